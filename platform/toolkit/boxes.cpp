@@ -1,0 +1,72 @@
+#include "boxes.h"
+
+#include <sstream>
+
+namespace tk {
+namespace {
+
+ScriptedBoxes& DefaultBoxes() {
+  static ScriptedBoxes boxes;
+  return boxes;
+}
+
+Boxes* g_boxes = nullptr;
+
+std::string Number(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+class RecordingMeter : public Meter {
+ public:
+  explicit RecordingMeter(BoxRecord& record) : record_(record) {}
+  void SetTotal(double total) override { record_.meter.push_back("total=" + Number(total)); }
+  void Set(double position) override { record_.meter.push_back("set=" + Number(position)); }
+  void SetText(const std::string& text) override { record_.meter.push_back("text=" + text); }
+
+ private:
+  BoxRecord& record_;
+};
+
+}  // namespace
+
+Boxes& CurrentBoxes() { return g_boxes ? *g_boxes : DefaultBoxes(); }
+
+Boxes* SetBoxes(Boxes* boxes) {
+  Boxes* previous = g_boxes;
+  g_boxes = boxes;
+  return previous;
+}
+
+bool ScriptedBoxes::YesNo(const std::string& text, const std::string& title) {
+  shown_.push_back({BoxKind::YesNo, text, title});
+  return next_ < answers_.size() ? answers_[next_++] : false;
+}
+void ScriptedBoxes::Alert(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Alert, text, title}); }
+void ScriptedBoxes::Info(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Info, text, title}); }
+void ScriptedBoxes::Stop(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Stop, text, title}); }
+void ScriptedBoxes::NMsg(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::NMsg, text, title}); }
+void ScriptedBoxes::Wait(const std::string& text, const std::string& title, double seconds) {
+  shown_.push_back({BoxKind::Wait, text, title, seconds});
+}
+void ScriptedBoxes::Run(const std::string& text, const std::string& title, const std::function<void()>& work) {
+  shown_.push_back({BoxKind::Run, text, title});
+  if (run_work && work) work();
+}
+void ScriptedBoxes::MeterBox(const std::string& text, const std::string& title,
+                             const std::function<void(Meter&)>& work) {
+  shown_.push_back({BoxKind::Meter, text, title});
+  // The record may move while work shows nested boxes; keep the meter's calls apart first.
+  BoxRecord calls{BoxKind::Meter, text, title};
+  const std::size_t at = shown_.size() - 1;
+  if (run_work && work) {
+    RecordingMeter meter(calls);
+    work(meter);
+  }
+  shown_[at].meter = std::move(calls.meter);
+}
+void ScriptedBoxes::Beep() { shown_.push_back({BoxKind::Beep, "", ""}); }
+void ScriptedBoxes::Refresh() { ++refreshes_; }
+
+}  // namespace tk
