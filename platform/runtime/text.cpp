@@ -1,0 +1,23 @@
+#include "platform/runtime/text.h"
+
+namespace rt {
+
+std::string STR(const Num& n, std::optional<int> width, std::optional<int> decimals) {
+  int d = decimals ? *decimals : n.decimals();
+  if (d < 0) d = 0;
+  int w = width ? *width : kStrDefaultWidth + (d > 0 ? d + 1 : 0);
+  if (w <= 0) return std::string();
+  // A width too small for the decimals keeps what fits, as the run time does: fewer decimals.
+  if (d > 0 && d + 1 >= w) d = std::max(0, w - 2);
+  auto field = n.ToField(w, d);
+  return field ? *field : std::string(w, '*');
+}
+
+std::string ALLTRIM(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+}  // namespace rt
