@@ -1,4 +1,7 @@
+#include <initializer_list>
+
 #include <QLinearGradient>
+#include <QPolygonF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -12,6 +15,13 @@ namespace {
 constexpr double kDesign = 24.0;
 
 QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+QPainterPath Polygon(std::initializer_list<QPointF> corners) {
+  QPainterPath path;
+  path.addPolygon(QPolygonF(QList<QPointF>(corners)));
+  path.closeSubpath();
+  return path;
+}
 
 // A shaded disc, the base of the round glyphs.
 void Disc(QPainter& p, QColor light, QColor dark) {
@@ -49,11 +59,7 @@ void DrawPaint(QPainter& p) {
 void DrawSelect(QPainter& p) {
   // A green disc with a pointer: "take this".
   Disc(p, Rgb(140, 230, 120), Rgb(30, 140, 40));
-  QPainterPath arrow;
-  arrow.moveTo(9, 6.5);
-  arrow.lineTo(17.5, 12);
-  arrow.lineTo(9, 17.5);
-  arrow.closeSubpath();
+  const QPainterPath arrow = Polygon({{9, 6.5}, {17.5, 12}, {9, 17.5}});
   p.setPen(QPen(Rgb(20, 90, 30), 0.8));
   p.setBrush(Rgb(252, 252, 252));
   p.drawPath(arrow);
@@ -72,13 +78,7 @@ void DrawSign(QPainter& p, bool plus) {
 
 void DrawSave(QPainter& p) {
   // A disk: body, metal shutter, paper label.
-  QPainterPath body;
-  body.moveTo(3, 3);
-  body.lineTo(18, 3);
-  body.lineTo(21, 6);
-  body.lineTo(21, 21);
-  body.lineTo(3, 21);
-  body.closeSubpath();
+  const QPainterPath body = Polygon({{3, 3}, {18, 3}, {21, 6}, {21, 21}, {3, 21}});
   QLinearGradient blue(0, 3, 0, 21);
   blue.setColorAt(0, Rgb(70, 110, 200));
   blue.setColorAt(1, Rgb(30, 55, 130));
@@ -102,12 +102,7 @@ void DrawExit(QPainter& p) {
   p.setPen(QPen(Rgb(90, 60, 30), 1));
   p.setBrush(Rgb(120, 120, 120));
   p.drawRect(QRectF(3, 2.5, 11, 19));
-  QPainterPath door;
-  door.moveTo(3, 2.5);
-  door.lineTo(10, 4.5);
-  door.lineTo(10, 23);
-  door.lineTo(3, 21.5);
-  door.closeSubpath();
+  const QPainterPath door = Polygon({{3, 2.5}, {10, 4.5}, {10, 23}, {3, 21.5}});
   QLinearGradient wood(3, 0, 10, 0);
   wood.setColorAt(0, Rgb(200, 130, 60));
   wood.setColorAt(1, Rgb(150, 90, 40));
@@ -116,26 +111,15 @@ void DrawExit(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(Rgb(250, 220, 80));
   p.drawEllipse(QRectF(7.5, 12, 1.6, 1.6));
-  QPainterPath arrow;
-  arrow.moveTo(11, 10.5);
-  arrow.lineTo(16, 10.5);
-  arrow.lineTo(16, 7);
-  arrow.lineTo(22.5, 12);
-  arrow.lineTo(16, 17);
-  arrow.lineTo(16, 13.5);
-  arrow.lineTo(11, 13.5);
-  arrow.closeSubpath();
+  const QPainterPath arrow =
+      Polygon({{11, 10.5}, {16, 10.5}, {16, 7}, {22.5, 12}, {16, 17}, {16, 13.5}, {11, 13.5}});
   p.setPen(QPen(Rgb(140, 10, 10), 0.8));
   p.setBrush(Rgb(225, 35, 35));
   p.drawPath(arrow);
 }
 
 void DrawAlert(QPainter& p) {
-  QPainterPath triangle;
-  triangle.moveTo(12, 1.5);
-  triangle.lineTo(23, 21.5);
-  triangle.lineTo(1, 21.5);
-  triangle.closeSubpath();
+  const QPainterPath triangle = Polygon({{12, 1.5}, {23, 21.5}, {1, 21.5}});
   QLinearGradient yellow(0, 2, 0, 22);
   yellow.setColorAt(0, Rgb(255, 230, 80));
   yellow.setColorAt(1, Rgb(240, 170, 0));

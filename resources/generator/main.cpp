@@ -66,8 +66,10 @@ bool WriteIcon(const QDir& dir) {
     buffer.open(QIODevice::WriteOnly);
     if (!icon.save(&buffer, "PNG")) return false;
     out << "const unsigned char kPng" << size << "[] = {";
-    for (int i = 0; i < png.size(); ++i)
-      out << (i % 16 == 0 ? "\n    " : " ") << static_cast<int>(static_cast<unsigned char>(png[i])) << ",";
+    for (int i = 0; i < png.size(); ++i) {
+      const int byte = static_cast<unsigned char>(png[i]);
+      out << (i % 16 == 0 ? "\n    " : " ") << byte << ",";
+    }
     out << "\n};\n";
   }
   out << "}  // namespace\n\nconst FavoriteIconImage kFavoriteIconImages[] = {\n";

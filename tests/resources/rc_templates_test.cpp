@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/toolkit/rc_template.h"
@@ -109,9 +110,9 @@ TEST(RcTemplates, MainWindowHoldsItsControlsInTabOrder) {
     EXPECT_EQ(ctl->rect, c.rect) << c.id;
     EXPECT_TRUE(ctl->style.Has("WS_CHILD") && ctl->style.Has("WS_VISIBLE")) << c.id;
     for (const char* f : c.flags) EXPECT_TRUE(ctl->style.Has(f)) << c.id << " " << f;
-    EXPECT_EQ(ctl->style.Has("WS_TABSTOP"), c.flags.end() != std::find_if(
-        c.flags.begin(), c.flags.end(), [](const char* f) { return std::string(f) == "WS_TABSTOP"; }))
-        << c.id;
+    const bool tab_stop = std::any_of(c.flags.begin(), c.flags.end(),
+                                      [](std::string_view f) { return f == "WS_TABSTOP"; });
+    EXPECT_EQ(ctl->style.Has("WS_TABSTOP"), tab_stop) << c.id;
   }
 }
 

@@ -26,9 +26,12 @@ struct Bmp {
 };
 
 std::uint32_t U32(const std::vector<unsigned char>& b, size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+         (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
-std::uint16_t U16(const std::vector<unsigned char>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
+std::uint16_t U16(const std::vector<unsigned char>& b, size_t at) {
+  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
 
 // Our own reading of the header: any doubt is a failure with the reason.
 std::optional<Bmp> ReadBmp24(const std::filesystem::path& path, std::string& why) {
@@ -68,8 +71,9 @@ Bmp Load(const char* name) {
 }
 
 int Diff(std::uint32_t a, std::uint32_t b) {
-  return std::abs(int(a >> 16) - int(b >> 16)) + std::abs(int((a >> 8) & 255) - int((b >> 8) & 255)) +
-         std::abs(int(a & 255) - int(b & 255));
+  int sum = 0;
+  for (int shift : {0, 8, 16}) sum += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+  return sum;
 }
 
 // Mean difference between column a and column b (or rows, when by_rows).
