@@ -1,0 +1,47 @@
+#include <string>
+
+#include "platform/dbf/engine.h"
+#include "platform/runtime/files.h"
+#include "platform/toolkit/boxes.h"
+#include "project/project.h"
+#include "tableaccess/tableaccess.h"
+
+namespace project {
+namespace {
+
+[[noreturn]] void EndWith(dbf::Engine& db, const std::string& text) {
+  tk::MSGALERT(text, "Attention");
+  tableaccess::QUIT(db, text);
+}
+
+}  // namespace
+
+void SeekStartProject(dbf::Engine& db) {
+  if (!db.Select(kAlias) || !db.Used()) EndWith(db, "PROJECT.DBF can't be opened");
+  // Built at every start, also right after NEW_DBF, so that every copy locks in the layout of
+  // tables with an index, and a stale index file left from an earlier table is rebuilt.
+  if (!db.IndexOn(kTagName, kTagKey)) EndWith(db, "PROJECT.DBF can't be indexed");
+  (void)db.GoTop();
+  while (!db.Eof()) {
+    if (db.FieldGet("LSELECTED").logical()) break;
+    (void)db.Skip(1);
+  }
+}
+
+void GO_START(dbf::Engine& db, const std::string& cAppPath) {
+  const std::string file = ProjectFile(cAppPath);
+  if (rt::FILE(file)) {
+    // A give-up shows in SeekStartProject, which finds no "SET".
+    (void)tableaccess::NET_USE(db, file, kAlias, kTries, true);
+  } else {
+    tk::MSGALERT("PROJECT.DBF doesn't exist", "Attention");
+    if (!tk::MSGYESNO("Do You want create a new Files-dbf ? ", "FILES-DBF")) {
+      tk::MSGALERT("Pixwell closed !!!", "END");
+      tableaccess::QUIT(db, "Pixwell closed !!!");
+    }
+    NEW_DBF(db, cAppPath);
+  }
+  SeekStartProject(db);
+}
+
+}  // namespace project

@@ -1,0 +1,25 @@
+#include <string>
+
+#include "platform/dbf/engine.h"
+#include "project/project.h"
+
+namespace project {
+
+void WrapAround(dbf::Engine& db) {
+  if (db.Eof()) (void)db.GoTop();
+  if (db.Bof()) (void)db.GoBottom();
+}
+
+std::string ProjectName(const dbf::Engine& db) {
+  std::string name = db.FieldGet("CPROJECT").text();
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
+void LOAD_DBF(dbf::Engine& db, WorkState& state, TitleSink& oWnd, bool lWrap) {
+  if (lWrap) WrapAround(db);
+  oWnd.SetTitle(std::string(kWorkbenchTitle) + "  => " + ProjectName(db));
+  ReadStoredFields(db, state);
+}
+
+}  // namespace project

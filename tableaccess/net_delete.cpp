@@ -1,0 +1,41 @@
+#include <string>
+
+#include "platform/dbf/engine.h"
+#include "platform/toolkit/boxes.h"
+#include "tableaccess/retry.h"
+#include "tableaccess/tableaccess.h"
+#include "tableaccess/upper.h"
+
+namespace tableaccess {
+namespace {
+
+// Locks the current record and sets or clears its deletion mark; `verb` names the change in
+// the question ("delete", "recall").
+bool SetMark(dbf::Engine& db, int nTries, bool deleted, const std::string& verb,
+             const std::string& final_message) {
+  const std::string alias = Upper(db.Alias());
+  const bool done = RetryInSets(
+      nTries, kImplicitWaitSeconds,
+      [&] {
+        if (!db.RLock()) return false;
+        return (deleted ? db.Delete() : db.Recall()).ok();
+      },
+      [&] {
+        return tk::MSGYESNO("Not possible to " + verb + " a Record of" + alias + " try again ?",
+                            "Network-Error !");
+      });
+  if (!done) tk::MSGALERT(final_message, "Attention !");
+  return done;
+}
+
+}  // namespace
+
+bool NET_DELETE(dbf::Engine& db, int nTries) {
+  return SetMark(db, nTries, true, "delete", "The Record is not deleted !!!");
+}
+
+bool NET_RECALL(dbf::Engine& db, int nTries) {
+  return SetMark(db, nTries, false, "recall", "The Record is not recalled !!!");
+}
+
+}  // namespace tableaccess

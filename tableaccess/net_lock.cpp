@@ -1,0 +1,22 @@
+#include "platform/dbf/engine.h"
+#include "platform/toolkit/boxes.h"
+#include "tableaccess/retry.h"
+#include "tableaccess/tableaccess.h"
+
+namespace tableaccess {
+
+bool NET_RLOCK(dbf::Engine& db, int nTries, int nWait) {
+  const bool locked = RetryInSets(
+      nTries, nWait, [&] { return db.RLock().ok(); },
+      [] { return tk::MSGYESNO("Not possible, to lock the record ! Try again ?", "Network Error !"); });
+  if (!locked) tk::NMSGBOX("Files are not saved !!!", "Attention !");
+  return locked;
+}
+
+bool NET_ULOCK(dbf::Engine& db) {
+  // The engine reports an unlock in an empty work area as an error.
+  if (!db.FieldName(1).empty()) (void)db.Unlock();
+  return false;
+}
+
+}  // namespace tableaccess

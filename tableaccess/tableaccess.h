@@ -1,0 +1,62 @@
+#pragma once
+// Shared table access: open, close, lock, unlock, append, delete and pack a table that several
+// programs use at once. Each operation that can collide with another program tries a given
+// number of times, waits between tries in a meter box, asks the user whether to try again,
+// and reports a failure itself: a caller that gets false shows nothing more.
+//
+// Every operation acts on the engine's current work area; the caller selects it first.
+#include <string>
+
+#include "tableaccess/program_end.h"
+#include "tableaccess/wait_clock.h"
+
+namespace dbf {
+class Engine;
+class Result;
+}  // namespace dbf
+namespace tk { class Meter; }
+
+namespace tableaccess {
+
+// Seconds between the tries of NET_DELETE, NET_RECALL and NET_USE, which take no wait.
+constexpr int kImplicitWaitSeconds = 1;
+
+// Locks the current record, releasing the work area's other record locks; its fields are read
+// again from the file. After No: "Files are not saved !!!" and false.
+bool NET_RLOCK(dbf::Engine& db, int nTries, int nWait);
+// Writes a changed record and releases every lock of the current work area; nothing when no
+// table is open there. Always false.
+bool NET_ULOCK(dbf::Engine& db);
+
+// Appends a blank record, which becomes current and stays locked.
+bool NET_APPEND(dbf::Engine& db, int nTries, int nWait);
+
+// Locks the current record and marks it deleted (clears the mark); the record stays locked.
+bool NET_DELETE(dbf::Engine& db, int nTries);
+bool NET_RECALL(dbf::Engine& db, int nTries);
+
+// The wait box between two tries: a meter box showing the tries left for nSeconds.
+void NET_WAIT(int nTriesPerSet, int nTriesLeft, int nSeconds);
+// The body of the wait box, run once the box is on the screen.
+void SHOW_WAIT(int nTriesPerSet, int nTriesLeft, int nSeconds, tk::Meter& oMeter);
+
+// Opens cFile in a new work area under cAliasName, shared or exclusive; that work area is
+// current afterwards, also when the open failed. A missing file ends the program (ProgramEnd).
+bool NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAliasName,
+             int nTries, bool lShared);
+
+// Closes the current work area; asks after every failed close.
+bool NET_CLOSE(dbf::Engine& db, int nTries, int nWait = 0);
+
+// Packs cFile, open in the current work area: after the user agrees, closes it, opens it
+// exclusively, packs it and opens it shared again under its alias with its order. Whatever
+// step fails, the table is open shared again as after a pack; when even that open fails the
+// program ends (ProgramEnd).
+bool NET_PACK(dbf::Engine& db, const std::string& cFile, int nTries);
+// Packs the table of the current work area, which must be open exclusively; the engine's
+// result, so that a refused pack is never reported as done.
+dbf::Result PACK1(dbf::Engine& db);
+// The number of the current work area's controlling order, 0 for none.
+int NET_ORDER(dbf::Engine& db);
+
+}  // namespace tableaccess

@@ -1,0 +1,105 @@
+// Start-up: a missing table offered for creation, the tag built at every start, the start
+// project found, and the program's end when the table cannot be opened.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "platform/runtime/program.h"
+#include "project_fixture.h"
+#include "tests/tableaccess/box_text.h"
+
+namespace project_test {
+namespace {
+
+using tableaccess_test::Describe;
+
+const std::string kTitle = "Tintara => Release 3.2   /   19.08.2014  => ";
+
+// The names in tag order, from the top, with the table left where it was found.
+std::vector<std::string> NamesInTagOrder(dbf::Engine& db) {
+  const uint32_t at = db.RecNo();
+  std::vector<std::string> names;
+  for ((void)db.GoTop(); !db.Eof(); (void)db.Skip(1)) names.push_back(project::ProjectName(db));
+  (void)db.Goto(at);
+  return names;
+}
+
+class GoStart : public ProjectTest {};
+
+TEST_F(GoStart, MissingTableDeclinedEndsTheProgram) {
+  boxes().Answer(false);
+  EXPECT_THROW(project::GO_START(db_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(Describe(boxes().Shown()),
+            (std::vector<std::string>{"alert PROJECT.DBF doesn't exist | Attention",
+                                      "ask Do You want create a new Files-dbf ?  | FILES-DBF",
+                                      "alert Pixwell closed !!! | END"}));
+  EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
+TEST_F(GoStart, MissingTableCreatedIsIndexedAtOnce) {
+  boxes().Answer(true);
+  project::GO_START(db_, app_);
+  EXPECT_EQ(Describe(boxes().Shown()),
+            (std::vector<std::string>{"alert PROJECT.DBF doesn't exist | Attention",
+                                      "ask Do You want create a new Files-dbf ?  | FILES-DBF",
+                                      "info New DBF created ! ( 66 Fields ) | New Structure"}));
+  // Indexed, so this copy locks records where every other copy does.
+  EXPECT_EQ(db_.Alias(), "SET");
+  EXPECT_EQ(db_.IndexOrd(), 1);
+  EXPECT_EQ(db_.TagNames(), std::vector<std::string>{"PROJECT"});
+  EXPECT_EQ(db_.IndexKey(1), "UPPER(CPROJECT)");
+  EXPECT_EQ(db_.Layout(), dbf::LockLayout::kCompoundIndex);
+  EXPECT_EQ(project::ProjectName(db_), "Test");
+}
+
+TEST_F(GoStart, StaleIndexFromAnEarlierTableIsRebuilt) {
+  MakeTable({{"zulu"}, {"alpha"}, {"mike"}});
+  project::GO_START(db_, app_);
+  db_.CloseAll();
+  std::filesystem::remove(file_);  // the index file stays behind
+
+  boxes().Answer(true);
+  project::GO_START(db_, app_);
+  EXPECT_EQ(NamesInTagOrder(db_), std::vector<std::string>{"Test"});
+  EXPECT_EQ(project::ProjectName(db_), "Test");
+}
+
+TEST_F(GoStart, StandsOnTheFirstMarkedProjectInTagOrder) {
+  struct Case {
+    const char* name;
+    std::vector<Row> rows;
+    std::string title;  // after LOAD_DBF
+  };
+  const std::vector<Case> cases = {
+      {"no mark: past the end", {{"one"}, {"two"}}, kTitle},
+      {"lower case sorts among upper", {{"Beta", true}, {"alpha", true}, {"Gamma"}}, kTitle + "alpha"},
+      {"a deleted record is found like any other", {{"Alpha"}, {"Zed", true, true}}, kTitle + "Zed"},
+      {"leading blanks stay in the title", {{"  lead", true}}, kTitle + "  lead"},
+      {"empty table", {}, kTitle},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeTable(c.rows);
+    project::GO_START(db_, app_);
+    project::LOAD_DBF(db_, state_, window_);
+    EXPECT_EQ(window_.title, c.title);
+    EXPECT_TRUE(boxes().Shown().empty());
+    db_.CloseAll();
+    std::filesystem::remove(dir_ / "PROJECT.CDX");
+  }
+}
+
+TEST_F(GoStart, OpenGivenUpEndsTheProgramWithEveryTableClosed) {
+  MakeTable({{"one", true}});
+  ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kExclusive).ok());
+  boxes().Answer(false);
+  EXPECT_THROW(project::GO_START(db_, app_), tableaccess::ProgramEnd);
+  const std::vector<std::string> shown = Describe(boxes().Shown());
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].rfind("ask Open SHARED  of ", 0), 0u) << shown[0];
+  EXPECT_EQ(shown[1], "alert PROJECT.DBF can't be opened | Attention");
+  EXPECT_FALSE(db_.Select("SET"));
+}
+
+}  // namespace
+}  // namespace project_test

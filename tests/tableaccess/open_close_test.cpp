@@ -1,0 +1,112 @@
+// Opening shared and exclusive with the question at the first failure of each set, the end of
+// the program on a missing file, and closing.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "box_text.h"
+#include "platform/runtime/program.h"
+#include "table_fixture.h"
+
+namespace tableaccess_test {
+namespace {
+
+using tableaccess::NET_CLOSE;
+using tableaccess::NET_USE;
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+class OpenClose : public TableTest {
+ protected:
+  std::string OpenAsk(const std::string& mode) const {
+    const std::string user = rt::UserName().empty() ? "unknown" : rt::UserName();
+    return "ask Open " + mode + "  of " + Upper(file_) + " not possible ! try again ? | " +
+           "Network-error -> " + user + " !";
+  }
+};
+
+TEST_F(OpenClose, FreeFileOpensAtOnceAndClosesAtOnce) {
+  EXPECT_TRUE(NET_USE(db_, file_, "ITEMS", 3, true));
+  EXPECT_TRUE(db_.Used());
+  EXPECT_EQ(db_.Alias(), "ITEMS");
+  EXPECT_TRUE(NET_CLOSE(db_, 3));
+  EXPECT_FALSE(db_.Used());
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
+TEST_F(OpenClose, RefusedOpenAsksAtTheFirstFailureOfEachSet) {
+  struct Case {
+    const char* name;
+    bool shared_here;   // this program's open
+    bool other_shared;  // how the other program holds the file
+    int tries;
+    std::vector<bool> answers;
+    std::vector<std::string> boxes;  // with "S" standing for the question
+  };
+  const std::vector<Case> cases = {
+      {"exclusive while another holds it shared", false, true, 3, {false}, {"S"}},
+      {"shared while another holds it exclusively", true, false, 3, {false}, {"S"}},
+      {"Yes: three more tries, two after a wait", true, false, 3, {true, false},
+       {"S", WaitBox(3, 2), WaitBox(3, 1), "S"}},
+      {"one try a set: every failure asks", true, false, 1, {true, true, false}, {"S", "S", "S"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(other_.Use(file_, "ITEMS", c.other_shared ? dbf::Share::kShared
+                                                          : dbf::Share::kExclusive).ok());
+    FreshBoxes();
+    clock_.Clear();
+    for (bool yes : c.answers) boxes().Answer(yes);
+    EXPECT_FALSE(NET_USE(db_, file_, "ITEMS", c.tries, c.shared_here));
+    std::vector<std::string> expected;
+    for (const std::string& box : c.boxes)
+      expected.push_back(box == "S" ? OpenAsk(c.shared_here ? "SHARED" : "EXCLUSIVE") : box);
+    EXPECT_EQ(Describe(boxes().Shown()), expected);
+    // The empty new work area stays current.
+    EXPECT_FALSE(db_.Used());
+    EXPECT_TRUE(db_.NETERR());
+    other_.CloseAll();
+    db_.CloseAll();
+  }
+}
+
+TEST_F(OpenClose, MissingFileEndsTheProgramWithEveryTableClosed) {
+  ASSERT_TRUE(NET_USE(db_, file_, "ITEMS", 3, true));
+  const std::string missing = (dir_ / "NOTHERE.DBF").string();
+  EXPECT_THROW(NET_USE(db_, missing, "GONE", 3, true), tableaccess::ProgramEnd);
+  EXPECT_EQ(Describe(boxes().Shown()),
+            std::vector<std::string>{"nmsg File -> " + missing + " is missing ! | Attention !"});
+  EXPECT_FALSE(db_.Select("ITEMS"));
+}
+
+TEST_F(OpenClose, CloseAfterAFailedOpenIsNotReportedAsFailed) {
+  // The last open failed, so the network-error flag is still set when the table is closed.
+  ASSERT_TRUE(NET_USE(db_, file_, "ITEMS", 3, true));
+  ASSERT_TRUE(other_.Use(file_, "ITEMS", dbf::Share::kShared).ok());
+  boxes().Answer(false);
+  ASSERT_FALSE(NET_USE(db_, file_, "MINE", 3, false));
+  ASSERT_TRUE(db_.NETERR());
+  FreshBoxes();
+
+  ASSERT_TRUE(db_.Select("ITEMS"));
+  EXPECT_TRUE(NET_CLOSE(db_, 3));
+  EXPECT_FALSE(db_.Select("ITEMS"));
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
+TEST_F(OpenClose, ExclusiveOpenKeepsOthersOutUntilClosed) {
+  ASSERT_TRUE(NET_USE(db_, file_, "ITEMS", 3, false));
+  boxes().Answer(false);
+  EXPECT_FALSE(NET_USE(other_, file_, "ITEMS", 3, true));
+  ASSERT_TRUE(db_.Select("ITEMS"));
+  ASSERT_TRUE(NET_CLOSE(db_, 3));
+  FreshBoxes();
+  EXPECT_TRUE(NET_USE(other_, file_, "ITEMS", 3, true));
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
+}  // namespace
+}  // namespace tableaccess_test

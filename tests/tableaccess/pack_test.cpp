@@ -1,0 +1,124 @@
+// Packing a shared table: declined, done, and refused because another program has the table
+// open; whatever happens the table is left open shared under its alias with its order.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+
+#include "box_text.h"
+#include "platform/runtime/program.h"
+#include "table_fixture.h"
+
+namespace tableaccess_test {
+namespace {
+
+using tableaccess::NET_PACK;
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Runs a hook when an alert with the given start is shown.
+struct HookedBoxes : tk::ScriptedBoxes {
+  std::string on_alert;
+  std::function<void()> hook;
+  void Alert(const std::string& text, const std::string& title) override {
+    tk::ScriptedBoxes::Alert(text, title);
+    if (hook && text.rfind(on_alert, 0) == 0) hook();
+  }
+};
+
+class Pack : public TableTest {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    OpenWith(db_, {"one", "two", "three"});
+    // Record 2 marked deleted; the table stands in tag order with a filter set.
+    ASSERT_TRUE(db_.Goto(2).ok());
+    ASSERT_TRUE(db_.RLock().ok());
+    ASSERT_TRUE(db_.Delete().ok());
+    ASSERT_TRUE(db_.Unlock().ok());
+    db_.SetFilter([](const dbf::Record&) { return true; });
+    ASSERT_EQ(db_.IndexOrd(), 1);
+  }
+  std::string PackAsk() const { return "ask Pack File : " + Upper(file_) + " | DBF Pack !"; }
+  std::string OpenAsk(const std::string& mode) const {
+    const std::string user = rt::UserName().empty() ? "unknown" : rt::UserName();
+    return "ask Open " + mode + "  of " + Upper(file_) + " not possible ! try again ? | " +
+           "Network-error -> " + user + " !";
+  }
+  // Open shared again under its alias with its order, no filter: usable as after a pack.
+  void ExpectUsableAgain() {
+    ASSERT_TRUE(db_.Select("ITEMS"));
+    EXPECT_TRUE(db_.Used());
+    EXPECT_TRUE(db_.Shared());
+    EXPECT_EQ(db_.IndexOrd(), 1);
+    EXPECT_FALSE(db_.HasFilter());
+    EXPECT_TRUE(tableaccess::NET_RLOCK(db_, 3, 3));
+    tableaccess::NET_ULOCK(db_);
+  }
+};
+
+TEST_F(Pack, DeclinedChangesNothing) {
+  boxes().Answer(false);
+  EXPECT_FALSE(NET_PACK(db_, file_, 3));
+  EXPECT_EQ(Describe(boxes().Shown()),
+            (std::vector<std::string>{PackAsk(), "alert Process canceled ! | Attention !"}));
+  EXPECT_TRUE(db_.HasFilter());
+  EXPECT_EQ(db_.IndexOrd(), 1);
+  EXPECT_EQ(db_.RecCount(), 3u);
+}
+
+TEST_F(Pack, RemovesDeletedRecordsAndRestoresTheOrder) {
+  boxes().Answer(true);
+  EXPECT_TRUE(NET_PACK(db_, file_, 3));
+  EXPECT_EQ(Describe(boxes().Shown()),
+            (std::vector<std::string>{PackAsk(),
+                                      "run Pack File :  " + Upper(file_) + " | Please wait.......",
+                                      "wait File : " + file_ + "  Packed ! | Attention ! | 1"}));
+  EXPECT_EQ(db_.RecCount(), 2u);
+  ASSERT_TRUE(db_.Goto(2).ok());
+  EXPECT_EQ(db_.FieldGet("NAME").text(), "three     ");
+  ExpectUsableAgain();
+}
+
+TEST_F(Pack, RefusedWhileAnotherProgramHasTheTableOpen) {
+  OpenWith(other_);
+  boxes().Answers({true, false});
+  EXPECT_FALSE(NET_PACK(db_, file_, 3));
+  EXPECT_EQ(Describe(boxes().Shown()),
+            (std::vector<std::string>{
+                PackAsk(), OpenAsk("EXCLUSIVE"),
+                "alert NOT possible to open File : \r\n" + file_ + "\r\nSHARED | Attention !",
+                "alert Error during Pack of File : " + file_ + " | Attention !"}));
+  EXPECT_EQ(db_.RecCount(), 3u);
+  ExpectUsableAgain();
+  // The other program goes on unharmed.
+  EXPECT_TRUE(other_.Goto(3).ok());
+  EXPECT_TRUE(other_.RLock().ok());
+}
+
+TEST_F(Pack, EndsTheProgramWhenTheTableCannotBeOpenedAgain) {
+  OpenWith(other_);
+  HookedBoxes boxes;
+  boxes.Answers({true, false, false});
+  // While the failure is reported, the other program takes the table for itself.
+  boxes.on_alert = "Error during Pack";
+  boxes.hook = [&] {
+    other_.CloseAll();
+    ASSERT_TRUE(other_.Use(file_, "ITEMS", dbf::Share::kExclusive).ok());
+  };
+  tk::Boxes* previous = tk::SetBoxes(&boxes);
+  EXPECT_THROW(NET_PACK(db_, file_, 3), tableaccess::ProgramEnd);
+  tk::SetBoxes(previous);
+  const std::vector<std::string> shown = Describe(boxes.Shown());
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[4], OpenAsk("SHARED"));
+  EXPECT_EQ(shown[5],
+            "alert NOT possible to open File : \r\n" + file_ + "\r\nThe program ends ! | Attention !");
+  EXPECT_FALSE(db_.Select("ITEMS"));
+}
+
+}  // namespace
+}  // namespace tableaccess_test

@@ -1,0 +1,62 @@
+#pragma once
+// A small shared table in a temporary folder, scripted boxes and a clock whose waits take no
+// time: what every test of the table operations starts from.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/engine.h"
+#include "platform/toolkit/boxes.h"
+#include "tableaccess/tableaccess.h"
+
+namespace tableaccess_test {
+
+class TableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tintara-ta-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    file_ = (dir_ / "ITEMS.DBF").string();
+    ASSERT_TRUE(db_.Create(file_, {{"NAME", 'C', 10, 0}, {"QTY", 'N', 5, 1}}).ok());
+  }
+  void TearDown() override {
+    db_.CloseAll();
+    other_.CloseAll();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Opens the table shared as "ITEMS" in `db`, appends `names` and builds a tag on NAME.
+  void OpenWith(dbf::Engine& db, const std::vector<std::string>& names = {}) {
+    ASSERT_TRUE(db.Use(file_, "ITEMS", dbf::Share::kShared).ok());
+    for (const std::string& name : names) {
+      ASSERT_TRUE(db.Append().ok());
+      ASSERT_TRUE(db.FieldPut("NAME", name).ok());
+      ASSERT_TRUE(db.Unlock().ok());
+    }
+    if (!names.empty()) {
+      ASSERT_TRUE(db.IndexOn("NAME", "UPPER(NAME)").ok());
+    }
+  }
+
+  std::filesystem::path dir_;
+  std::string file_;
+  dbf::Engine db_;     // this program
+  dbf::Engine other_;  // another program on the same folder
+  // The boxes of this test; FreshBoxes starts a new script, recording nothing shown so far.
+  tk::ScriptedBoxes& boxes() { return *scripted_; }
+  void FreshBoxes() {
+    scripted_.reset();
+    scripted_.emplace();
+  }
+  std::optional<tk::ScopedScriptedBoxes> scripted_{std::in_place};
+  tableaccess::ScopedStepClock clock_;
+};
+
+}  // namespace tableaccess_test
