@@ -1,0 +1,458 @@
+#include "platform/dbf/cdx.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+namespace dbf {
+namespace {
+
+constexpr uint16_t kAttrRoot = 0x01;
+constexpr uint16_t kAttrLeaf = 0x02;
+constexpr uint8_t kOptUnique = 0x01;
+constexpr uint8_t kOptFor = 0x08;
+constexpr uint8_t kOptCompact = 0x20;
+constexpr uint8_t kOptCompound = 0x40;
+constexpr uint8_t kOptStructural = 0x80;
+constexpr uint8_t kSignature = 0x01;
+constexpr uint32_t kNodeHeaderLength = 12;
+constexpr uint32_t kLeafHeaderLength = 24;
+constexpr uint32_t kLeafSpace = kCdxPageLength - kLeafHeaderLength;  // 488
+constexpr uint32_t kInteriorSpace = kCdxPageLength - kNodeHeaderLength;  // 500
+constexpr uint32_t kExpressionPool = 512;
+constexpr int kMaxKeyLength = 240;
+constexpr int kMaxDepth = 32;
+constexpr uint32_t kNone = 0xFFFFFFFF;
+
+uint32_t Le(std::string_view b, size_t at, int n) {
+  uint32_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = v << 8 | uint8_t(b[at + i]);
+  return v;
+}
+uint32_t Be32(std::string_view b, size_t at) {
+  return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 |
+         uint32_t(uint8_t(b[at + 2])) << 8 | uint32_t(uint8_t(b[at + 3]));
+}
+void PutLe(char* p, uint64_t v, int n) {
+  for (int i = 0; i < n; ++i) p[i] = char(v >> (8 * i));
+}
+void PutBe32(char* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = char(v >> (8 * (3 - i)));
+}
+int BitsFor(uint64_t v) {
+  int bits = 0;
+  while (v) {
+    ++bits;
+    v >>= 1;
+  }
+  return bits;
+}
+uint64_t Mask(int bits) { return bits >= 64 ? ~0ull : (1ull << bits) - 1; }
+
+int TrailingBlanks(std::string_view key) {
+  int n = 0;
+  for (size_t i = key.size(); i > 0 && key[i - 1] == ' '; --i) ++n;
+  return n;
+}
+
+Result Damaged(std::string why) { return {Status::kDamaged, "index: " + std::move(why)}; }
+
+// --- reading -----------------------------------------------------------------------------
+
+struct Header {
+  uint32_t root = 0;
+  uint32_t counter = 0;
+  int key_length = 0;
+  uint8_t options = 0;
+  bool descending = false;
+  std::string expression, for_expression;
+};
+
+Result ReadHeader(std::string_view file, uint64_t at, Header* h) {
+  if (at + kCdxHeaderLength > file.size()) return Damaged("header outside the file");
+  std::string_view b = file.substr(size_t(at), kCdxHeaderLength);
+  h->root = Le(b, 0, 4);
+  h->counter = Le(b, kCdxCounterOffset, 4);
+  h->key_length = int(Le(b, 12, 2));
+  h->options = uint8_t(b[14]);
+  h->descending = Le(b, 502, 2) != 0;
+  if (h->key_length < 1 || h->key_length > kMaxKeyLength) return Damaged("bad key length");
+  if (uint64_t(h->root) + kCdxPageLength > file.size() || h->root < kCdxHeaderLength)
+    return Damaged("root page outside the file");
+  uint32_t key_len = Le(b, 510, 2), for_len = Le(b, 506, 2);
+  if (key_len > kExpressionPool || for_len > kExpressionPool || key_len + for_len > kExpressionPool)
+    return Damaged("expression longer than its pool");
+  std::string_view pool = b.substr(512, kExpressionPool);
+  auto text = [&](size_t from, size_t len) {
+    std::string_view t = pool.substr(from, len);
+    return std::string(t.substr(0, t.find('\0')));
+  };
+  h->expression = text(0, key_len);
+  h->for_expression = for_len > 1 ? text(key_len, for_len) : std::string();
+  return Result::Ok();
+}
+
+class TreeReader {
+ public:
+  TreeReader(std::string_view file, int key_length, KeyList* out)
+      : file_(file), key_length_(key_length), out_(out), seen_(file.size() / kCdxPageLength + 1) {}
+
+  Result Walk(uint32_t page, int depth) {
+    if (depth > kMaxDepth) return Damaged("tree too deep");
+    if (page % kCdxPageLength != 0 || uint64_t(page) + kCdxPageLength > file_.size() ||
+        page < kCdxHeaderLength)
+      return Damaged("page outside the file");
+    if (seen_[page / kCdxPageLength]) return Damaged("page used twice");
+    seen_[page / kCdxPageLength] = true;
+    std::string_view p = file_.substr(page, kCdxPageLength);
+    uint32_t attr = Le(p, 0, 2), n = Le(p, 2, 2);
+    if (attr & kAttrLeaf) return Leaf(p, n);
+    uint32_t entry = uint32_t(key_length_) + 8;
+    if (n == 0 || n > kInteriorSpace / entry) return Damaged("bad interior key count");
+    for (uint32_t i = 0; i < n; ++i) {
+      size_t at = kNodeHeaderLength + i * entry + size_t(key_length_);
+      if (Result r = Walk(Be32(p, at + 4), depth + 1); !r) return r;
+    }
+    return Result::Ok();
+  }
+
+ private:
+  Result Leaf(std::string_view p, uint32_t n) {
+    int rn = uint8_t(p[20]), dc = uint8_t(p[21]), tc = uint8_t(p[22]), bytes = uint8_t(p[23]);
+    if (bytes < 1 || bytes > 8 || rn + dc + tc > bytes * 8 || rn > 32 || dc > 16 || tc > 16)
+      return Damaged("bad leaf bit layout");
+    if (n * uint32_t(bytes) > kLeafSpace) return Damaged("bad leaf key count");
+    size_t floor = kLeafHeaderLength + n * uint32_t(bytes);
+    size_t tail = kCdxPageLength;
+    std::string key(size_t(key_length_), ' ');
+    for (uint32_t i = 0; i < n; ++i) {
+      uint64_t v = 0;
+      for (int k = bytes - 1; k >= 0; --k) v = v << 8 | uint8_t(p[kLeafHeaderLength + i * bytes + k]);
+      uint32_t recno = uint32_t(v & Mask(rn));
+      int dup = int((v >> rn) & Mask(dc));
+      int trail = int((v >> (rn + dc)) & Mask(tc));
+      if (dup + trail > key_length_ || (i == 0 && dup != 0)) return Damaged("bad leaf entry");
+      size_t stored = size_t(key_length_ - dup - trail);
+      if (tail < floor + stored) return Damaged("leaf keys overlap its entries");
+      tail -= stored;
+      std::memcpy(key.data() + dup, p.data() + tail, stored);
+      std::memset(key.data() + dup + stored, ' ', size_t(trail));
+      if (recno == 0) return Damaged("record number 0");
+      out_->PushBack(key, recno);
+    }
+    return Result::Ok();
+  }
+
+  std::string_view file_;
+  int key_length_;
+  KeyList* out_;
+  std::vector<bool> seen_;
+};
+
+// --- writing -----------------------------------------------------------------------------
+
+struct LeafLayout {
+  int rn = 0, dc = 0, tc = 0, bytes = 0;
+};
+
+LeafLayout LayoutFor(const KeyList& keys) {
+  LeafLayout l;
+  uint32_t max_recno = 0;
+  for (size_t i = 0; i < keys.size(); ++i) max_recno = std::max(max_recno, keys.recno(i));
+  l.dc = l.tc = BitsFor(uint64_t(keys.key_length()));
+  int need = std::max(BitsFor(max_recno), 1) + l.dc + l.tc;
+  l.bytes = (need + 7) / 8;
+  l.rn = l.bytes * 8 - l.dc - l.tc;
+  return l;
+}
+
+// [begin, end) of the entries that go into each leaf.
+std::vector<std::pair<size_t, size_t>> PlanLeaves(const KeyList& keys, const LeafLayout& l) {
+  std::vector<std::pair<size_t, size_t>> leaves;
+  size_t begin = 0, used = 0;
+  int kl = keys.key_length();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    int trail = TrailingBlanks(keys.key(i));
+    size_t stored;
+    if (i == begin) {
+      stored = size_t(kl - trail);
+    } else {
+      std::string_view a = keys.key(i - 1), b = keys.key(i);
+      int dup = 0;
+      int cap = std::min(kl - trail, kl - TrailingBlanks(a));
+      while (dup < cap && a[size_t(dup)] == b[size_t(dup)]) ++dup;
+      stored = size_t(kl - dup - trail);
+    }
+    size_t cost = size_t(l.bytes) + stored;
+    if (i != begin && used + cost > kLeafSpace) {
+      leaves.emplace_back(begin, i);
+      begin = i;
+      used = 0;
+      --i;  // the entry starts the next leaf, with no bytes shared
+      continue;
+    }
+    used += cost;
+  }
+  leaves.emplace_back(begin, keys.size());
+  return leaves;
+}
+
+void WriteLeaf(const KeyList& keys, const LeafLayout& l, size_t begin, size_t end, uint16_t attr,
+               uint32_t left, uint32_t right, char* p) {
+  int kl = keys.key_length();
+  PutLe(p, attr, 2);
+  PutLe(p + 2, end - begin, 2);
+  PutLe(p + 4, left, 4);
+  PutLe(p + 8, right, 4);
+  PutLe(p + 14, Mask(l.rn) & 0xFFFFFFFFu, 4);
+  p[18] = char(Mask(l.dc));
+  p[19] = char(Mask(l.tc));
+  p[20] = char(l.rn);
+  p[21] = char(l.dc);
+  p[22] = char(l.tc);
+  p[23] = char(l.bytes);
+  size_t tail = kCdxPageLength, stored_total = 0;
+  for (size_t i = begin; i < end; ++i) {
+    std::string_view key = keys.key(i);
+    int trail = TrailingBlanks(key), dup = 0;
+    if (i != begin) {
+      std::string_view prev = keys.key(i - 1);
+      int cap = std::min(kl - trail, kl - TrailingBlanks(prev));
+      while (dup < cap && prev[size_t(dup)] == key[size_t(dup)]) ++dup;
+    }
+    size_t stored = size_t(kl - dup - trail);
+    tail -= stored;
+    std::memcpy(p + tail, key.data() + dup, stored);
+    stored_total += stored;
+    uint64_t v = uint64_t(keys.recno(i)) | uint64_t(dup) << l.rn | uint64_t(trail) << (l.rn + l.dc);
+    PutLe(p + kLeafHeaderLength + (i - begin) * size_t(l.bytes), v, l.bytes);
+  }
+  PutLe(p + 12, kLeafSpace - (end - begin) * size_t(l.bytes) - stored_total, 2);
+}
+
+// The pages of one tree, placed from `base`; returns the root's offset.
+uint32_t WriteTree(const KeyList& keys, uint32_t base, std::string* out) {
+  LeafLayout l = LayoutFor(keys);
+  auto leaves = PlanLeaves(keys, l);
+  size_t per_node = kInteriorSpace / (size_t(keys.key_length()) + 8);
+  size_t pages = leaves.size();
+  for (size_t level = leaves.size(); level > 1;) {
+    level = (level + per_node - 1) / per_node;
+    pages += level;
+  }
+  size_t start = out->size();
+  out->resize(start + pages * kCdxPageLength, '\0');
+  auto page_at = [&](size_t k) { return out->data() + start + k * kCdxPageLength; };
+  auto offset_of = [&](size_t k) { return base + uint32_t(k * kCdxPageLength); };
+
+  struct Child {
+    size_t last;  // entry index of the child's last key
+    uint32_t offset;
+  };
+  std::vector<Child> level;
+  bool single = leaves.size() == 1;
+  for (size_t k = 0; k < leaves.size(); ++k) {
+    uint16_t attr = kAttrLeaf | (single ? kAttrRoot : 0);
+    uint32_t left = k == 0 ? kNone : offset_of(k - 1);
+    uint32_t right = k + 1 == leaves.size() ? kNone : offset_of(k + 1);
+    WriteLeaf(keys, l, leaves[k].first, leaves[k].second, attr, left, right, page_at(k));
+    if (leaves[k].second > leaves[k].first) level.push_back({leaves[k].second - 1, offset_of(k)});
+  }
+  if (single) return offset_of(0);
+  size_t next = leaves.size();
+  while (level.size() > 1) {
+    std::vector<Child> upper;
+    size_t nodes = (level.size() + per_node - 1) / per_node;
+    for (size_t j = 0; j < nodes; ++j) {
+      char* p = page_at(next + j);
+      size_t from = j * per_node, to = std::min(level.size(), from + per_node);
+      PutLe(p, nodes == 1 ? kAttrRoot : 0, 2);
+      PutLe(p + 2, to - from, 2);
+      PutLe(p + 4, j == 0 ? kNone : offset_of(next + j - 1), 4);
+      PutLe(p + 8, j + 1 == nodes ? kNone : offset_of(next + j + 1), 4);
+      size_t entry = size_t(keys.key_length()) + 8;
+      for (size_t c = from; c < to; ++c) {
+        char* e = p + kNodeHeaderLength + (c - from) * entry;
+        std::memcpy(e, keys.key(level[c].last).data(), size_t(keys.key_length()));
+        PutBe32(e + keys.key_length(), keys.recno(level[c].last));
+        PutBe32(e + keys.key_length() + 4, level[c].offset);
+      }
+      upper.push_back({level[to - 1].last, offset_of(next + j)});
+    }
+    next += nodes;
+    level = std::move(upper);
+  }
+  // Invariant: the levels above the leaves take exactly the pages counted for them.
+  return level.front().offset;
+}
+
+void WriteHeader(uint32_t root, uint32_t counter, int key_length, uint8_t options,
+                 const std::string& expression, const std::string& for_expression, char* h) {
+  PutLe(h, root, 4);
+  PutLe(h + 4, 0, 4);
+  PutLe(h + kCdxCounterOffset, counter, 4);
+  PutLe(h + 12, uint32_t(key_length), 2);
+  h[14] = char(options);
+  h[15] = char(kSignature);
+  PutLe(h + 502, 0, 2);
+  uint32_t key_len = uint32_t(expression.size()) + 1, for_len = uint32_t(for_expression.size()) + 1;
+  PutLe(h + 504, key_len, 2);
+  PutLe(h + 506, for_len, 2);
+  PutLe(h + 510, key_len, 2);
+  std::memcpy(h + 512, expression.data(), expression.size());
+  std::memcpy(h + 512 + key_len, for_expression.data(), for_expression.size());
+}
+
+}  // namespace
+
+// --- KeyList -----------------------------------------------------------------------------
+
+bool KeyList::Before(std::string_view ka, uint32_t ra, std::string_view kb, uint32_t rb) const {
+  int c = ka.compare(kb);  // char_traits<char> compares as unsigned char
+  if (descending_) c = -c;
+  return c != 0 ? c < 0 : ra < rb;
+}
+
+void KeyList::PushBack(std::string_view key, uint32_t recno) {
+  keys_.append(key.data(), size_t(key_length_));
+  recnos_.push_back(recno);
+}
+
+void KeyList::Sort() {
+  std::vector<uint32_t> order(size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    return Before(key(a), recnos_[a], key(b), recnos_[b]);
+  });
+  std::string keys;
+  keys.reserve(keys_.size());
+  std::vector<uint32_t> recnos;
+  recnos.reserve(size());
+  for (uint32_t i : order) {
+    keys.append(key(i));
+    recnos.push_back(recnos_[i]);
+  }
+  keys_ = std::move(keys);
+  recnos_ = std::move(recnos);
+}
+
+size_t KeyList::LowerBound(std::string_view k, uint32_t r) const {
+  size_t lo = 0, hi = size();
+  while (lo < hi) {
+    size_t mid = (lo + hi) / 2;
+    if (Before(key(mid), recnos_[mid], k, r)) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+void KeyList::Insert(std::string_view k, uint32_t r) {
+  size_t at = LowerBound(k, r);
+  keys_.insert(at * size_t(key_length_), k.data(), size_t(key_length_));
+  recnos_.insert(recnos_.begin() + long(at), r);
+}
+
+size_t KeyList::Find(std::string_view k, uint32_t r) const {
+  size_t at = LowerBound(k, r);
+  if (at < size() && recnos_[at] == r && key(at) == k) return at;
+  for (size_t i = 0; i < size(); ++i)
+    if (recnos_[i] == r) return i;
+  return size();
+}
+
+bool KeyList::Erase(std::string_view k, uint32_t r) {
+  size_t at = Find(k, r);
+  if (at == size()) return false;
+  keys_.erase(at * size_t(key_length_), size_t(key_length_));
+  recnos_.erase(recnos_.begin() + long(at));
+  return true;
+}
+
+bool KeyList::Sorted() const {
+  for (size_t i = 1; i < size(); ++i)
+    if (Before(key(i), recnos_[i], key(i - 1), recnos_[i - 1])) return false;
+  return true;
+}
+
+// --- files -------------------------------------------------------------------------------
+
+uint32_t IndexCounter(std::string_view head) { return Le(head, kCdxCounterOffset, 4); }
+
+Result ParseIndex(std::string_view file, IndexImage* out) {
+  out->tags.clear();
+  Header bag;
+  if (Result r = ReadHeader(file, 0, &bag); !r) return r;
+  if (bag.key_length != kCdxTagNameLength) return Damaged("tag bag has a bad key length");
+  out->counter = bag.counter;
+  KeyList names(kCdxTagNameLength);
+  if (Result r = TreeReader(file, kCdxTagNameLength, &names).Walk(bag.root, 0); !r) return r;
+  Result result = Result::Ok();
+  for (size_t i = 0; i < names.size(); ++i) {
+    Header h;
+    if (Result r = ReadHeader(file, names.recno(i), &h); !r) {
+      out->tags.clear();
+      return r;
+    }
+    IndexTag tag;
+    std::string_view name = names.key(i);
+    tag.name.assign(name.substr(0, name.find_last_not_of(' ') + 1));
+    tag.expression = h.expression;
+    tag.for_expression = h.for_expression;
+    tag.unique = h.options & kOptUnique;
+    tag.keys = KeyList(h.key_length, h.descending);
+    Result walked = TreeReader(file, h.key_length, &tag.keys).Walk(h.root, 0);
+    if (walked && !tag.keys.Sorted()) walked = Damaged("keys of tag " + tag.name + " out of order");
+    if (!walked) {
+      tag.tree_ok = false;
+      tag.keys.Clear();
+      result = walked;
+    }
+    out->tags.push_back(std::move(tag));
+  }
+  return result;
+}
+
+Result BuildIndex(const IndexImage& image, std::string* file) {
+  std::vector<const IndexTag*> tags;
+  for (const auto& t : image.tags) tags.push_back(&t);
+  std::sort(tags.begin(), tags.end(),
+            [](const IndexTag* a, const IndexTag* b) { return a->name < b->name; });
+  for (const IndexTag* t : tags)
+    if (t->name.empty() || t->name.size() > size_t(kCdxTagNameLength) ||
+        t->expression.size() + t->for_expression.size() + 2 > kExpressionPool ||
+        t->keys.key_length() < 1 || t->keys.key_length() > kMaxKeyLength)
+      return {Status::kBadArgument, "index: bad tag " + t->name};
+
+  // Each tag's tree is written after its header, so its offsets are known before the bag.
+  std::string tag_bytes;
+  std::vector<uint32_t> tag_offsets;
+  uint32_t first_tag = kCdxHeaderLength + kCdxPageLength;
+  for (const IndexTag* t : tags) {
+    uint32_t at = first_tag + uint32_t(tag_bytes.size());
+    tag_offsets.push_back(at);
+    tag_bytes.resize(tag_bytes.size() + kCdxHeaderLength, '\0');
+    uint32_t root = WriteTree(t->keys, at + kCdxHeaderLength, &tag_bytes);
+    uint8_t options = kOptCompact | kOptCompound | (t->unique ? kOptUnique : 0) |
+                      (t->for_expression.empty() ? 0 : kOptFor);
+    WriteHeader(root, image.counter, t->keys.key_length(), options, t->expression,
+                t->for_expression, tag_bytes.data() + (at - first_tag));
+    if (t->keys.descending()) PutLe(tag_bytes.data() + (at - first_tag) + 502, 1, 2);
+  }
+  KeyList names(kCdxTagNameLength);
+  for (size_t i = 0; i < tags.size(); ++i) {
+    std::string name = tags[i]->name;
+    name.resize(size_t(kCdxTagNameLength), ' ');
+    names.PushBack(name, tag_offsets[i]);
+  }
+  std::string bag(kCdxHeaderLength, '\0');
+  uint32_t bag_root = WriteTree(names, kCdxHeaderLength, &bag);
+  if (bag.size() != kCdxHeaderLength + kCdxPageLength)
+    return {Status::kUnsupported, "index: too many tags for one bag page"};
+  WriteHeader(bag_root, image.counter, kCdxTagNameLength,
+              kOptCompact | kOptCompound | kOptStructural, "", "", bag.data());
+  *file = std::move(bag);
+  file->append(tag_bytes);
+  return Result::Ok();
+}
+
+}  // namespace dbf

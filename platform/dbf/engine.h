@@ -1,0 +1,152 @@
+#pragma once
+// The table engine of one program: its work areas, each holding one open table under an alias,
+// one of them current, and the program's network-error flag. Every table operation acts on the
+// current work area.
+//
+// Each open table has its own file descriptors and locks, so two work areas (or two engines)
+// on one file exclude each other exactly as two programs do.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dbf/lock_layout.h"
+#include "platform/dbf/record.h"
+#include "platform/dbf/value.h"
+
+namespace dbf {
+
+enum class Share { kShared, kExclusive };
+enum class Access { kReadWrite, kReadOnly };
+
+// Filters are C++ predicates over the record; deleted records are always visible.
+using Filter = std::function<bool(const Record&)>;
+
+struct WorkArea;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // DBCREATE: a new table file from the field list (header, descriptors, 0x1A, no record).
+  // An existing file of that name is replaced; an index file beside it is left alone.
+  // Nothing is opened.
+  Result Create(std::string_view path, const std::vector<FieldDef>& fields);
+
+  // DBUSEAREA in a new work area, which becomes current even when the open fails (it then
+  // stays empty). The structural index (same name, extension .cdx) opens with the table when
+  // the file exists. Clears NETERR first; sets it when another program holds the file.
+  // A read-only open is always shared.
+  Result Use(std::string_view path, std::string_view alias, Share share,
+             Access access = Access::kReadWrite);
+  // DBCLOSEAREA: writes the pending record, releases the locks, frees the work area.
+  // Never changes NETERR.
+  Result Close();
+  void CloseAll();
+
+  // Makes the work area of that alias (matched ignoring case) current; false when none.
+  bool Select(std::string_view alias);
+  // 1-based number of the current work area.
+  int CurrentArea() const;
+  // True when the current work area holds a table.
+  bool Used() const;
+  // Alias of the current work area as given to Use; empty when none.
+  std::string Alias() const;
+  // The path of the open table file; empty when none.
+  std::string TablePath() const;
+  bool Shared() const;
+  // The lock layout the current work area uses: compound once its structural index is open.
+  LockLayout Layout() const;
+
+  // The network-error flag, one per engine.
+  bool NETERR() const { return neterr_; }
+  void SetNETERR(bool value) { neterr_ = value; }
+
+  // RLOCK: writes a changed record, releases the work area's record locks, then makes one
+  // attempt, without waiting, to lock the current record; once granted the record is read
+  // again from the file. kHeldElsewhere when another holds it.
+  Result RLock();
+  // DBUNLOCK: writes a changed record, then releases every lock of the work area.
+  Result Unlock();
+  // True when the work area holds the lock of record `recno` (the current one when 0).
+  bool IsLocked(uint32_t recno = 0) const;
+  // DBAPPEND: clears NETERR, waits without limit for the append lock, releases the record
+  // locks and locks the new record; on success a blank record is added, current and locked.
+  // When the new record cannot be locked nothing is added and NETERR is set.
+  Result Append();
+  // DBDELETE / DBRECALL on the current record (needs its lock in shared use).
+  Result Delete();
+  Result Recall();
+  bool Deleted() const;
+  // __DBPACK: needs the table opened exclusively. Removes the deleted records, closes up the
+  // rest, shortens the file and rebuilds every tag; then stands on the first record.
+  Result Pack();
+  // Writes the pending record (DBCOMMIT).
+  Result Commit();
+
+  // ORDCREATE in the structural index: tag `tag` on `key_expression` (a field, or UPPER of a
+  // character field), ascending, not unique. A tag of that name is replaced; it becomes the
+  // controlling order and the table stands on its first record in that order.
+  Result IndexOn(std::string_view tag, std::string_view key_expression);
+  // DBSETORDER: 0 is physical order, 1.. the tags in the order of the index file.
+  // Leaves the record pointer where it is.
+  Result SetOrder(int order);
+  Result SetOrder(std::string_view tag);
+  int IndexOrd() const;
+  // The tag names of the structural index, in order-number order.
+  std::vector<std::string> TagNames() const;
+  // The key expression of a tag (order number from 1); empty when none.
+  std::string IndexKey(int order) const;
+  // ORDLISTCLEAR: closes the structural index for this work area (physical order).
+  void OrdListClear();
+
+  // Navigation. Movements that the filter rejects are skipped over.
+  Result GoTop();
+  Result GoBottom();
+  Result Skip(int64_t n = 1);
+  // Goes to the record by number; past the end (0 or beyond the last) it stands at EOF.
+  Result Goto(uint32_t recno);
+  uint32_t RecNo() const;
+  uint32_t RecCount() const;
+  bool Bof() const;
+  bool Eof() const;
+
+  void SetFilter(Filter filter);
+  void ClearFilter();
+  bool HasFilter() const;
+
+  // The current record; the blank record while at EOF (or with no table).
+  const Record& Current() const;
+  // Nil when the field does not exist or no table is open; at EOF the blank values.
+  Value FieldGet(int n) const;
+  Value FieldGet(std::string_view name) const;
+  // Stores a value in the current record; written to the file at the next unlock, lock,
+  // record move, commit or close. Ignored (kOk) at EOF.
+  Result FieldPut(int n, const Value& value);
+  Result FieldPut(std::string_view name, const Value& value);
+
+  // DBSTRUCT, FIELDNAME, FIELDPOS, FCOUNT.
+  std::vector<FieldDef> DbStruct() const;
+  std::string FieldName(int n) const;
+  int FieldPos(std::string_view name) const;
+  int FCount() const;
+
+ private:
+  WorkArea* area() const;
+  int FreeArea();
+
+  std::vector<std::unique_ptr<WorkArea>> areas_;
+  int current_ = 0;  // index into areas_
+  bool neterr_ = false;
+};
+
+// The run time's UPPER as the index key and the searches use it: the letters a to z only.
+std::string UPPER(std::string_view text);
+
+}  // namespace dbf

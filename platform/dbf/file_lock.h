@@ -1,0 +1,36 @@
+#pragma once
+// Open-file-description byte-range locks: they belong to the descriptor that took them, so two
+// descriptors in one process exclude each other, and closing another descriptor of the same
+// file releases nothing (classic POSIX locks would).
+#include <cstdint>
+
+namespace dbf {
+
+enum class LockKind { kShared, kExclusive };
+
+// One attempt; false when another description holds a conflicting lock.
+bool TryLock(int fd, int64_t offset, int64_t length, LockKind kind);
+// Waits without limit; false only when the system refuses the lock altogether.
+bool WaitLock(int fd, int64_t offset, int64_t length, LockKind kind);
+void ReleaseLock(int fd, int64_t offset, int64_t length);
+
+// Releases a waited lock when it goes out of scope.
+class ScopedLock {
+ public:
+  ScopedLock(int fd, int64_t offset, LockKind kind) : fd_(fd), offset_(offset) {
+    held_ = WaitLock(fd, offset, 1, kind);
+  }
+  ~ScopedLock() {
+    if (held_) ReleaseLock(fd_, offset_, 1);
+  }
+  ScopedLock(const ScopedLock&) = delete;
+  ScopedLock& operator=(const ScopedLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  int fd_;
+  int64_t offset_;
+  bool held_;
+};
+
+}  // namespace dbf

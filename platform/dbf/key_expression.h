@@ -1,0 +1,24 @@
+#pragma once
+// Index key expressions the engine computes itself: a character field, or UPPER of one.
+// The tag keeps the expression's text; the key is computed here, in the table's code page.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/dbf/record.h"
+
+namespace dbf {
+
+struct KeyExpression {
+  int field = 0;  // 1-based
+  int offset = 0;
+  int length = 0;
+  bool upper = false;
+
+  // nullopt when the text is not of a form the engine computes for this structure.
+  static std::optional<KeyExpression> Compile(std::string_view text, const Structure& structure);
+  // The key of a record's bytes (deletion flag first).
+  std::string Key(std::string_view record) const;
+};
+
+}  // namespace dbf

@@ -1,0 +1,28 @@
+#include "platform/dbf/value.h"
+
+namespace dbf {
+
+const char* StatusName(Status status) {
+  switch (status) {
+    case Status::kOk: return "ok";
+    case Status::kIndexRebuilt: return "index rebuilt";
+    case Status::kNotFound: return "not found";
+    case Status::kHeldElsewhere: return "held elsewhere";
+    case Status::kNoTable: return "no table";
+    case Status::kNoWorkArea: return "no work area";
+    case Status::kAliasInUse: return "alias in use";
+    case Status::kNoField: return "no field";
+    case Status::kTypeMismatch: return "type mismatch";
+    case Status::kTooWide: return "too wide";
+    case Status::kNotLocked: return "not locked";
+    case Status::kNotExclusive: return "not exclusive";
+    case Status::kReadOnly: return "read only";
+    case Status::kBadArgument: return "bad argument";
+    case Status::kUnsupported: return "unsupported";
+    case Status::kDamaged: return "damaged";
+    case Status::kIoError: return "i/o error";
+  }
+  return "?";
+}
+
+}  // namespace dbf
