@@ -147,6 +147,9 @@ BmpError ParseHeader(const Bytes& f, Header* h) {
   if (h->bpp <= 8) {
     uint64_t full = uint64_t{1} << h->bpp;
     uint64_t n = clr_used == 0 ? full : std::min<uint64_t>(clr_used, full);
+    // Writers of the old header (and some others) leave out the entries no pixel uses: the
+    // table ends where the pixels begin.
+    if (off_bits >= table_at) n = std::min<uint64_t>(n, (off_bits - table_at) / entry);
     if (!f.Has(table_at, n * entry)) return BmpError::Truncated;
     h->palette.resize(n);
     for (uint64_t k = 0; k < n; ++k) {

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "platform/gdi/gdi.h"
+#include "tests/gdi/canvas.h"
+
+namespace gdi {
+namespace {
+
+// A BMP file put together field by field, so a test can write any variant or damage any field.
+struct BmpSpec {
+  uint32_t header_size = 40;
+  int32_t width = 0;
+  int32_t height = 0;
+  uint16_t bpp = 24;
+  uint32_t compression = BI_RGB;
+  uint32_t clr_used = 0;
+  std::vector<uint32_t> masks;    // R, G, B[, A]: after a 40-byte header, else inside it
+  std::vector<uint32_t> palette;  // 0x00RRGGBB as stored: B, G, R, 0
+  std::vector<uint8_t> pixels;    // as stored
+};
+
+void Put(std::vector<uint8_t>& v, size_t at, uint32_t x, int bytes) {
+  for (int i = 0; i < bytes; ++i) v[at + i] = (x >> (8 * i)) & 0xFF;
+}
+
+std::vector<uint8_t> Build(const BmpSpec& s) {
+  const bool core = s.header_size == 12;
+  const size_t entry = core ? 3 : 4;
+  const size_t masks_after = s.header_size == 40 ? s.masks.size() * 4 : 0;
+  const size_t off = 14 + s.header_size + masks_after + s.palette.size() * entry;
+  std::vector<uint8_t> f(off + s.pixels.size(), 0);
+  f[0] = 'B';
+  f[1] = 'M';
+  Put(f, 2, static_cast<uint32_t>(f.size()), 4);
+  Put(f, 10, static_cast<uint32_t>(off), 4);
+  Put(f, 14, s.header_size, 4);
+  if (core) {
+    Put(f, 18, s.width, 2);
+    Put(f, 20, s.height, 2);
+    Put(f, 22, 1, 2);
+    Put(f, 24, s.bpp, 2);
+  } else {
+    Put(f, 18, static_cast<uint32_t>(s.width), 4);
+    Put(f, 22, static_cast<uint32_t>(s.height), 4);
+    Put(f, 26, 1, 2);
+    Put(f, 28, s.bpp, 2);
+    Put(f, 30, s.compression, 4);
+    Put(f, 46, s.clr_used, 4);
+    for (size_t i = 0; i < s.masks.size(); ++i) Put(f, 54 + 4 * i, s.masks[i], 4);
+  }
+  for (size_t i = 0; i < s.palette.size(); ++i)
+    Put(f, 14 + s.header_size + masks_after + i * entry, s.palette[i], static_cast<int>(entry));
+  std::memcpy(f.data() + off, s.pixels.data(), s.pixels.size());
+  return f;
+}
+
+// The pixels of a bitmap as 0x00RRGGBB words, rows from the top; the handle is deleted.
+std::vector<uint32_t> Take(HBITMAP b, uint32_t keep = 0x00FFFFFF) {
+  PixelView v = GetBitmapPixels(b);
+  std::vector<uint32_t> out;
+  for (int y = 0; y < v.height; ++y)
+    for (int x = 0; x < v.width; ++x) out.push_back(v.Row(y)[x] & keep);
+  DeleteObject(b);
+  return out;
+}
+
+// A 3 x 2 picture of 8 bits with four colours, bottom-up: the valid base the damage starts from.
+BmpSpec Base8() {
+  BmpSpec s;
+  s.width = 3;
+  s.height = 2;
+  s.bpp = 8;
+  s.clr_used = 4;
+  s.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+  s.pixels = {1, 2, 3, 0, /* bottom row */ 3, 2, 1, 0 /* top row */};
+  return s;
+}
+
+TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
+  struct Case {
+    const char* name;
+    BmpSpec spec;
+    std::vector<uint32_t> want;  // rows from the top
+    uint32_t keep = 0x00FFFFFF;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"8-bit palette, bottom-up", Base8(),
+                   {0x0000FF, 0x00FF00, 0xFF0000, 0xFF0000, 0x00FF00, 0x0000FF}});
+  {
+    BmpSpec s;
+    s.width = 10;
+    s.height = 1;
+    s.bpp = 1;
+    s.palette = {0x101010, 0xF0F0F0};
+    s.pixels = {0xA5, 0x40, 0, 0};  // 1010 0101 01
+    cases.push_back({"1-bit", s, {0xF0F0F0, 0x101010, 0xF0F0F0, 0x101010, 0x101010, 0xF0F0F0,
+                                  0x101010, 0xF0F0F0, 0x101010, 0xF0F0F0}});
+  }
+  {
+    BmpSpec s;
+    s.width = 3;
+    s.height = 1;
+    s.bpp = 4;
+    s.clr_used = 3;
+    s.palette = {0x000001, 0x000002, 0x000003};
+    s.pixels = {0x21, 0x70, 0, 0};  // index 7 is past the palette: black
+    cases.push_back({"4-bit, short palette", s, {0x000003, 0x000002, 0}});
+  }
+  {
+    BmpSpec s;
+    s.width = 2;
+    s.height = 1;
+    s.bpp = 16;
+    s.pixels = {0x00, 0x7C, 0x1F, 0x00};  // 5-5-5: red, blue
+    cases.push_back({"16-bit 555", s, {0xFF0000, 0x0000FF}});
+  }
+  {
+    BmpSpec s;
+    s.width = 2;
+    s.height = 1;
+    s.bpp = 16;
+    s.compression = BI_BITFIELDS;
+    s.masks = {0xF800, 0x07E0, 0x001F};
+    s.pixels = {0xE0, 0x07, 0x00, 0xF8};  // 5-6-5: green, red
+    cases.push_back({"16-bit 565 bitfields", s, {0x00FF00, 0xFF0000}});
+  }
+  {
+    BmpSpec s;
+    s.width = 1;
+    s.height = -2;  // top-down
+    s.bpp = 24;
+    s.pixels = {1, 2, 3, 0, 4, 5, 6, 0};
+    cases.push_back({"24-bit top-down", s, {0x030201, 0x060504}});
+  }
+  {
+    BmpSpec s;
+    s.header_size = 124;
+    s.width = 1;
+    s.height = 1;
+    s.bpp = 32;
+    s.compression = BI_BITFIELDS;
+    s.masks = {0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF};  // R G B A from the low end
+    s.pixels = {0x80, 0x11, 0x22, 0x33};
+    cases.push_back({"32-bit bitfields with alpha", s, {0x80112233}, 0xFFFFFFFF});
+  }
+  {
+    BmpSpec s;
+    s.width = 1;
+    s.height = 1;
+    s.bpp = 32;
+    s.pixels = {9, 8, 7, 200};
+    cases.push_back({"32-bit keeps its fourth byte", s, {0xC8070809}, 0xFFFFFFFF});
+  }
+  {
+    BmpSpec s;
+    s.header_size = 12;
+    s.width = 2;
+    s.height = 1;
+    s.bpp = 8;
+    s.palette = {0x000000, 0xABCDEF};
+    s.pixels = {1, 0, 0, 0};
+    cases.push_back({"core header", s, {0xABCDEF, 0x000000}});
+  }
+  {
+    BmpSpec s = Base8();
+    s.compression = BI_RLE8;
+    // Bottom row: run of 2 x index 1, literal {3}; end of line; top row: delta 1 right, run.
+    s.pixels = {2, 1, 0, 3, 3, 0, 2, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1};
+    cases.push_back({"RLE8", s, {0, 0x00FF00, 0, 0xFF0000, 0xFF0000, 0x0000FF}});
+  }
+  {
+    BmpSpec s = Base8();
+    s.bpp = 4;
+    s.compression = BI_RLE4;
+    s.pixels = {3, 0x12, 0, 0, 3, 0x33, 0, 1};
+    cases.push_back({"RLE4", s, {0x0000FF, 0x0000FF, 0x0000FF, 0xFF0000, 0x00FF00, 0xFF0000}});
+  }
+  for (const Case& c : cases) {
+    BmpResult r = ReadBmp(Build(c.spec));
+    ASSERT_EQ(r.error, BmpError::None) << c.name;
+    EXPECT_EQ(Take(r.bitmap, c.keep), c.want) << c.name;
+  }
+}
+
+TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
+  struct Case {
+    const char* name;
+    std::function<void(BmpSpec&)> spec;                     // damage the fields
+    std::function<void(std::vector<uint8_t>&)> bytes;       // or the bytes
+    BmpError want;
+  };
+  auto none = [](BmpSpec&) {};
+  auto keep = [](std::vector<uint8_t>&) {};
+  const Case cases[] = {
+      {"cut to 10 bytes", none, [](auto& f) { f.resize(10); }, BmpError::NotBmp},
+      {"no signature", none, [](auto& f) { f[0] = 'X'; }, BmpError::NotBmp},
+      {"header past the end", none, [](auto& f) { Put(f, 14, 100000, 4); }, BmpError::Truncated},
+      {"header size 20", none, [](auto& f) { Put(f, 14, 20, 4); }, BmpError::Unsupported},
+      {"width 0", [](BmpSpec& s) { s.width = 0; }, keep, BmpError::BadHeader},
+      {"width negative", [](BmpSpec& s) { s.width = -3; }, keep, BmpError::BadHeader},
+      {"height 0", [](BmpSpec& s) { s.height = 0; }, keep, BmpError::BadHeader},
+      {"height INT_MIN", [](BmpSpec& s) { s.height = INT_MIN; }, keep, BmpError::TooLarge},
+      {"planes 2", none, [](auto& f) { Put(f, 26, 2, 2); }, BmpError::BadHeader},
+      {"depth 7", [](BmpSpec& s) { s.bpp = 7; }, keep, BmpError::BadHeader},
+      {"compression 9", [](BmpSpec& s) { s.compression = 9; }, keep, BmpError::BadHeader},
+      {"JPEG inside", [](BmpSpec& s) { s.compression = 4; }, keep, BmpError::Unsupported},
+      {"offset past the end", none, [](auto& f) { Put(f, 10, 0x7FFFFFF0, 4); },
+       BmpError::BadHeader},
+      {"offset 0", none, [](auto& f) { Put(f, 10, 0, 4); }, BmpError::BadHeader},
+      {"offset into the last byte", none,
+       [](auto& f) { Put(f, 10, static_cast<uint32_t>(f.size() - 1), 4); }, BmpError::Truncated},
+      {"offset inside the header", none, [](auto& f) { Put(f, 10, 20, 4); }, BmpError::BadHeader},
+      {"palette cut", none, [](auto& f) { Put(f, 10, 14 + 40 + 16, 4); f.resize(14 + 40 + 6); },
+       BmpError::Truncated},
+      {"pixels cut", none, [](auto& f) { f.resize(f.size() - 3); }, BmpError::Truncated},
+      {"huge size", [](BmpSpec& s) { s.width = 1 << 20; s.height = 1 << 20; }, keep,
+       BmpError::TooLarge},
+      {"wide without data", [](BmpSpec& s) { s.width = 100000; }, keep, BmpError::Truncated},
+      {"bitfields not contiguous",
+       [](BmpSpec& s) {
+         s.bpp = 16;
+         s.compression = BI_BITFIELDS;
+         s.palette.clear();
+         s.clr_used = 0;
+         s.masks = {0xF00F, 0x07E0, 0x001F};
+       },
+       keep, BmpError::BadHeader},
+      {"mask past the depth",
+       [](BmpSpec& s) {
+         s.bpp = 16;
+         s.compression = BI_BITFIELDS;
+         s.palette.clear();
+         s.clr_used = 0;
+         s.masks = {0xF0000, 0x07E0, 0x001F};
+       },
+       keep, BmpError::BadHeader},
+      {"masks past the end",
+       [](BmpSpec& s) {
+         s.bpp = 32;
+         s.compression = BI_BITFIELDS;
+         s.palette.clear();
+         s.pixels.clear();
+       },
+       keep, BmpError::Truncated},
+      {"RLE top-down",
+       [](BmpSpec& s) {
+         s.compression = BI_RLE8;
+         s.height = -2;
+       },
+       keep, BmpError::BadHeader},
+      {"RLE without its end",
+       [](BmpSpec& s) {
+         s.compression = BI_RLE8;
+         s.pixels = {2, 1, 0, 0};
+       },
+       keep, BmpError::Truncated},
+      {"RLE literal past the end",
+       [](BmpSpec& s) {
+         s.compression = BI_RLE8;
+         s.pixels = {0, 40, 1, 2};
+       },
+       keep, BmpError::Truncated},
+  };
+  const size_t live = LiveObjectCount();
+  for (const Case& c : cases) {
+    BmpSpec s = Base8();
+    c.spec(s);
+    std::vector<uint8_t> f = Build(s);
+    c.bytes(f);
+    BmpResult r = ReadBmp(f);
+    EXPECT_EQ(r.error, c.want) << c.name;
+    EXPECT_EQ(r.bitmap, 0u) << c.name;
+  }
+  EXPECT_EQ(LiveObjectCount(), live);
+}
+
+TEST(BmpTest, RoundTripsAndFiles) {
+  testing::Canvas c(3, 2);  // odd width: 24-bit rows need padding
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) GetDCPixels(c.dc()).Row(y)[x] = 0x7F000000u | (x * 50 + y);
+  for (int bpp : {24, 32}) {
+    std::vector<uint8_t> file = EncodeBmp(c.bitmap(), bpp);
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file.size(), 54u + (bpp == 24 ? 2 * 12 : 2 * 12));
+    BmpResult r = ReadBmp(file);
+    ASSERT_EQ(r.error, BmpError::None);
+    std::vector<uint32_t> got = Take(r.bitmap, 0xFFFFFFFF);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(got[y * 3 + x], (bpp == 32 ? 0x7F000000u : 0u) | (x * 50 + y)) << bpp;
+  }
+  EXPECT_TRUE(EncodeBmp(c.bitmap(), 16).empty());
+  EXPECT_TRUE(EncodeBmp(0, 24).empty());
+
+  const std::string path = std::filesystem::temp_directory_path() /
+                           ("tintara-bmp-" + std::to_string(getpid()) + ".bmp");
+  ASSERT_EQ(SaveBmpFile(path, c.bitmap(), 24), BmpError::None);
+  BmpResult r = LoadBmpFile(path);
+  ASSERT_EQ(r.error, BmpError::None);
+  DeleteObject(r.bitmap);
+  HBRUSH brush = LoadPatternBrush(path);
+  ASSERT_NE(brush, 0u);
+  EXPECT_EQ(GetBrushPattern(brush).height, 2);
+  DeleteObject(brush);
+  std::filesystem::remove(path);
+  EXPECT_EQ(LoadBmpFile(path).error, BmpError::CannotOpen);
+  EXPECT_EQ(LoadPatternBrush(path), 0u);
+}
+
+}  // namespace
+}  // namespace gdi
