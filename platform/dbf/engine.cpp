@@ -217,6 +217,10 @@ struct WorkArea {
         size == ix.seen_size && IndexCounter(std::string_view(head, sizeof head)) == ix.seen_counter)
       return Result::Ok();
     IndexImage image;
+    if (size == 0) {  // a new index file: no tag yet
+      Install(std::move(image), 0);
+      return Result::Ok();
+    }
     Result r = ReadIndexFile(&image, &size);
     if (r.status() == Status::kDamaged) {
       *damaged = true;
@@ -278,10 +282,11 @@ struct WorkArea {
   }
 
   // Changes the index under the append and exclusive index locks: re-reads it when another
-  // copy changed it, then applies `change`. A damaged file is rebuilt from the table instead
-  // (the records on disk already hold what `change` was to add).
+  // copy changed it, then applies `change`. A damaged file is rebuilt from the table instead,
+  // since the records on disk already hold what `change` was to add; a change that stands on
+  // its own (a new tag) is applied after the rebuild too.
   template <class Change>
-  Result ModifyIndex(bool append_lock_held, Change change) {
+  Result ModifyIndex(bool append_lock_held, Change change, bool also_after_rebuild = false) {
     std::optional<ScopedLock> append;
     if (!append_lock_held) append.emplace(fd, AppendLockOffset(layout), LockKind::kExclusive);
     ScopedLock lock(index->fd, kIndexLockByte, LockKind::kExclusive);
@@ -290,6 +295,8 @@ struct WorkArea {
     Result loaded = LoadIfChanged(&damaged);
     if (damaged) {
       RebuildAllTags();
+      if (also_after_rebuild)
+        if (Result r = change(index->image); !r) return r;
       if (Result r = WriteIndex(); !r) return r;
       return {Status::kIndexRebuilt, loaded.message()};
     }
@@ -792,7 +799,7 @@ Result Engine::IndexOn(std::string_view tag_name, std::string_view expression) {
     if (at != image.tags.end() && at->name == name) *at = std::move(tag);
     else image.tags.insert(at, std::move(tag));
     return Result::Ok();
-  });
+  }, true);
   if (!r) return r;
   if (!(a.header.flags & kFlagStructuralIndex)) {
     uint8_t flags = uint8_t(a.header.flags | kFlagStructuralIndex);
