@@ -97,7 +97,10 @@ struct Failure {
 
 class Lexer {
  public:
-  explicit Lexer(std::string_view text) : s_(text) {}
+  explicit Lexer(std::string_view text) : s_(text) {
+    // Files saved by editors on the other platform often start with a UTF-8 byte order mark.
+    if (s_.substr(0, 3) == "\xEF\xBB\xBF") i_ = 3;
+  }
 
   std::vector<Token> Run() {
     std::vector<Token> out;

@@ -78,6 +78,19 @@ TEST(RcParse, ReadsDialogsControlsAndTheDialectsDefaults) {
   EXPECT_EQ(d.Control(11), nullptr);
 }
 
+TEST(RcParse, TakesCrLfLinesAndAByteOrderMark) {
+  std::string crlf = "\xEF\xBB\xBF";
+  for (const char* c = kSample; *c; ++c) {
+    if (*c == '\n') crlf += '\r';
+    crlf += *c;
+  }
+  auto r = tk::ParseRc(crlf);
+  ASSERT_TRUE(r.ok()) << r.error().Text();
+  ASSERT_EQ(r->dialogs.size(), 2u);
+  EXPECT_EQ(r->dialogs[0].controls[0].line, 11);
+  EXPECT_EQ(r->dialogs[0].caption, "Say \"hi\"");
+}
+
 TEST(RcParse, MalformedTextsNameTheirLine) {
   struct Case {
     const char* what;
