@@ -1,0 +1,317 @@
+// Record, append, index and share-mode locks: where they lie in both layouts, and that two
+// work areas, two engines and two processes exclude each other.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "lock_probe.h"
+#include "platform/dbf/engine.h"
+#include "temp_folder.h"
+
+namespace {
+
+using dbf::Engine;
+using dbf::LockLayout;
+using dbf::Share;
+using dbf::Status;
+using dbf_test::LockProbe;
+using namespace std::chrono_literals;
+
+const std::vector<dbf::FieldDef> kFields = {{"CPROJECT", 'C', 50, 0}, {"NVALUE", 'N', 8, 0}};
+constexpr uint32_t kHeader = 32 + 2 * 32 + 2;
+constexpr uint32_t kRecord = 1 + 50 + 8;
+
+class Locks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(a.Create(path, kFields));
+    ASSERT_TRUE(a.Use(path, "A", Share::kShared));
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(a.Append());
+      ASSERT_TRUE(a.FieldPut("CPROJECT", "P" + std::to_string(i + 1)));
+    }
+    ASSERT_TRUE(a.Unlock());
+  }
+
+  dbf_test::TempFolder dir;
+  std::string path = dir / "PROJECT.DBF";
+  Engine a;
+};
+
+TEST_F(Locks, BytesOfBothLayouts) {
+  LockProbe probe(path);
+  struct Case {
+    LockLayout layout;
+    int64_t record2, append;
+  };
+  const Case cases[] = {
+      {LockLayout::kPlain, 0x40000000 + kHeader + kRecord, 0x40000000},
+      {LockLayout::kCompoundIndex, 0x7FFFFFFE - 2, 0x7FFFFFFE},
+  };
+  for (const Case& c : cases) {
+    if (c.layout == LockLayout::kCompoundIndex) ASSERT_TRUE(a.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+    ASSERT_EQ(a.Layout(), c.layout);
+    EXPECT_EQ(dbf::RecordLockOffset(c.layout, 2, kHeader, kRecord), c.record2);
+    EXPECT_EQ(dbf::AppendLockOffset(c.layout), c.append);
+    ASSERT_TRUE(a.Goto(2));
+    ASSERT_TRUE(a.RLock());
+    EXPECT_EQ(probe.Holder(c.record2), F_WRLCK);
+    EXPECT_EQ(probe.Holder(c.record2 - 1), F_UNLCK);
+    EXPECT_EQ(probe.Holder(c.record2 + 1), F_UNLCK);
+    EXPECT_EQ(probe.Holder(c.append), F_UNLCK) << "the append lock is held only while appending";
+    EXPECT_EQ(probe.Holder(dbf::kShareModeByte), F_RDLCK) << "a shared open";
+    ASSERT_TRUE(a.Unlock());
+    EXPECT_EQ(probe.Holder(c.record2), F_UNLCK);
+    // The append waits for its lock without limit.
+    ASSERT_TRUE(probe.Lock(c.append));
+    std::atomic<bool> done{false};
+    std::thread appender([&] {
+      EXPECT_TRUE(a.Append());
+      done = true;
+    });
+    std::this_thread::sleep_for(150ms);
+    EXPECT_FALSE(done) << "append did not wait";
+    probe.Unlock(c.append);
+    appender.join();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(a.IsLocked());
+    EXPECT_EQ(probe.Holder(dbf::RecordLockOffset(c.layout, a.RecNo(), kHeader, kRecord)), F_WRLCK);
+    ASSERT_TRUE(a.Unlock());
+  }
+  // The index is read under its shared lock: a copy changing it holds the reader off.
+  LockProbe index(dir / "PROJECT.CDX");
+  ASSERT_TRUE(index.Lock(dbf::kIndexLockByte));
+  std::atomic<bool> read{false};
+  std::thread reader([&] {
+    EXPECT_TRUE(a.GoTop());
+    read = true;
+  });
+  std::this_thread::sleep_for(150ms);
+  EXPECT_FALSE(read);
+  index.Unlock(dbf::kIndexLockByte);
+  reader.join();
+  EXPECT_EQ(a.FieldGet("CPROJECT").text().substr(0, 2), "  ") << "the blank records come first";
+}
+
+TEST_F(Locks, TwoWorkAreasAndTwoEnginesExclude) {
+  Engine other;
+  ASSERT_TRUE(other.Use(path, "O", Share::kShared));
+  ASSERT_TRUE(a.Use(path, "B", Share::kShared)) << "a second work area on the same file";
+  ASSERT_EQ(a.CurrentArea(), 2);
+  ASSERT_TRUE(a.Select("a"));
+  ASSERT_TRUE(a.Goto(1));
+  ASSERT_TRUE(a.RLock());
+  ASSERT_TRUE(a.Select("B"));
+  ASSERT_TRUE(a.Goto(1));
+  EXPECT_EQ(a.RLock().status(), Status::kHeldElsewhere);
+  EXPECT_FALSE(a.IsLocked());
+  ASSERT_TRUE(other.Goto(1));
+  EXPECT_EQ(other.RLock().status(), Status::kHeldElsewhere);
+  ASSERT_TRUE(other.Goto(2));
+  EXPECT_TRUE(other.RLock());
+  // A lock attempt releases the area's other record locks first.
+  ASSERT_TRUE(a.Select("A"));
+  ASSERT_TRUE(a.Goto(3));
+  ASSERT_TRUE(a.RLock());
+  EXPECT_FALSE(a.IsLocked(1));
+  ASSERT_TRUE(a.Select("B"));
+  ASSERT_TRUE(a.Goto(1));
+  EXPECT_TRUE(a.RLock());
+  // Closing one work area leaves the other's locks alone (classic POSIX locks would not).
+  ASSERT_TRUE(a.Close());
+  ASSERT_TRUE(a.Select("A"));
+  ASSERT_TRUE(other.Goto(3));
+  EXPECT_EQ(other.RLock().status(), Status::kHeldElsewhere);
+}
+
+TEST_F(Locks, ALockRereadsTheRecord) {
+  Engine other;
+  ASSERT_TRUE(other.Use(path, "O", Share::kShared));
+  ASSERT_TRUE(a.Goto(2));
+  ASSERT_TRUE(other.Goto(2));
+  ASSERT_TRUE(other.RLock());
+  ASSERT_TRUE(other.FieldPut("NVALUE", 42));
+  EXPECT_EQ(a.FieldGet("NVALUE").num().value(), 0) << "not written before the unlock";
+  ASSERT_TRUE(other.Unlock());
+  EXPECT_EQ(a.FieldGet("NVALUE").num().value(), 0) << "no lock, no reread";
+  ASSERT_TRUE(a.RLock());
+  EXPECT_EQ(a.FieldGet("NVALUE").num().value(), 42);
+  // Locking the record it holds already: released, locked again, read again.
+  EXPECT_TRUE(a.RLock());
+  EXPECT_TRUE(a.IsLocked());
+}
+
+TEST_F(Locks, OpensShareAsThePlatformDoes) {
+  struct Case {
+    Share held, wanted;
+    bool opens;
+  };
+  const Case cases[] = {
+      {Share::kShared, Share::kShared, true},
+      {Share::kShared, Share::kExclusive, false},
+      {Share::kExclusive, Share::kShared, false},
+      {Share::kExclusive, Share::kExclusive, false},
+  };
+  ASSERT_TRUE(a.Close());
+  for (const Case& c : cases) {
+    Engine holder, e;
+    ASSERT_TRUE(holder.Use(path, "H", c.held));
+    e.SetNETERR(true);
+    dbf::Result r = e.Use(path, "SET", c.wanted);
+    EXPECT_EQ(bool(r), c.opens);
+    EXPECT_EQ(e.NETERR(), !c.opens) << "set by a refused open, cleared by one that works";
+    if (!c.opens) {
+      EXPECT_EQ(r.status(), Status::kHeldElsewhere);
+      EXPECT_FALSE(e.Used()) << "the new work area stays empty";
+      EXPECT_EQ(e.CurrentArea(), 1);
+      EXPECT_TRUE(e.Close()) << "closing nothing";
+      EXPECT_TRUE(e.NETERR()) << "a close never changes the flag";
+    }
+  }
+  Engine e;
+  EXPECT_EQ(e.Use(dir / "MISSING.DBF", "M", Share::kShared).status(), Status::kNotFound);
+  EXPECT_FALSE(e.NETERR());
+}
+
+// Waits for a byte from the other side of a pipe.
+void Await(int fd) {
+  char c;
+  ASSERT_EQ(read(fd, &c, 1), 1);
+}
+void Signal(int fd) { ASSERT_EQ(write(fd, "x", 1), 1); }
+
+TEST_F(Locks, ASecondProcessIsKeptOut) {
+  int to_child[2], to_parent[2];
+  ASSERT_EQ(pipe(to_child), 0);
+  ASSERT_EQ(pipe(to_parent), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // The child: its own engine, its own open file descriptions.
+    Engine e;
+    bool ok = e.Use(path, "SET", Share::kShared) && e.Goto(2) && e.RLock();
+    char c = ok ? 'y' : 'n';
+    (void)!write(to_parent[1], &c, 1);
+    (void)!read(to_child[0], &c, 1);
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(to_parent[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  ASSERT_TRUE(a.Goto(2));
+  EXPECT_EQ(a.RLock().status(), Status::kHeldElsewhere);
+  Engine exclusive;
+  EXPECT_EQ(exclusive.Use(path, "X", Share::kExclusive).status(), Status::kHeldElsewhere);
+  Signal(to_child[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(a.RLock()) << "the child's locks ended with it";
+  for (int fd : {to_child[0], to_child[1], to_parent[0], to_parent[1]}) close(fd);
+}
+
+TEST_F(Locks, AppendsFromTwoProcessesLoseNothing) {
+  ASSERT_TRUE(a.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+  constexpr int kEach = 150;
+  std::vector<pid_t> children;
+  for (int child = 0; child < 2; ++child) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      Engine e;
+      bool ok = bool(e.Use(path, "SET", Share::kShared));
+      for (int i = 0; ok && i < kEach; ++i) {
+        ok = e.Append() && !e.NETERR() &&
+             e.FieldPut("CPROJECT", "C" + std::to_string(child) + "-" + std::to_string(i)) &&
+             e.FieldPut("NVALUE", i) && e.Unlock();
+      }
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  ASSERT_EQ(a.RecCount(), 3u + 2 * kEach);
+  std::vector<int> seen(2 * kEach, 0);
+  uint32_t in_order = 0;
+  std::string last;
+  for (auto r = a.GoTop(); !a.Eof(); r = a.Skip(1)) {
+    ASSERT_TRUE(r);
+    std::string name = a.FieldGet("CPROJECT").text();
+    EXPECT_LE(last, name) << "index order";
+    last = name;
+    ++in_order;
+    if (name[0] != 'C') continue;
+    int child = name[1] - '0';
+    int i = std::stoi(name.substr(3));
+    EXPECT_EQ(a.FieldGet("NVALUE").num().value(), i);
+    ++seen[size_t(child * kEach + i)];
+  }
+  EXPECT_EQ(in_order, a.RecCount()) << "the index holds every record";
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], 1) << "record " << i;
+}
+
+TEST_F(Locks, RefusedAppendAddsNothingAndSetsTheFlag) {
+  LockProbe probe(path);
+  int64_t next = dbf::RecordLockOffset(a.Layout(), 4, kHeader, kRecord);
+  ASSERT_TRUE(probe.Lock(next));
+  ASSERT_TRUE(a.Goto(1));
+  ASSERT_TRUE(a.RLock());
+  dbf::Result r = a.Append();
+  EXPECT_EQ(r.status(), Status::kHeldElsewhere);
+  EXPECT_TRUE(a.NETERR());
+  EXPECT_EQ(a.RecCount(), 3u);
+  EXPECT_FALSE(a.IsLocked(1)) << "the append released the record locks";
+  probe.Unlock(next);
+  EXPECT_TRUE(a.Append());
+  EXPECT_FALSE(a.NETERR()) << "the next append clears it";
+  EXPECT_EQ(a.RecNo(), 4u);
+}
+
+TEST_F(Locks, PackNeedsTheTableToItself) {
+  ASSERT_TRUE(a.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+  Engine viewer;
+  ASSERT_TRUE(viewer.Use(path, "SET", Share::kShared));
+  ASSERT_TRUE(a.Goto(2));
+  ASSERT_TRUE(a.RLock());
+  ASSERT_TRUE(a.Delete());
+  ASSERT_TRUE(a.Unlock());
+  EXPECT_EQ(a.Pack().status(), Status::kNotExclusive);
+  Engine packer;
+  EXPECT_EQ(packer.Use(path, "SET", Share::kExclusive).status(), Status::kHeldElsewhere);
+  EXPECT_TRUE(packer.NETERR());
+  // Nothing changed, and both copies go on working.
+  EXPECT_EQ(a.RecCount(), 3u);
+  ASSERT_TRUE(viewer.Goto(2));
+  EXPECT_TRUE(viewer.Deleted()) << "deleted records stay visible";
+  ASSERT_TRUE(viewer.RLock());
+  ASSERT_TRUE(viewer.FieldPut("NVALUE", 7));
+  ASSERT_TRUE(viewer.Unlock());
+  ASSERT_TRUE(viewer.Close());
+  // Once alone: pack closes up the records, keeps the end byte, rebuilds the tag.
+  ASSERT_TRUE(a.Close());
+  ASSERT_TRUE(packer.Use(path, "SET", Share::kExclusive));
+  ASSERT_TRUE(packer.SetOrder(1));
+  ASSERT_TRUE(packer.Pack());
+  EXPECT_EQ(packer.RecCount(), 2u);
+  ASSERT_TRUE(packer.Goto(2));
+  EXPECT_EQ(packer.FieldGet("CPROJECT").text().substr(0, 2), "P3");
+  std::string bytes = dbf_test::ReadFile(path);
+  EXPECT_EQ(bytes.size(), kHeader + 2 * kRecord + 1);
+  EXPECT_EQ(bytes.back(), 0x1A);
+  EXPECT_EQ(bytes[4], 2);
+  ASSERT_TRUE(packer.GoBottom());
+  EXPECT_EQ(packer.RecNo(), 2u);
+  ASSERT_TRUE(packer.Skip(-1));
+  EXPECT_EQ(packer.RecNo(), 1u);
+  ASSERT_TRUE(packer.Skip(-1));
+  EXPECT_TRUE(packer.Bof());
+}
+
+}  // namespace
