@@ -1,0 +1,189 @@
+#include "platform/toolkit/qt/btn_bmp.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+
+#include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/pictures.h"
+#include "render/gradient_fill.h"
+
+namespace tk {
+namespace {
+
+// The 2007 style's corner radius and the gap between picture, prompt and edge, in pixels.
+constexpr int kCornerRadius = 3;
+constexpr int kGap = 4;
+// The classic edge: highlight above and left, shadow below and right (swapped when pressed).
+constexpr gdi::COLORREF kHighlight = 0xFFFFFF;
+constexpr gdi::COLORREF kShadow = 0x696969;
+
+void FillSolid(gdi::HDC dc, const Rect& r, gdi::COLORREF c) {
+  const gdi::HBRUSH b = gdi::CreateSolidBrush(c);
+  FILLRECT(dc, r, b);
+  gdi::DeleteObject(b);
+}
+
+QString PromptText(const std::string& prompt) {
+  return QString::fromStdString(prompt).replace("\r\n", "\n");
+}
+
+}  // namespace
+
+TBtnBmp::TBtnBmp(TDialog& oWnd, const Placement& where, std::function<void()> action)
+    : TRasterControl(oWnd, where), bAction(std::move(action)) {
+  setAttribute(Qt::WA_Hover);
+  lTransparent = true;
+}
+
+TBtnBmp::~TBtnBmp() {
+  if (picture_) gdi::DeleteObject(picture_);
+}
+
+void TBtnBmp::SetPicture(const std::string& cBmpFile) {
+  if (picture_) gdi::DeleteObject(picture_);
+  picture_ = READBITMAP(0, cBmpFile);
+  update();
+}
+
+void TBtnBmp::SetPrompt(const std::string& cPrompt) {
+  caption_ = cPrompt;
+  delete mnemonic_;
+  mnemonic_ = nullptr;
+  const QKeySequence key = QKeySequence::mnemonic(PromptText(cPrompt));
+  if (!key.isEmpty()) {
+    mnemonic_ = new QShortcut(key, &oWnd());
+    QObject::connect(mnemonic_, &QShortcut::activated, this, [this] { Click(); });
+  }
+  update();
+}
+
+void TBtnBmp::Set2007(bool l2007) {
+  style_2007_ = l2007;
+  lTransparent = l2007;
+  update();
+}
+
+render::Grad TBtnBmp::CurrentGrad() const {
+  return bClrGrad ? bClrGrad(over_ || pressed_) : render::Grad{};
+}
+
+void TBtnBmp::Click() {
+  pressed_ = false;
+  update();
+  // The action may open a modal window; a copy keeps it alive whatever it replaces.
+  if (const auto action = bAction) action();
+}
+
+void TBtnBmp::PaintFace(gdi::HDC hDC) {
+  const render::Grad grad = CurrentGrad();
+  const int h = nHeight();
+  const int w = nWidth();
+  if (style_2007_) {
+    const QImage background = FaceView().copy();
+    render::GRADIENTFILL(hDC, 0, 0, h, w, grad, true);
+    RoundCorners(background);
+  } else {
+    PaintEdge(hDC);
+    render::GRADIENTFILL(hDC, 1, 1, h - 2, w - 1, grad, true);
+  }
+  PaintPictureAndPrompt();
+}
+
+void TBtnBmp::PaintEdge(gdi::HDC hDC) {
+  const int h = nHeight();
+  const int w = nWidth();
+  const gdi::COLORREF light = pressed_ ? kShadow : kHighlight;
+  const gdi::COLORREF dark = pressed_ ? kHighlight : kShadow;
+  FillSolid(hDC, {0, 0, 1, w}, light);
+  FillSolid(hDC, {0, 0, h, 1}, light);
+  FillSolid(hDC, {h - 1, 0, h, w}, dark);
+  FillSolid(hDC, {0, w - 1, h, w}, dark);
+}
+
+void TBtnBmp::RoundCorners(const QImage& background) {
+  // Pixels whose centre lies outside the rounded outline show the window beneath again.
+  QImage face = FaceView();
+  const int w = face.width();
+  const int h = face.height();
+  const double r = kCornerRadius;
+  for (int y = 0; y < std::min(h, kCornerRadius); ++y) {
+    for (int x = 0; x < std::min(w, kCornerRadius); ++x) {
+      const double dx = r - (x + 0.5);
+      const double dy = r - (y + 0.5);
+      if (dx * dx + dy * dy <= r * r) continue;
+      for (const QPoint p : {QPoint(x, y), QPoint(w - 1 - x, y), QPoint(x, h - 1 - y),
+                             QPoint(w - 1 - x, h - 1 - y)}) {
+        face.setPixel(p, background.pixel(p));
+      }
+    }
+  }
+}
+
+void TBtnBmp::PaintPictureAndPrompt() {
+  QImage face = FaceView();
+  QPainter p(&face);
+  int left = kGap;
+  if (picture_) {
+    const gdi::PixelView v = gdi::GetBitmapPixels(picture_);
+    QImage pic(v.bits, v.width, v.height, static_cast<qsizetype>(v.stride), QImage::Format_RGB32);
+    QImage keyed = pic.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, 0) | 0xFF000000;
+    for (int y = 0; y < keyed.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+      for (int x = 0; x < keyed.width(); ++x) {
+        row[x] = (row[x] | 0xFF000000) == key ? 0 : (row[x] | 0xFF000000);
+      }
+    }
+    const int top = (face.height() - keyed.height()) / 2;
+    p.drawImage(left, std::max(0, top), keyed);
+    left += keyed.width() + kGap / 2;
+  }
+  if (!caption_.empty()) {
+    p.setFont(font());
+    p.setPen(QColorOf(nClrText));
+    const QRect area(left, 0, std::max(0, face.width() - left - kGap / 2), face.height());
+    p.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, PromptText(caption_));
+  }
+}
+
+void TBtnBmp::enterEvent(QEnterEvent* event) {
+  over_ = true;
+  update();
+  QWidget::enterEvent(event);
+}
+
+void TBtnBmp::leaveEvent(QEvent* event) {
+  over_ = false;
+  update();
+  QWidget::leaveEvent(event);
+}
+
+void TBtnBmp::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  pressed_ = true;
+  setFocus(Qt::MouseFocusReason);
+  update();
+}
+
+void TBtnBmp::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressed_) return QWidget::mouseReleaseEvent(event);
+  pressed_ = false;
+  update();
+  if (rect().contains(event->position().toPoint())) Click();
+}
+
+void TBtnBmp::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Click();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+}  // namespace tk

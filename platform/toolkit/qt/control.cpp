@@ -1,0 +1,130 @@
+#include "platform/toolkit/qt/control.h"
+
+#include <cassert>
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/toolkit/qt/brush.h"
+#include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/font.h"
+
+namespace tk {
+namespace {
+
+// WS_BORDER: a one-pixel line in the window frame colour.
+constexpr int kBorderWidth = 1;
+constexpr gdi::COLORREF kWindowFrameColor = 0x000000;
+
+}  // namespace
+
+QColor QColorOf(gdi::COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+TControl::TControl(QWidget* self, TDialog& oWnd, const Placement& where)
+    : TWindow(self), dialog_(&oWnd) {
+  PixelRect r;
+  if (where.at()) {
+    const At& at = *where.at();
+    const RcRect layout{at.nCol, at.nRow, at.nWidth, at.nHeight};
+    r = at.lPixel ? PixelRect{at.nCol, at.nRow, at.nWidth, at.nHeight} : LayoutToPixels(layout);
+    border_ = at.lBorder ? kBorderWidth : 0;
+    tab_stop_ = true;
+  } else {
+    id_ = where.id();
+    const RcControl* c = oWnd.TemplateControl(id_);
+    assert(c && "a control is bound by an id its template holds");
+    if (c) {
+      r = DluToPixels(c->rect);
+      border_ = c->style.Has("WS_BORDER") ? kBorderWidth : 0;
+      tab_stop_ = c->style.Has("WS_TABSTOP");
+    }
+    self->setObjectName(QString::number(id_));
+  }
+  self->setParent(&oWnd);
+  self->setGeometry(r.x, r.y, r.width, r.height);
+  self->setFocusPolicy(tab_stop_ ? Qt::StrongFocus : Qt::ClickFocus);
+  oWnd.AddControl(this);
+}
+
+TControl::~TControl() { dialog_->RemoveControl(this); }
+
+Rect TControl::ClientRect() const {
+  return {0, 0, std::max(0, nHeight() - 2 * border_), std::max(0, nWidth() - 2 * border_)};
+}
+
+void TControl::SetFont(const TFont& font) { widget()->setFont(font.qfont()); }
+
+void TControl::SetToolTip(const Tooltip& tip) { AttachTooltip(widget(), tip); }
+
+Tooltip TControl::cToolTip() const { return TooltipOf(widget()); }
+
+void TControl::SetVarName(const std::string& name) {
+  widget()->setObjectName(QString::fromStdString(name));
+}
+
+TRasterControl::TRasterControl(TDialog& oWnd, const Placement& where)
+    : QWidget(&oWnd), TControl(this, oWnd, where) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  const Rect client = ClientRect();
+  surface().Resize(client.right, client.bottom);
+}
+
+void TRasterControl::PaintBackground() {
+  const Rect client = ClientRect();
+  surface().Resize(client.right, client.bottom);
+  const gdi::HDC dc = surface().dc();
+  TBrush* brush = oBrush() ? oBrush() : oWnd().oBrush();
+  gdi::HBRUSH hBrush = brush ? brush->hBrush() : 0;
+  // No brush, or one whose picture could not be read: the face colour.
+  const bool own_default = hBrush == 0;
+  if (own_default) hBrush = gdi::CreateSolidBrush(kFaceColor);
+  // The window's brush is anchored at the window's client origin.
+  const QPoint origin = mapTo(&oWnd(), QPoint(nBorder(), nBorder()));
+  gdi::SetBrushOrgEx(dc, -origin.x(), -origin.y(), nullptr);
+  FILLRECT(dc, {0, 0, surface().height(), surface().width()}, hBrush);
+  gdi::SetBrushOrgEx(dc, 0, 0, nullptr);
+  if (own_default) gdi::DeleteObject(hBrush);
+}
+
+void TRasterControl::PaintNow() {
+  painting_ = true;
+  PaintBackground();
+  PaintFace(surface().dc());
+  painting_ = false;
+}
+
+gdi::HBITMAP TRasterControl::Snapshot() {
+  const gdi::HBITMAP shot = gdi::CreateBitmap(width(), height(), 1, 32, nullptr);
+  if (!shot) return 0;
+  const gdi::HDC dc = gdi::CreateCompatibleDC(0);
+  const gdi::HGDIOBJ old = gdi::SelectObject(dc, shot);
+  if (nBorder() > 0) {
+    const gdi::HBRUSH frame = gdi::CreateSolidBrush(kWindowFrameColor);
+    FILLRECT(dc, {0, 0, height(), width()}, frame);
+    gdi::DeleteObject(frame);
+  }
+  gdi::BitBlt(dc, nBorder(), nBorder(), surface().width(), surface().height(), surface().dc(), 0, 0,
+              gdi::SRCCOPY);
+  gdi::SelectObject(dc, old);
+  gdi::DeleteDC(dc);
+  return shot;
+}
+
+void TRasterControl::Refresh() { TWindow::Refresh(); }
+
+void TRasterControl::paintEvent(QPaintEvent*) {
+  PaintNow();
+  QPainter p(this);
+  p.drawImage(nBorder(), nBorder(), surface().Image());
+  if (nBorder() > 0) {
+    p.setPen(QColorOf(kWindowFrameColor));
+    p.drawRect(0, 0, width() - 1, height() - 1);
+  }
+}
+
+void TRasterControl::resizeEvent(QResizeEvent*) {
+  const Rect client = ClientRect();
+  surface().Resize(client.right, client.bottom);
+}
+
+}  // namespace tk

@@ -1,0 +1,185 @@
+#include "platform/toolkit/qt/dialog.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/toolkit/qt/brush.h"
+#include "platform/toolkit/qt/control.h"
+#include "platform/toolkit/qt/font.h"
+
+namespace tk {
+
+TDialog::TDialog(const RcDialog& tmpl, const std::string& cTitle, const TFont* oFont,
+                 QWidget* oOwner, const std::string& cVarName)
+    : QDialog(oOwner), TWindow(this), template_(tmpl) {
+  const PixelRect client = DialogClientRect(tmpl);
+  setFixedSize(client.width, client.height);
+  // Absolute alignment: the template's position counts from the screen's corner.
+  QDialog::move(client.x, client.y);
+  Init(cTitle.empty() ? tmpl.caption : cTitle, oFont, cVarName);
+}
+
+TDialog::TDialog(int nTop, int nLeft, int nWidth, int nHeight, const std::string& cTitle,
+                 const TFont* oFont, QWidget* oOwner, const std::string& cVarName)
+    : QDialog(oOwner), TWindow(this) {
+  // The toolkit writes the size into a template of its own, which the platform reads back.
+  const RcRect frame = FrameToTemplate(PixelRect{nLeft, nTop, nWidth, nHeight});
+  const PixelRect client = DluToPixels(frame);
+  setFixedSize(client.width, client.height);
+  QDialog::move(nLeft, nTop);
+  Init(cTitle, oFont, cVarName);
+}
+
+void TDialog::Init(const std::string& cTitle, const TFont* oFont, const std::string& cVarName) {
+  setObjectName(QString::fromStdString(cVarName));
+  setWindowTitle(QString::fromStdString(cTitle));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (oFont) setFont(oFont->qfont());
+  surface().Resize(width(), height());
+}
+
+TDialog::~TDialog() {
+  // The children go first, while the window they unregister from still stands.
+  const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* child : children) delete child;
+}
+
+const RcControl* TDialog::TemplateControl(int nId) const {
+  return template_ ? template_->Control(nId) : nullptr;
+}
+
+void TDialog::AddControl(TControl* control) { controls_.push_back(control); }
+
+void TDialog::RemoveControl(TControl* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+
+void TDialog::CreateUnboundControls() {
+  if (created_) return;
+  created_ = true;
+  if (!template_) return;
+  // What the code did not bind the platform still creates from the template; the tab order
+  // is the template's.
+  for (const RcControl& c : template_->controls) {
+    QWidget* widget = nullptr;
+    for (TControl* bound : controls_) {
+      if (bound->nId() == c.id) widget = bound->widget();
+    }
+    if (!widget) {
+      const QString text = QString::fromStdString(c.text);
+      if (c.IsClass("Static")) {
+        auto* label = new QLabel(text, this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+      } else if (c.IsClass("Edit")) {
+        widget = new QLineEdit(text, this);
+      } else if (c.IsClass("Button")) {
+        widget = new QPushButton(text, this);
+      } else {
+        widget = new QWidget(this);
+      }
+      widget->setObjectName(QString::number(c.id));
+      const PixelRect r = DluToPixels(c.rect);
+      widget->setGeometry(r.x, r.y, r.width, r.height);
+    }
+    tab_order_.push_back(widget);
+  }
+  for (std::size_t i = 1; i < tab_order_.size(); ++i) setTabOrder(tab_order_[i - 1], tab_order_[i]);
+}
+
+void TDialog::Activate(const ActivateOptions& options) {
+  CreateUnboundControls();
+  if (options.lCentered) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      QDialog::move(area.x() + (area.width() - nWidth()) / 2,
+                    area.y() + (area.height() - nHeight()) / 2);
+    }
+  }
+  active_ = true;
+  if (options.bInit) options.bInit();
+  if (!active_) return;  // the init block ended the window
+  if (options.lModal) {
+    setModal(true);
+    exec();
+  } else {
+    show();
+  }
+}
+
+void TDialog::End() {
+  if (active_) done(QDialog::Accepted);
+}
+
+void TDialog::done(int result) {
+  // Escape, the close box and End all come here.
+  active_ = false;
+  QDialog::done(result);
+}
+
+void TDialog::Move(int nTop, int nLeft, bool lRepaint) {
+  QDialog::move(nLeft, nTop);
+  if (lRepaint) Refresh();
+}
+
+int TDialog::nTop() const { return y(); }
+int TDialog::nLeft() const { return x(); }
+
+std::string TDialog::cTitle() const { return windowTitle().toStdString(); }
+
+void TDialog::SetText(const std::string& cTitle) {
+  setWindowTitle(QString::fromStdString(cTitle));
+}
+
+void TDialog::Update() {
+  // A refresh may add or remove nothing, but a copy keeps the walk safe whatever it does.
+  const std::vector<TControl*> controls = controls_;
+  for (TControl* c : controls) {
+    if (c->lUpdate) c->Refresh();
+  }
+}
+
+void TDialog::PaintNow() {
+  surface().Resize(width(), height());
+  painting_ = true;
+  const gdi::HDC dc = surface().dc();
+  const auto paint_background = [&] {
+    TBrush* brush = oBrush();
+    if (brush && brush->hBrush()) {
+      FILLRECT(dc, {0, 0, surface().height(), surface().width()}, brush->hBrush());
+    } else {
+      const gdi::HBRUSH face = gdi::CreateSolidBrush(kFaceColor);
+      FILLRECT(dc, {0, 0, surface().height(), surface().width()}, face);
+      gdi::DeleteObject(face);
+    }
+  };
+  paint_background();
+  if (bPainted) {
+    const TBrush* before = oBrush();
+    const gdi::HBRUSH before_handle = before ? before->hBrush() : 0;
+    bPainted(dc);
+    // A paint block that gave the window a new brush shows it now, without a paint loop.
+    const gdi::HBRUSH after_handle = oBrush() ? oBrush()->hBrush() : 0;
+    if (oBrush() != before || after_handle != before_handle) paint_background();
+  }
+  painting_ = false;
+}
+
+void TDialog::paintEvent(QPaintEvent*) {
+  PaintNow();
+  QPainter p(this);
+  p.drawImage(0, 0, surface().Image());
+}
+
+void TDialog::resizeEvent(QResizeEvent*) { surface().Resize(width(), height()); }
+
+}  // namespace tk

@@ -1,0 +1,127 @@
+// Dialogs from a template: binding by id, sizes in dialog units, outer and client size, Move,
+// the title, ending through Escape, and Update refreshing only the flagged controls.
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/toolkit/qt/bitmap.h"
+#include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/get.h"
+#include "platform/toolkit/qt/say.h"
+#include "tests/toolkit/toolkit_fixture.h"
+
+namespace {
+
+using tk_test::App;
+using tk_test::TestTemplate;
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { App(); }
+};
+
+TEST_F(DialogTest, TemplateControlsStandAtTwoPixelsPerUnit) {
+  tk::TDialog dlg(TestTemplate(), "Code title");
+  auto* bmp = new tk::TBitmap(dlg, 100);
+  auto* say = new tk::TSay(dlg, 300, "New text");
+
+  // The template's size is the client size; the frame comes on top of it.
+  EXPECT_EQ(dlg.ClientRect(), (tk::Rect{0, 0, 160, 200}));
+  EXPECT_EQ(dlg.nWidth(), 200 + 2 * tk::kFrameBorder);
+  EXPECT_EQ(dlg.nHeight(), 160 + 2 * tk::kFrameBorder + tk::kCaptionHeight);
+
+  struct Case {
+    tk::TControl* control;
+    int top, left, width, height;
+  } cases[] = {{bmp, 10, 10, 40, 20}, {say, 40, 10, 60, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->nId());
+    EXPECT_EQ(c.control->nTop(), c.top);
+    EXPECT_EQ(c.control->nLeft(), c.left);
+    EXPECT_EQ(c.control->nWidth(), c.width);
+    EXPECT_EQ(c.control->nHeight(), c.height);
+    EXPECT_EQ(c.control->widget()->objectName(), QString::number(c.control->nId()));
+  }
+  // The bordered bitmap's client area lies inside its one-pixel border.
+  EXPECT_EQ(tk::GETCLIENTRECT(bmp->hWnd()), (tk::Rect{0, 0, 18, 38}));
+  EXPECT_EQ(say->cText(), "New text");
+  EXPECT_EQ(dlg.cTitle(), "Code title");
+  ASSERT_EQ(dlg.aControls().size(), 2u);
+  EXPECT_EQ(dlg.aControls()[0], bmp);
+}
+
+TEST_F(DialogTest, EmptyTitleKeepsTheTemplateCaptionAndSetTextReplacesIt) {
+  tk::TDialog dlg(TestTemplate(), "");
+  EXPECT_EQ(dlg.cTitle(), "Template caption");
+  dlg.SetText("Tintara => Project");
+  EXPECT_EQ(dlg.cTitle(), "Tintara => Project");
+}
+
+TEST_F(DialogTest, DialogLaidOutInCodeHasItsPixelSizeAndLayoutUnitControls) {
+  // 851 pixels wide is written as 425 units: the odd pixel is lost, as on the platform.
+  tk::TDialog dlg(0, 0, 851, 590, "PROJECT - selection");
+  EXPECT_EQ(dlg.ClientRect(), (tk::Rect{0, 0, 590, 850}));
+  auto* bmp = new tk::TBitmap(dlg, tk::At{.nRow = 3, .nCol = 4, .nWidth = 50, .nHeight = 20});
+  EXPECT_EQ(bmp->nTop(), 6);
+  EXPECT_EQ(bmp->nLeft(), 8);
+  EXPECT_EQ(bmp->nWidth(), 100);
+  EXPECT_EQ(bmp->nHeight(), 40);
+}
+
+TEST_F(DialogTest, InitBlockRunsBeforeShowingAndMoveKeepsTheSize) {
+  tk::TDialog dlg(TestTemplate(), "t");
+  bool init_ran = false;
+  dlg.Activate({.bInit =
+                    [&] {
+                      init_ran = true;
+                      EXPECT_FALSE(dlg.isVisible());
+                      dlg.Move(5, 5);
+                    },
+                .lModal = false});
+  EXPECT_TRUE(init_ran);
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(dlg.nTop(), 5);
+  EXPECT_EQ(dlg.nLeft(), 5);
+  EXPECT_EQ(dlg.ClientRect(), (tk::Rect{0, 0, 160, 200}));
+  // The unbound template control stands with its template text.
+  auto* unbound = dlg.findChild<QLabel*>("500");
+  ASSERT_NE(unbound, nullptr);
+  EXPECT_EQ(unbound->text(), "Unbound");
+  dlg.End();
+  EXPECT_FALSE(dlg.lActive());
+}
+
+TEST_F(DialogTest, EscapeEndsTheModalLoop) {
+  tk::TDialog dlg(TestTemplate(), "t");
+  bool init_ran = false;
+  QTimer::singleShot(0, &dlg, [&] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+  dlg.Activate({.bInit = [&] { init_ran = true; }});
+  // Reaching here means the loop ended.
+  EXPECT_TRUE(init_ran);
+  EXPECT_FALSE(dlg.lActive());
+  EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(DialogTest, CloseBoxEndsTheModalLoop) {
+  tk::TDialog dlg(TestTemplate(), "t");
+  QTimer::singleShot(0, &dlg, [&] { dlg.close(); });
+  dlg.Activate();
+  EXPECT_FALSE(dlg.lActive());
+}
+
+TEST_F(DialogTest, UpdateRefreshesOnlyControlsWithTheUpdateFlag) {
+  tk::TDialog dlg(TestTemplate(), "t");
+  int flagged = 1;
+  int unflagged = 1;
+  auto* a = new tk::TGet(dlg, 400, tk::GetVar::Of(flagged), "99999999");
+  auto* b = new tk::TGet(dlg, 401, tk::GetVar::Of(unflagged), "99999999");
+  a->lUpdate = true;
+  flagged = 42;
+  unflagged = 42;
+  dlg.Update();
+  EXPECT_EQ(a->cText(), "42");
+  EXPECT_EQ(b->cText(), "1");
+}
+
+}  // namespace

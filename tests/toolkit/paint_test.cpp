@@ -1,0 +1,149 @@
+// Painting through our raster: brushes with reference counts, the window background under a
+// control, a bitmap's paint block, clicks, snapshots to BMP files.
+#include <QMouseEvent>
+#include <QTest>
+
+#include "platform/toolkit/qt/bitmap.h"
+#include "platform/toolkit/qt/brush.h"
+#include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/pictures.h"
+#include "tests/toolkit/toolkit_fixture.h"
+
+namespace {
+
+using tk_test::App;
+using tk_test::ColourAt;
+using tk_test::TestTemplate;
+
+// A 4 x 4 pattern whose pixel (x, y) has red x * 16 and green y * 16.
+gdi::HBITMAP Pattern() {
+  uint32_t pixels[16];
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) pixels[y * 4 + x] = gdi::PixelOf(gdi::RGB(x * 16, y * 16, 200));
+  }
+  return gdi::CreateBitmap(4, 4, 1, 32, pixels);
+}
+
+class PaintTest : public ::testing::Test {
+ protected:
+  void SetUp() override { App(); }
+};
+
+TEST_F(PaintTest, LastEndOfABrushDeletesItsBrushAndBitmap) {
+  const size_t before = gdi::LiveObjectCount();
+  {
+    tk::TDialog dlg(TestTemplate(), "t");
+    const size_t with_dialog = gdi::LiveObjectCount();
+    tk::TBrush* first = tk::TBrush::FromBitmap(Pattern());
+    const gdi::HBRUSH first_handle = first->hBrush();
+    dlg.SetBrush(first);
+    EXPECT_EQ(first->nCount(), 2);
+    first->End();  // the maker's reference
+    EXPECT_EQ(dlg.oBrush(), first);
+    EXPECT_EQ(first->nCount(), 1);
+    EXPECT_EQ(gdi::GetObjectType(first_handle), gdi::OBJ_BRUSH);
+
+    tk::TBrush* second = tk::TBrush::Solid(255);
+    dlg.SetBrush(second);  // ends the window's reference to the first
+    second->End();
+    EXPECT_EQ(gdi::GetObjectType(first_handle), 0u);
+    EXPECT_EQ(gdi::LiveObjectCount(), with_dialog + 1);  // the solid brush alone
+  }
+  EXPECT_EQ(gdi::LiveObjectCount(), before);
+}
+
+TEST_F(PaintTest, BitmapStartsWithTheWindowBackgroundBeneathIt) {
+  tk::TDialog dlg(TestTemplate(), "t");
+  tk::TBrush* brush = tk::TBrush::FromBitmap(Pattern());
+  dlg.SetBrush(brush);
+  brush->End();
+  auto* bmp = new tk::TBitmap(dlg, 100);
+  bmp->PaintNow();
+  // The control's client area starts at (11, 11) of the window's client area; the window's
+  // brush is laid from the window's client origin.
+  for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {5, 7}}) {
+    SCOPED_TRACE(testing::Message() << x << "," << y);
+    const int px = (11 + x) % 4;
+    const int py = (11 + y) % 4;
+    EXPECT_EQ(ColourAt(bmp->PaintBitmap(), x, y), gdi::RGB(px * 16, py * 16, 200));
+  }
+  dlg.PaintNow();
+  EXPECT_EQ(ColourAt(dlg.PaintBitmap(), 11, 11), ColourAt(bmp->PaintBitmap(), 0, 0));
+}
+
+TEST_F(PaintTest, PaintBlockDrawsOverTheBackgroundWithTheControlsDc) {
+  tk::TDialog dlg(TestTemplate(), "t");
+  auto* bmp = new tk::TBitmap(dlg, 100);
+  bmp->bPainted = [&](gdi::HDC hDC) {
+    const tk::Rect client = tk::GETCLIENTRECT(*bmp);
+    const gdi::HBRUSH red = gdi::CreateSolidBrush(255);
+    tk::FILLRECT(hDC, {0, 0, client.bottom, client.right / 2}, red);
+    gdi::DeleteObject(red);
+  };
+  bmp->PaintNow();
+  EXPECT_EQ(ColourAt(bmp->PaintBitmap(), 0, 0), 255u);
+  EXPECT_EQ(ColourAt(bmp->PaintBitmap(), 18, 17), 255u);
+  EXPECT_EQ(ColourAt(bmp->PaintBitmap(), 19, 0), tk::kFaceColor);  // untouched background
+  // The widget shows the same pixels, inside its border.
+  const QImage shown = bmp->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(1, 1), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));
+}
+
+TEST_F(PaintTest, ClickGivesClientRowAndColumnAtButtonDown) {
+  tk::TDialog dlg(TestTemplate(), "t");
+  auto* bmp = new tk::TBitmap(dlg, 100);
+  std::vector<std::pair<int, int>> clicks;
+  bmp->bLClicked = [&](int nRow, int nCol) { clicks.push_back({nRow, nCol}); };
+  dlg.Activate({.lModal = false});
+  QTest::mousePress(bmp, Qt::LeftButton, {}, QPoint(8, 5));
+  EXPECT_EQ(clicks.size(), 1u);  // at the press, before any release
+  QTest::mouseRelease(bmp, Qt::LeftButton, {}, QPoint(8, 5));
+  QTest::mouseClick(bmp, Qt::RightButton, {}, QPoint(3, 3));
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0], (std::pair{4, 7}));  // inside the one-pixel border
+  dlg.End();
+}
+
+TEST_F(PaintTest, SaveToBmpWritesTheWholeControlBorderIncluded) {
+  tk_test::TempFolder folder;
+  tk::TDialog dlg(TestTemplate(), "t");
+  auto* bmp = new tk::TBitmap(dlg, 100);
+  bmp->bPainted = [](gdi::HDC hDC) {
+    const gdi::HBRUSH blue = gdi::CreateSolidBrush(gdi::RGB(0, 0, 255));
+    tk::FILLRECT(hDC, {0, 0, 1, 1}, blue);
+    gdi::DeleteObject(blue);
+  };
+  ASSERT_TRUE(bmp->SaveToBmp(folder.File("RGB.bmp")));
+  const gdi::BmpResult read = gdi::LoadBmpFile(folder.File("RGB.bmp"));
+  ASSERT_EQ(read.error, gdi::BmpError::None);
+  EXPECT_EQ(tk::BitmapSize(read.bitmap).width, 40);
+  EXPECT_EQ(tk::BitmapSize(read.bitmap).height, 20);
+  EXPECT_EQ(ColourAt(read.bitmap, 0, 0), 0u);                    // the border
+  EXPECT_EQ(ColourAt(read.bitmap, 1, 1), gdi::RGB(0, 0, 255));   // client (0, 0)
+  EXPECT_EQ(ColourAt(read.bitmap, 2, 2), tk::kFaceColor);
+  gdi::DeleteObject(read.bitmap);
+  // A folder that is not there: the failure is reported.
+  EXPECT_FALSE(bmp->SaveToBmp(folder.File("missing/RGB.bmp")));
+}
+
+TEST_F(PaintTest, PaintBlockThatSetsTheBrushShowsItWithoutAPaintLoop) {
+  tk::TDialog dlg(TestTemplate(), "t");
+  int paints = 0;
+  dlg.bPainted = [&](gdi::HDC) {
+    ++paints;
+    tk::TBrush* b = tk::TBrush::Solid(gdi::RGB(0, 128, 0));
+    dlg.SetBrush(b);
+    b->End();
+  };
+  dlg.Activate({.lModal = false});
+  QTest::qWait(50);
+  const int settled = paints;
+  QTest::qWait(50);
+  EXPECT_EQ(paints, settled);
+  EXPECT_GE(settled, 1);
+  EXPECT_EQ(ColourAt(dlg.PaintBitmap(), 0, 0), gdi::RGB(0, 128, 0));
+  dlg.End();
+}
+
+}  // namespace
