@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "render/diagonal_gradient.h"
+#include "tests/render/canvas.h"
+
+namespace render {
+namespace {
+
+using testing::Canvas;
+
+constexpr gdi::COLORREF kGreen = gdi::RGB(0, 255, 0);
+
+// The pixel of diagonal d along the top row, then down the right column (direction true).
+gdi::COLORREF OnDiagonal(const Canvas& c, int w, int d) {
+  return d < w ? c.At(d, 0) : c.At(w - 1, d - (w - 1));
+}
+
+TEST(DiagonalGradientTest, SixStepsRedToBlackBothDirections) {
+  const int red[] = {255, 212, 169, 127, 84, 42};
+  for (bool direction : {true, false}) {
+    Canvas c(4, 3, kGreen);
+    DIAGONALGRADIENT(c.dc(), Values{0, 0, 3, 4}, 255, 0, direction, 0, 6);
+    for (int r = 0; r < 3; ++r) {
+      for (int col = 0; col < 4; ++col) {
+        const int d = direction ? r + col : r + (3 - col);
+        EXPECT_EQ(c.At(col, r), gdi::RGB(red[d], 0, 0)) << direction << " " << col << "," << r;
+      }
+    }
+  }
+}
+
+TEST(DiagonalGradientTest, StepsAndComposition) {
+  // 150 steps from 0 to 255: step 30 (pct exactly 80) gives 50, not 51.
+  Canvas line(31, 1, kGreen);
+  DIAGONALGRADIENT(line.dc(), Values{0, 0, 1, 31}, 0, 255, true, 0, 150);
+  EXPECT_EQ(line.Red(30, 0), 50);
+  // A band over indices 0 to 2 leaves every pixel of index 3 or more as it was.
+  Canvas c(5, 4, kGreen);
+  DIAGONALGRADIENT(c.dc(), Values{0, 0, 4, 5}, 255, 0, true, 0, 3);
+  for (int r = 0; r < 4; ++r)
+    for (int col = 0; col < 5; ++col)
+      if (r + col >= 3) {
+        EXPECT_EQ(c.At(col, r), kGreen);
+      }
+  EXPECT_EQ(c.At(0, 0), gdi::COLORREF{255});
+  // nEnd not above nStart, a nil direction, missing indices: the DC is untouched.
+  const size_t live = testing::LiveObjects();
+  Canvas same(3, 3, kGreen);
+  DIAGONALGRADIENT(same.dc(), Values{0, 0, 3, 3}, 255, 0, true, 2, 2);
+  DIAGONALGRADIENT(same.dc(), Values{0, 0, 3, 3}, 255, 0, std::nullopt, 4, 1);
+  DIAGONALGRADIENT(same.dc(), Values{0, 0, 3, 3}, 255, 0);
+  DIAGONALGRADIENT(same.dc(), Values{0, 0, 0, 3}, 255, 0, true, 0, 9);  // no rows
+  DIAGONALGRADIENT(same.dc(), Values{0, 0, 3, -3}, 255, 0, true, 0, 9);  // no columns
+  EXPECT_EQ(same.All(), std::vector<gdi::COLORREF>(9, kGreen));
+  EXPECT_EQ(gdi::LiveObjectCount(), live + 2);
+}
+
+TEST(DiagonalGradientTest, BandLayout) {
+  const gdi::COLORREF c1 = gdi::RGB(0, 0, 0), c2 = gdi::RGB(255, 255, 255);
+  {
+    // A single ramp over every diagonal: the far corner (index S - 2) has pct 200 / S.
+    Canvas c(20, 10, kGreen);
+    DGRADFILL(c.dc(), 0, 0, 10, 20, Grad{{1, 255, 0}}, std::nullopt);
+    EXPECT_EQ(c.Red(0, 0), 255);
+    EXPECT_EQ(c.Red(19, 9), static_cast<int>(200.0f / 30 * 0.01L * 255));  // 17
+  }
+  {
+    // Fractions adding up to 0.5: from 0.5 S on the pixels keep what was there.
+    Canvas c(20, 10, kGreen);
+    DGRADFILL(c.dc(), 0, 0, 10, 20, Grad{{0.25, 255, 0}, {0.25, 0, 255}}, true);
+    EXPECT_EQ(OnDiagonal(c, 20, 14), gdi::COLORREF{223});  // band 2's last step, pct 12.5
+    EXPECT_EQ(OnDiagonal(c, 20, 15), kGreen);
+    EXPECT_EQ(c.At(19, 9), kGreen);
+  }
+  {
+    // p = 0.35 on 200 x 100 (S = 300): 0-105, 105-210, 210-510.
+    Canvas c(200, 100, kGreen);
+    DGRADFILL(c.dc(), 0, 0, 100, 200, DiagonalLook(c1, c2, 0.35), true);
+    EXPECT_EQ(OnDiagonal(c, 200, 0), c1);
+    EXPECT_NE(OnDiagonal(c, 200, 104), c2);
+    EXPECT_EQ(OnDiagonal(c, 200, 105), c2);  // band 4 starts at its colour from
+    EXPECT_EQ(OnDiagonal(c, 200, 210), c1);  // band 5 is solid c1
+    EXPECT_EQ(c.At(199, 99), c1);
+    EXPECT_EQ(gdi::GetRValue(OnDiagonal(c, 200, 104)), 252);  // step 104 of 105 toward c2
+  }
+  {
+    // p = 0.5: band 4 covers 150-299; the bottom-right pixel (298) is its step 148 of 150.
+    Canvas c(200, 100, kGreen);
+    DGRADFILL(c.dc(), 0, 0, 100, 200, DiagonalLook(c1, c2, 0.5), true);
+    EXPECT_EQ(OnDiagonal(c, 200, 150), c2);
+    EXPECT_EQ(c.At(199, 99), gdi::RGB(3, 3, 3));
+  }
+  {
+    // A tile of 60 x 45 with p = 0.35 (S = 105): band 3 covers 0-35, band 4 36-72.
+    Canvas c(60, 45, kGreen);
+    DGRADFILL(c.dc(), 0, 0, 45, 60, DiagonalLook(c1, c2, 0.35), true);
+    EXPECT_EQ(OnDiagonal(c, 60, 36), c2);
+    EXPECT_NE(OnDiagonal(c, 60, 35), c2);
+    EXPECT_NE(OnDiagonal(c, 60, 72), c1);
+    EXPECT_EQ(OnDiagonal(c, 60, 73), c1);
+  }
+  {
+    // Nil or empty arrays paint nothing.
+    Canvas c(4, 4, kGreen);
+    DGRADFILL(c.dc(), 0, 0, 4, 4, std::nullopt, true);
+    DGRADFILL(c.dc(), 0, 0, 4, 4, Grad{}, false);
+    EXPECT_EQ(c.All(), std::vector<gdi::COLORREF>(16, kGreen));
+  }
+}
+
+TEST(DiagonalGradientTest, CopyAndPatternRoadGivesTheSamePixels) {
+  // A brush origin of (W, H) lays the pattern exactly as (0, 0) does, but takes the road
+  // through the copy section and the pattern brush; the pixels must be the same. The byte
+  // beside the colours is kept on both roads.
+  struct Case {
+    int cw, ch;      // canvas
+    int w, h;        // area
+    bool direction;
+  };
+  const Case cases[] = {{30, 20, 30, 20, true}, {30, 20, 30, 20, false},
+                        {25, 12, 40, 30, true},  {50, 40, 20, 10, false}};
+  const size_t live = testing::LiveObjects();
+  for (const Case& k : cases) {
+    Canvas fast(k.cw, k.ch, kGreen), copy(k.cw, k.ch, kGreen);
+    for (const Canvas* c : {&fast, &copy}) {
+      gdi::PixelView v = gdi::GetDCPixels(c->dc());
+      for (int y = 0; y < v.height; ++y)
+        for (int x = 0; x < v.width; ++x) v.Row(y)[x] |= static_cast<uint32_t>(x + y) << 24;
+    }
+    gdi::SetBrushOrgEx(copy.dc(), k.w, k.h, nullptr);
+    for (const Canvas* c : {&fast, &copy})
+      DGRADFILL(c->dc(), 0, 0, k.h, k.w, DiagonalLook(255, 16711680, 0.3), k.direction);
+    gdi::PixelView a = gdi::GetDCPixels(fast.dc()), b = gdi::GetDCPixels(copy.dc());
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x)
+        ASSERT_EQ(a.Row(y)[x], b.Row(y)[x]) << k.w << "x" << k.h << " at " << x << "," << y;
+    if (k.direction) {
+      EXPECT_EQ(a.Row(0)[0], gdi::PixelOf(255));  // byte 3 of (0, 0) was 0
+    }
+  }
+  // An area that does not start at the origin takes the copy road and stays inside the bitmap.
+  Canvas c(10, 10, kGreen);
+  DIAGONALGRADIENT(c.dc(), Values{3, 2, 40, 40}, 255, 0, true, 0, 100);
+  EXPECT_EQ(gdi::LiveObjectCount(), live + 2);
+}
+
+}  // namespace
+}  // namespace render

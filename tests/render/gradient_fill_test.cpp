@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "render/gradient_fill.h"
+#include "tests/render/canvas.h"
+
+namespace render {
+namespace {
+
+using testing::Canvas;
+
+constexpr gdi::COLORREF kBack = gdi::RGB(1, 2, 3);
+
+// The red value of each line (vertical) of column 0.
+std::vector<int> RedLines(const Canvas& c, int lines) {
+  std::vector<int> out;
+  for (int y = 0; y < lines; ++y) out.push_back(c.Red(0, y));
+  return out;
+}
+
+TEST(GradientTest, RampOfABandRepeatsItsLastLine) {
+  struct Case {
+    double from, to;
+    std::vector<int> red;
+  };
+  const Case cases[] = {
+      {0, 255, {0, 25, 51, 76, 102, 127, 153, 178, 204, 229, 229}},
+      {255, 0, {255, 229, 204, 178, 153, 127, 102, 76, 51, 25, 25}},
+  };
+  for (const Case& k : cases) {
+    Canvas v(4, 12, kBack);
+    GRADIENT(v.dc(), Values{0, 0, 10, 3}, k.from, k.to, true);
+    EXPECT_EQ(RedLines(v, 11), k.red);
+    EXPECT_EQ(v.At(3, 5), kBack);   // the right column is left out
+    EXPECT_EQ(v.At(0, 11), kBack);  // below the bottom line
+    // Horizontal: the same ramp along the columns, the bottom row left out.
+    Canvas h(12, 4, kBack);
+    GRADIENT(h.dc(), Values{0, 0, 3, 10}, k.from, k.to, false);
+    for (int x = 0; x <= 10; ++x) EXPECT_EQ(h.Red(x, 2), k.red[x]) << x;
+    EXPECT_EQ(h.At(5, 3), kBack);
+    EXPECT_EQ(h.At(11, 0), kBack);
+  }
+}
+
+TEST(GradientTest, ReadsTheRectangleTruncatedAndMissingAsZero) {
+  struct Case {
+    Values rect;
+    int first_line, last_line;  // painted lines of column 0; first > last: none
+  };
+  const Case cases[] = {
+      {{0.9, 0, 4.9, 3}, 0, 4},
+      {{-0.5, 0, 3, 2.5}, 0, 3},   // -0.5 reads as 0
+      {{2, 0, 3}, 2, 1},           // right missing: 0 columns
+      {{1, 0, 2, 3}, 1, 2},        // two lines: both the start colour
+      {{3, 0, 3, 3}, 3, 2},        // one line: nothing
+      {{5, 0, 2, 3}, 5, 4},        // bottom above top: nothing
+      {{std::nullopt, 0, 2, 3}, 0, 2},
+  };
+  for (const Case& k : cases) {
+    Canvas c(4, 8, kBack);
+    GRADIENT(c.dc(), k.rect, 0x0000FF, 0x0000FF, true);
+    for (int y = 0; y < 8; ++y) {
+      bool painted = y >= k.first_line && y <= k.last_line;
+      EXPECT_EQ(c.At(0, y), painted ? gdi::COLORREF{0xFF} : kBack) << "line " << y;
+    }
+  }
+  // Only the low three bytes of a colour count.
+  Canvas c(2, 3, kBack);
+  GRADIENT(c.dc(), Values{0, 0, 2, 2}, 0x7F0000FF, 0x7F0000FF, true);
+  EXPECT_EQ(c.At(0, 0), gdi::COLORREF{0xFF});
+}
+
+TEST(GradientFillTest, TwentyPixelButton) {
+  // c1 = 16761992 (red 136) and white, position 0.5, over (0, 0, 20, w): line 20 lies outside
+  // the client area, and the fill is cut there on a bitmap of 20 lines.
+  const std::vector<int> red = {136, 149, 162, 175, 188, 202, 215, 228, 241, 241, 255,
+                                243, 231, 219, 207, 195, 183, 171, 159, 147, 147};
+  Canvas tall(5, 21, kBack);
+  GRADIENTFILL(tall.dc(), 0, 0, 20, 5, TwoStep(0.5, 16761992, 16777215), std::nullopt);
+  EXPECT_EQ(RedLines(tall, 21), red);
+  Canvas button(5, 20, kBack);
+  GRADIENTFILL(button.dc(), 0, 0, 20, 5, TwoStep(0.5, 16761992, 16777215), true);
+  EXPECT_EQ(RedLines(button, 20), std::vector<int>(red.begin(), red.end() - 1));
+  EXPECT_EQ(button.At(4, 19), tall.At(4, 19));
+}
+
+TEST(GradientFillTest, BandLayout) {
+  const gdi::COLORREF a = gdi::RGB(10, 0, 0), b = gdi::RGB(20, 0, 0), c = gdi::RGB(30, 0, 0);
+  struct Case {
+    const char* name;
+    std::optional<Grad> grad;
+    int bottom;
+    std::vector<gdi::COLORREF> lines;  // column 0, lines 0 .. bottom
+  };
+  const Case cases[] = {
+      {"nil", std::nullopt, 3, {kBack, kBack, kBack, kBack}},
+      {"empty", Grad{}, 3, {kBack, kBack, kBack, kBack}},
+      {"bars at position 0: only the second band", Grad{{0, a, b}, {0, b, b}}, 3, {b, b, b, b}},
+      {"solid swatch: the second band is not painted", Grad{{1, a, a}, {1, c, c}}, 3,
+       {a, a, a, a}},
+      {"one band covers all, whatever its fraction", Grad{{0.2, c, c}}, 3, {c, c, c, c}},
+      // S = 10: lines 0-7, then 8-9 (cut at the bottom); the third band is not painted.
+      {"fractions over 1", Grad{{0.8, a, a}, {0.8, b, b}, {0.5, c, c}}, 9,
+       {a, a, a, a, a, a, a, a, b, b}},
+      // Position 0.1 over 0..15: the first band is line 0 alone and paints nothing.
+      {"position 0.1", Grad{{0.1, a, a}, {0.1, b, b}}, 15,
+       {kBack, b, b, b, b, b, b, b, b, b, b, b, b, b, b, b}},
+  };
+  for (const Case& k : cases) {
+    Canvas v(3, k.bottom + 1, kBack);
+    GRADIENTFILL(v.dc(), 0, 0, k.bottom, 3, k.grad, true);
+    std::vector<gdi::COLORREF> got;
+    for (int y = 0; y <= k.bottom; ++y) got.push_back(v.At(0, y));
+    EXPECT_EQ(got, k.lines) << k.name;
+  }
+}
+
+TEST(GradientFillTest, BoundsAlongAndAcrossTheDirection) {
+  const gdi::COLORREF ink = gdi::RGB(0, 90, 0);
+  const Grad solid{{1, ink, ink}};
+  // (0, 0, 3, 4): vertical paints lines 0-3 of columns 0-3; horizontal columns 0-4 of rows 0-2.
+  for (bool vertical : {true, false}) {
+    Canvas c(7, 6, kBack);
+    GRADIENTFILL(c.dc(), 0, 0, 3, 4, solid, vertical);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 7; ++x) {
+        bool painted = vertical ? (y <= 3 && x < 4) : (y < 3 && x <= 4);
+        EXPECT_EQ(c.At(x, y), painted ? ink : kBack) << vertical << " " << x << "," << y;
+      }
+    }
+  }
+  // A rectangle far larger than the bitmap is cut at its edges.
+  Canvas c(3, 3, kBack);
+  GRADIENTFILL(c.dc(), -100, -100, 5000, 70000, solid, true);
+  GRADIENTFILL(c.dc(), -100, -100, 5000, 70000, solid, false);
+  EXPECT_EQ(c.At(2, 2), ink);
+}
+
+TEST(GradientBrushTest, PatternSizeAndLeaks) {
+  const size_t live = testing::LiveObjects();
+  const Grad button = TwoStep(0.5, 16761992, 16777215);
+  gdi::HBRUSH v = GRADIENTBRUSH(0, 7, 9, 30, 20, button, std::nullopt);
+  gdi::PixelView pv = gdi::GetBrushPattern(v);
+  EXPECT_EQ(pv.width, 1);
+  EXPECT_EQ(pv.height, 20);
+  // The pattern is the button's first 20 lines: the bands run over 21.
+  EXPECT_EQ(gdi::GetRValue(gdi::ColorOf(pv.Row(9)[0])), 241);
+  EXPECT_EQ(gdi::GetRValue(gdi::ColorOf(pv.Row(19)[0])), 147);
+  gdi::HBRUSH h = GRADIENTBRUSH(0, 0, 0, 20, 30, button, false);
+  EXPECT_EQ(gdi::GetBrushPattern(h).width, 20);
+  EXPECT_EQ(gdi::GetBrushPattern(h).height, 1);
+  gdi::DeleteObject(v);
+  gdi::DeleteObject(h);
+  EXPECT_EQ(GRADIENTBRUSH(0, 0, 0, 5, 0, button, true), 0u);  // no bitmap of 0 lines
+  EXPECT_EQ(gdi::LiveObjectCount(), live);
+}
+
+}  // namespace
+}  // namespace render
