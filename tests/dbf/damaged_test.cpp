@@ -1,0 +1,189 @@
+// Damaged tables are refused with an error; damaged indexes are rebuilt from the table.
+// Nothing is ever read outside a file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "platform/dbf/cdx.h"
+#include "platform/dbf/engine.h"
+#include "temp_folder.h"
+
+namespace {
+
+using dbf::Engine;
+using dbf::Share;
+using dbf::Status;
+using dbf_test::ReadFile;
+using dbf_test::WriteFile;
+
+const std::vector<dbf::FieldDef> kFields = {{"CPROJECT", 'C', 50, 0}, {"NVALUE", 'N', 4, 1}};
+
+void Put16(std::string& b, size_t at, uint32_t v) {
+  b[at] = char(v);
+  b[at + 1] = char(v >> 8);
+}
+void Put32(std::string& b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char(v >> (8 * i));
+}
+uint32_t Get32(const std::string& b, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(b[at + size_t(i)]);
+  return v;
+}
+
+class Damaged : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine e;
+    ASSERT_TRUE(e.Create(table, kFields));
+    ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
+    for (const char* n : {"c", "a", "b"}) {
+      ASSERT_TRUE(e.Append());
+      ASSERT_TRUE(e.FieldPut("CPROJECT", n));
+    }
+    ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+    ASSERT_TRUE(e.Close());
+    good_table = ReadFile(table);
+    good_index = ReadFile(index);
+  }
+  std::string Order(Engine& e) {
+    std::string s;
+    for (auto r = e.GoTop(); !e.Eof(); r = e.Skip(1)) s += std::to_string(e.RecNo());
+    return s;
+  }
+
+  dbf_test::TempFolder dir;
+  std::string table = dir / "PROJECT.DBF";
+  std::string index = dir / "PROJECT.CDX";
+  std::string good_table, good_index;
+};
+
+TEST_F(Damaged, TablesAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+  };
+  const Case cases[] = {
+      {"empty file", [](std::string& b) { b.clear(); }},
+      {"short header", [](std::string& b) { b.resize(20); }},
+      {"cut in the descriptors", [](std::string& b) { b.resize(50); }},
+      {"header length beyond the file", [](std::string& b) { Put16(b, 8, 60000); }},
+      {"header length too small", [](std::string& b) { Put16(b, 8, 40); }},
+      {"record length not the fields'", [](std::string& b) { Put16(b, 10, 99); }},
+      {"record length zero", [](std::string& b) { Put16(b, 10, 0); }},
+      {"count beyond the file", [](std::string& b) { Put32(b, 4, 1000); }},
+      {"count at the limit", [](std::string& b) { Put32(b, 4, 0xFFFFFFFF); }},
+      {"bad type letter", [](std::string& b) { b[32 + 11] = '#'; }},
+      {"zero width", [](std::string& b) { b[32 + 32 + 16] = 0; }},
+      {"decimals beyond the width", [](std::string& b) { b[32 + 32 + 17] = 9; }},
+      {"logical of width 2", [](std::string& b) { b[32 + 32 + 11] = 'L'; }},
+      {"empty field name", [](std::string& b) { b[32] = 0; }},
+      {"no end of descriptors", [](std::string& b) { b[32 + 64] = 'X'; }},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = good_table;
+    c.damage(bytes);
+    WriteFile(table, bytes);
+    Engine e;
+    dbf::Result r = e.Use(table, "SET", Share::kShared);
+    EXPECT_EQ(r.status(), Status::kDamaged) << c.what << ": " << r.message();
+    EXPECT_FALSE(e.Used()) << c.what;
+    EXPECT_FALSE(e.NETERR()) << c.what;
+  }
+}
+
+TEST_F(Damaged, IndexesAreRebuilt) {
+  uint32_t tag = 0x600;  // the engine writes the first tag's header after the bag's page
+  ASSERT_EQ(Get32(good_index, tag), 0xA00u) << "layout this test assumes";
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+  };
+  const Case cases[] = {
+      {"cut short", [](std::string& b) { b.resize(100); }},
+      {"bag root outside", [](std::string& b) { Put32(b, 0, 0x7FFFFF00); }},
+      {"tag header outside", [](std::string& b) { b[0x400 + 24] = char(0xFF); }},
+      {"tag root outside", [&](std::string& b) { Put32(b, tag, 0x40000); }},
+      {"tag root not on a page", [&](std::string& b) { Put32(b, tag, 0xA01); }},
+      {"key length zero", [&](std::string& b) { Put16(b, tag + 12, 0); }},
+      {"too many keys", [](std::string& b) { Put16(b, 0xA02, 400); }},
+      {"no bytes per entry", [](std::string& b) { b[0xA00 + 23] = 0; }},
+      {"bits beyond the entry", [](std::string& b) { b[0xA00 + 20] = 30; }},
+      {"page pointing at itself", [](std::string& b) {
+         Put16(b, 0xA00, 1);  // an interior root...
+         Put16(b, 0xA02, 1);
+         for (int i = 0; i < 4; ++i) b[0xA00 + 12 + 50 + 4 + size_t(i)] = "\0\0\x0A\0"[i];
+       }},
+      {"keys out of order", [](std::string& b) { b[0xA00 + 511] = char(0xFF); }},
+      {"expression too long", [&](std::string& b) { Put16(b, tag + 510, 900); }},
+  };
+  for (const Case& c : cases) {
+    WriteFile(table, good_table);
+    std::string bytes = good_index;
+    c.damage(bytes);
+    WriteFile(index, bytes);
+    Engine e;
+    dbf::Result r = e.Use(table, "SET", Share::kShared);
+    EXPECT_EQ(r.status(), Status::kIndexRebuilt) << c.what << ": " << r.message();
+    ASSERT_TRUE(e.Used()) << c.what;
+    std::vector<std::string> tags = e.TagNames();
+    if (tags.empty()) {
+      // The tag bag itself was lost: the tag is made anew, as every start does.
+      ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)")) << c.what;
+    }
+    ASSERT_TRUE(e.SetOrder("PROJECT")) << c.what;
+    EXPECT_EQ(Order(e), "231") << c.what;
+    dbf::IndexImage image;
+    EXPECT_TRUE(dbf::ParseIndex(ReadFile(index), &image)) << c.what << ": the file is sound again";
+  }
+}
+
+TEST_F(Damaged, AnEmptyIndexFileHoldsNoTag) {
+  WriteFile(index, "");
+  Engine e;
+  ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
+  EXPECT_TRUE(e.TagNames().empty());
+  EXPECT_EQ(e.Layout(), dbf::LockLayout::kCompoundIndex);
+  ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+  EXPECT_EQ(Order(e), "231");
+}
+
+TEST_F(Damaged, AnIndexDamagedWhileOpenIsRebuilt) {
+  Engine e;
+  ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
+  ASSERT_TRUE(e.SetOrder(1));
+  EXPECT_EQ(Order(e), "231");
+  std::string bytes = good_index;
+  Put32(bytes, 0x600, 0x40000);
+  Put32(bytes, dbf::kCdxCounterOffset, 77);  // another copy "wrote" it
+  WriteFile(index, bytes);
+  EXPECT_EQ(e.GoTop().status(), Status::kIndexRebuilt);
+  EXPECT_EQ(Order(e), "231");
+}
+
+TEST_F(Damaged, AnIndexLeftFromAnotherTable) {
+  // A new table beside the old index: the index does not match and is rebuilt on opening.
+  Engine e;
+  ASSERT_TRUE(e.Create(table, kFields));
+  EXPECT_EQ(ReadFile(index), good_index) << "creating a table leaves the index alone";
+  dbf::Result r = e.Use(table, "SET", Share::kShared);
+  EXPECT_EQ(r.status(), Status::kIndexRebuilt) << r.message();
+  ASSERT_TRUE(e.Append());
+  ASSERT_TRUE(e.FieldPut("CPROJECT", "Test"));
+  ASSERT_TRUE(e.Unlock());
+  EXPECT_EQ(ReadFile(table)[28], 1) << "the flag follows the index file";
+  ASSERT_TRUE(e.SetOrder(1));
+  EXPECT_EQ(Order(e), "1");
+}
+
+TEST_F(Damaged, ReadOnlyOpensReportTheDamage) {
+  std::string bytes = good_index;
+  bytes.resize(600);
+  WriteFile(index, bytes);
+  Engine e;
+  EXPECT_EQ(e.Use(table, "SET", Share::kShared, dbf::Access::kReadOnly).status(), Status::kDamaged);
+  EXPECT_EQ(ReadFile(index), bytes) << "nothing written";
+}
+
+}  // namespace
