@@ -46,11 +46,12 @@ enum class SaveStatus {
   kNoRecord,   // the table stands past its last record: nothing to store into
   kNoTable,    // "SET" is not open
   kRefused,    // a value does not fit its field; nothing was written
+  kNotWritten,  // the engine could not write the record to the file
 };
 
 struct SaveResult {
   SaveStatus status = SaveStatus::kSaved;
-  std::string message;  // what was refused, for kRefused and kNoTable
+  std::string message;  // what went wrong, for kRefused, kNotWritten and kNoTable
   bool saved() const { return status == SaveStatus::kSaved; }
 };
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbf/codepage.h"
 #include "platform/dbf/engine.h"
 #include "project/project.h"
 #include "tableaccess/tableaccess.h"
@@ -49,8 +50,17 @@ struct FieldCheck {
   void operator()(const std::string& name, const bool& member) const {
     if (Field(name, 'L')) writes.emplace_back(db.FieldPos(name), member);
   }
+  // A text is cut to its field's width, as the table has always stored it.
   void operator()(const std::string& name, const std::string& member) const {
-    if (Field(name, 'C')) writes.emplace_back(db.FieldPos(name), member);
+    const dbf::FieldDef* def = Field(name, 'C');
+    if (!def) return;
+    std::optional<std::string> bytes = dbf::Utf8ToCp1252(member);
+    if (!bytes) {
+      Refuse(name + ": a character the table cannot hold");
+      return;
+    }
+    if (bytes->size() > std::size_t(def->length)) bytes->resize(std::size_t(def->length));
+    writes.emplace_back(db.FieldPos(name), dbf::Cp1252ToUtf8(*bytes));
   }
 };
 
@@ -74,6 +84,9 @@ SaveResult SAVE_DBF(dbf::Engine& db, const WorkState& state) {
     // Checked above; a refusal here means the engine and the checks disagree.
     if (!put.ok() && result.saved()) result = {SaveStatus::kRefused, put.message()};
   }
+  // Written while the lock is held, so that a failed write is not taken for a save.
+  if (const dbf::Result written = db.Commit(); !written.ok() && result.saved())
+    result = {SaveStatus::kNotWritten, written.message()};
   tableaccess::NET_ULOCK(db);
   return result;
 }

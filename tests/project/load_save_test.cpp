@@ -97,6 +97,7 @@ TEST_F(LoadSave, SaveStoresTheWorkingStateRoundedToEachField) {
   Start();
   state_.nResRGB = 65280;
   state_.cWordRGB = "METRO_LIME";
+  state_.cGradCol1 = "nRGB( 255, 255, 255 ) and more";  // cut to the field's 25
   state_.nGradPos = rt::Num(0.25, 2);       // half away from zero: 0.3
   state_.nDiagPos = rt::Num(0.125, 3);      // 0.13
   state_.nCircleT = -50;
@@ -110,6 +111,7 @@ TEST_F(LoadSave, SaveStoresTheWorkingStateRoundedToEachField) {
 
   EXPECT_EQ(FieldBytes(1, "NRESRGB"), "   65280");
   EXPECT_EQ(FieldBytes(1, "CWORDRGB"), "METRO_LIME     ");
+  EXPECT_EQ(FieldBytes(1, "CGRADCOL1"), "nRGB( 255, 255, 255 ) and");
   EXPECT_EQ(FieldBytes(1, "NGRADPOS"), "0.3");
   EXPECT_EQ(FieldBytes(1, "NDIAGPOS"), "0.13");
   EXPECT_EQ(FieldBytes(1, "NCIRCLET"), " -50");
@@ -143,6 +145,8 @@ TEST_F(LoadSave, ValueWiderThanItsFieldIsRefusedAndNothingWritten) {
       {"negative position in three places",
        [](project::WorkState& s) { s.pages[0].nGradPos = rt::Num(-0.25, 2); }, "N1_GRADPOS"},
       {"mode of two digits", [](project::WorkState& s) { s.pages[4].nGrad = 12; }, "N5_GRAD"},
+      {"a character the table cannot hold",
+       [](project::WorkState& s) { s.cWordRGB = "\u65e5\u672c"; }, "CWORDRGB"},
   };
   MakeTable({{"one", true}});
   Start();

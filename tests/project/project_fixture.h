@@ -2,7 +2,6 @@
 // A program folder in a temporary directory, scripted boxes, a clock whose waits take no time,
 // this program's engine and another program's.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "platform/toolkit/boxes.h"
 #include "project/project.h"
 #include "tableaccess/tableaccess.h"
+#include "tests/tableaccess/temp_folder.h"
 
 namespace project_test {
 
@@ -33,18 +33,12 @@ struct Row {
 class ProjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tintara-pr-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     app_ = dir_.string() + "/";
     file_ = app_ + "PROJECT.DBF";
   }
   void TearDown() override {
     db_.CloseAll();
     other_.CloseAll();
-    std::filesystem::remove_all(dir_);
   }
 
   // Writes a project table holding `rows`, closed again, without an index file.
@@ -91,7 +85,8 @@ class ProjectTest : public ::testing::Test {
     return "no field " + name;
   }
 
-  std::filesystem::path dir_;
+  tableaccess_test::TempFolder folder_{"tintara-pr-"};
+  const std::filesystem::path& dir_ = folder_.path();
   std::string app_;
   std::string file_;
   dbf::Engine db_;

@@ -42,21 +42,25 @@ TEST_F(OpenClose, RefusedOpenAsksAtTheFirstFailureOfEachSet) {
     const char* name;
     bool shared_here;   // this program's open
     bool other_shared;  // how the other program holds the file
+    bool same_program;  // the holder is another work area of this program
     int tries;
     std::vector<bool> answers;
     std::vector<std::string> boxes;  // with "S" standing for the question
   };
   const std::vector<Case> cases = {
-      {"exclusive while another holds it shared", false, true, 3, {false}, {"S"}},
-      {"shared while another holds it exclusively", true, false, 3, {false}, {"S"}},
-      {"Yes: three more tries, two after a wait", true, false, 3, {true, false},
+      {"exclusive while another holds it shared", false, true, false, 3, {false}, {"S"}},
+      {"exclusive while another work area holds it", false, true, true, 3, {false}, {"S"}},
+      {"shared while another holds it exclusively", true, false, false, 3, {false}, {"S"}},
+      {"Yes: three more tries, two after a wait", true, false, false, 3, {true, false},
        {"S", WaitBox(3, 2), WaitBox(3, 1), "S"}},
-      {"one try a set: every failure asks", true, false, 1, {true, true, false}, {"S", "S", "S"}},
+      {"one try a set: every failure asks", true, false, false, 1, {true, true, false},
+       {"S", "S", "S"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(other_.Use(file_, "ITEMS", c.other_shared ? dbf::Share::kShared
-                                                          : dbf::Share::kExclusive).ok());
+    dbf::Engine& holder = c.same_program ? db_ : other_;
+    ASSERT_TRUE(holder.Use(file_, "HELD", c.other_shared ? dbf::Share::kShared
+                                                         : dbf::Share::kExclusive).ok());
     FreshBoxes();
     clock_.Clear();
     for (bool yes : c.answers) boxes().Answer(yes);

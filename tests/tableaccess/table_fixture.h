@@ -2,7 +2,6 @@
 // A small shared table in a temporary folder, scripted boxes and a clock whose waits take no
 // time: what every test of the table operations starts from.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -12,24 +11,19 @@
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
 #include "tableaccess/tableaccess.h"
+#include "tests/tableaccess/temp_folder.h"
 
 namespace tableaccess_test {
 
 class TableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tintara-ta-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     file_ = (dir_ / "ITEMS.DBF").string();
     ASSERT_TRUE(db_.Create(file_, {{"NAME", 'C', 10, 0}, {"QTY", 'N', 5, 1}}).ok());
   }
   void TearDown() override {
     db_.CloseAll();
     other_.CloseAll();
-    std::filesystem::remove_all(dir_);
   }
 
   // Opens the table shared as "ITEMS" in `db`, appends `names` and builds a tag on NAME.
@@ -45,7 +39,8 @@ class TableTest : public ::testing::Test {
     }
   }
 
-  std::filesystem::path dir_;
+  TempFolder folder_{"tintara-ta-"};
+  const std::filesystem::path& dir_ = folder_.path();
   std::string file_;
   dbf::Engine db_;     // this program
   dbf::Engine other_;  // another program on the same folder
