@@ -89,6 +89,15 @@ TEST_F(GoStart, StandsOnTheFirstMarkedProjectInTagOrder) {
   }
 }
 
+TEST_F(GoStart, FindsTheTableWhateverTheCaseOfItsName) {
+  MakeTable({{"lower", true}});
+  std::filesystem::rename(file_, dir_ / "project.dbf");
+  project::GO_START(db_, app_);
+  project::LOAD_DBF(db_, state_, window_);
+  EXPECT_EQ(window_.title, kTitle + "lower");
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
 TEST_F(GoStart, OpenGivenUpEndsTheProgramWithEveryTableClosed) {
   MakeTable({{"one", true}});
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kExclusive).ok());
