@@ -207,15 +207,21 @@ struct WorkArea {
     return ParseIndex(bytes, image);
   }
 
+  // True when the index file's size or change counter differ from the copy in memory.
+  bool IndexChanged() const {
+    const IndexState& ix = *index;
+    uint64_t size = FileSize(ix.fd);
+    char head[kCdxCounterOffset + 4];
+    return !(size >= sizeof head && ReadAll(ix.fd, head, sizeof head, 0) && size == ix.seen_size &&
+             IndexCounter(std::string_view(head, sizeof head)) == ix.seen_counter);
+  }
+
   // Re-reads the index when another copy has changed it; the caller holds an index lock.
   Result LoadIfChanged(bool* damaged) {
     *damaged = false;
     IndexState& ix = *index;
+    if (!IndexChanged()) return Result::Ok();
     uint64_t size = FileSize(ix.fd);
-    char head[kCdxCounterOffset + 4];
-    if (size >= sizeof head && ReadAll(ix.fd, head, sizeof head, 0) &&
-        size == ix.seen_size && IndexCounter(std::string_view(head, sizeof head)) == ix.seen_counter)
-      return Result::Ok();
     IndexImage image;
     if (size == 0) {  // a new index file: no tag yet
       Install(std::move(image), 0);
@@ -306,6 +312,7 @@ struct WorkArea {
   }
 
   // Brings the cached index up to date before it is read.
+  // Even the counter is read under the shared lock: a reader waits for a rebuild in progress.
   Result RefreshIndex() {
     if (!index) return Result::Ok();
     bool damaged = false;

@@ -1,0 +1,184 @@
+// The table engine's heavy operations, each beside the same work on plain memory in the same
+// run: an index rebuild beside sorting the same keys, an ordered skip over every record beside
+// reading the same bytes, a pack beside closing up the same records in memory.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<dbf::FieldDef> kFields = {
+    {"CPROJECT", 'C', 50, 0}, {"LSELECTED", 'L', 1, 0}, {"NRESRGB", 'N', 8, 0},
+    {"NGRADPOS", 'N', 3, 1},  {"CTEXTRGB", 'C', 25, 0}};
+constexpr size_t kRecordLength = 1 + 50 + 1 + 8 + 3 + 25;
+
+std::string ProjectName(int64_t i) { return "Project " + std::to_string((i * 7919) % 1000003); }
+
+// One folder per size holding the table, built once per run; every tenth record is deleted.
+class Tables {
+ public:
+  ~Tables() {
+    std::error_code ec;
+    if (!root_.empty()) fs::remove_all(root_, ec);
+  }
+  std::string Table(int64_t records) {
+    if (root_.empty()) {
+      std::string tmpl = (fs::temp_directory_path() / "tintara-dbf-bench-XXXXXX").string();
+      root_ = mkdtemp(tmpl.data());
+    }
+    std::string path = (root_ / ("T" + std::to_string(records) + ".DBF")).string();
+    if (made_.count(records)) return path;
+    dbf::Engine e;
+    (void)e.Create(path, kFields);
+    (void)e.Use(path, "T", dbf::Share::kExclusive);
+    for (int64_t i = 0; i < records; ++i) {
+      (void)e.Append();
+      (void)e.FieldPut("CPROJECT", ProjectName(i));
+      (void)e.FieldPut("NRESRGB", rt::Num(double(i), 0));
+      if (i % 10 == 9) (void)e.Delete();
+    }
+    (void)e.IndexOn("PROJECT", "UPPER(CPROJECT)");
+    (void)e.Close();
+    made_.insert(records);
+    return path;
+  }
+
+ private:
+  fs::path root_;
+  std::set<int64_t> made_;
+};
+
+Tables& tables() {
+  static Tables t;
+  return t;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The record bytes of the table file, without the header.
+std::string Records(const std::string& path, int64_t records) {
+  std::string file = ReadFile(path);
+  return file.substr(file.size() - 1 - size_t(records) * kRecordLength, size_t(records) * kRecordLength);
+}
+
+void BM_IndexRebuild(benchmark::State& state) {
+  std::string path = tables().Table(state.range(0));
+  dbf::Engine e;
+  (void)e.Use(path, "T", dbf::Share::kShared);
+  for (auto _ : state) {
+    dbf::Result r = e.IndexOn("PROJECT", "UPPER(CPROJECT)");
+    if (!r) state.SkipWithError(r.message().c_str());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_SortSameKeysInMemory(benchmark::State& state) {
+  std::string records = Records(tables().Table(state.range(0)), state.range(0));
+  for (auto _ : state) {
+    std::vector<std::pair<std::string, uint32_t>> keys;
+    keys.reserve(size_t(state.range(0)));
+    for (size_t i = 0; i * kRecordLength < records.size(); ++i)
+      keys.emplace_back(dbf::UPPER(std::string_view(records).substr(i * kRecordLength + 1, 50)),
+                        uint32_t(i + 1));
+    std::sort(keys.begin(), keys.end());
+    benchmark::DoNotOptimize(keys.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_OrderedSkip(benchmark::State& state) {
+  std::string path = tables().Table(state.range(0));
+  dbf::Engine e;
+  (void)e.Use(path, "T", dbf::Share::kShared);
+  (void)e.SetOrder(1);
+  for (auto _ : state) {
+    int64_t n = 0;
+    for (auto r = e.GoTop(); !e.Eof(); r = e.Skip(1)) ++n;
+    if (n != state.range(0)) state.SkipWithError("lost records");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ReadSameBytesInMemory(benchmark::State& state) {
+  std::string records = Records(tables().Table(state.range(0)), state.range(0));
+  size_t n = records.size() / kRecordLength;
+  // The index order, computed once: only the reading is measured.
+  std::vector<uint32_t> order(n);
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    return records.compare(a * kRecordLength + 1, 50, records, b * kRecordLength + 1, 50) < 0;
+  });
+  std::string current(kRecordLength, ' ');
+  for (auto _ : state) {
+    for (uint32_t i : order) {
+      std::memcpy(current.data(), records.data() + i * kRecordLength, kRecordLength);
+      benchmark::DoNotOptimize(current.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Pack(benchmark::State& state) {
+  std::string source = tables().Table(state.range(0));
+  std::string work = source.substr(0, source.size() - 4) + "P.DBF";
+  std::string work_index = work.substr(0, work.size() - 4) + ".CDX";
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::copy_file(source, work, fs::copy_options::overwrite_existing);
+    fs::copy_file(source.substr(0, source.size() - 4) + ".CDX", work_index,
+                  fs::copy_options::overwrite_existing);
+    dbf::Engine e;
+    (void)e.Use(work, "T", dbf::Share::kExclusive);
+    state.ResumeTiming();
+    dbf::Result r = e.Pack();
+    if (!r) state.SkipWithError(r.message().c_str());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CloseUpSameRecordsInMemory(benchmark::State& state) {
+  std::string source = Records(tables().Table(state.range(0)), state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string records = source;
+    state.ResumeTiming();
+    size_t kept = 0;
+    for (size_t i = 0; i * kRecordLength < records.size(); ++i) {
+      const char* r = records.data() + i * kRecordLength;
+      if (*r == '*') continue;
+      if (kept != i) std::memmove(records.data() + kept * kRecordLength, r, kRecordLength);
+      ++kept;
+    }
+    records.resize(kept * kRecordLength);
+    benchmark::DoNotOptimize(records.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_IndexRebuild)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortSameKeysInMemory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderedSkip)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSameBytesInMemory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pack)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseUpSameRecordsInMemory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
