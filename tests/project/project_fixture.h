@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,6 +13,7 @@
 #include "platform/toolkit/boxes.h"
 #include "project/project.h"
 #include "tableaccess/tableaccess.h"
+#include "tests/tableaccess/renewable_boxes.h"
 #include "tests/tableaccess/temp_folder.h"
 
 namespace project_test {
@@ -94,12 +94,9 @@ class ProjectTest : public ::testing::Test {
   project::WorkState state_;
   Window window_;
   // The boxes of this test; FreshBoxes starts a new script, recording nothing shown so far.
-  tk::ScriptedBoxes& boxes() { return *scripted_; }
-  void FreshBoxes() {
-    scripted_.reset();
-    scripted_.emplace();
-  }
-  std::optional<tk::ScopedScriptedBoxes> scripted_{std::in_place};
+  tk::ScriptedBoxes& boxes() { return scripted_.get(); }
+  void FreshBoxes() { scripted_.Renew(); }
+  tableaccess_test::RenewableBoxes scripted_;
   tableaccess::ScopedStepClock clock_;
 };
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
 #include "tableaccess/tableaccess.h"
+#include "tests/tableaccess/renewable_boxes.h"
 #include "tests/tableaccess/temp_folder.h"
 
 namespace tableaccess_test {
@@ -45,12 +45,9 @@ class TableTest : public ::testing::Test {
   dbf::Engine db_;     // this program
   dbf::Engine other_;  // another program on the same folder
   // The boxes of this test; FreshBoxes starts a new script, recording nothing shown so far.
-  tk::ScriptedBoxes& boxes() { return *scripted_; }
-  void FreshBoxes() {
-    scripted_.reset();
-    scripted_.emplace();
-  }
-  std::optional<tk::ScopedScriptedBoxes> scripted_{std::in_place};
+  tk::ScriptedBoxes& boxes() { return scripted_.get(); }
+  void FreshBoxes() { scripted_.Renew(); }
+  tableaccess_test::RenewableBoxes scripted_;
   tableaccess::ScopedStepClock clock_;
 };
 
