@@ -83,20 +83,32 @@ TEST_F(Pack, RemovesDeletedRecordsAndRestoresTheOrder) {
   ExpectUsableAgain();
 }
 
-TEST_F(Pack, RefusedWhileAnotherProgramHasTheTableOpen) {
-  OpenWith(other_);
-  boxes().Answers({true, false});
-  EXPECT_FALSE(NET_PACK(db_, file_, 3));
-  EXPECT_EQ(Describe(boxes().Shown()),
-            (std::vector<std::string>{
-                PackAsk(), OpenAsk("EXCLUSIVE"),
-                "alert NOT possible to open File : \r\n" + file_ + "\r\nSHARED | Attention !",
-                "alert Error during Pack of File : " + file_ + " | Attention !"}));
-  EXPECT_EQ(db_.RecCount(), 3u);
-  ExpectUsableAgain();
-  // The other program goes on unharmed.
-  EXPECT_TRUE(other_.Goto(3).ok());
-  EXPECT_TRUE(other_.RLock().ok());
+TEST_F(Pack, RefusedWhileTheTableIsOpenElsewhere) {
+  struct Case {
+    const char* name;
+    bool same_program;  // another work area of this program holds the table
+  };
+  for (const Case& c : {Case{"another program", false}, Case{"another work area", true}}) {
+    SCOPED_TRACE(c.name);
+    FreshBoxes();
+    dbf::Engine& holder = c.same_program ? db_ : other_;
+    ASSERT_TRUE(holder.Use(file_, "HELD", dbf::Share::kShared).ok());
+    ASSERT_TRUE(db_.Select("ITEMS"));
+    boxes().Answers({true, false});
+    EXPECT_FALSE(NET_PACK(db_, file_, 3));
+    EXPECT_EQ(Describe(boxes().Shown()),
+              (std::vector<std::string>{
+                  PackAsk(), OpenAsk("EXCLUSIVE"),
+                  "alert NOT possible to open File : \r\n" + file_ + "\r\nSHARED | Attention !",
+                  "alert Error during Pack of File : " + file_ + " | Attention !"}));
+    EXPECT_EQ(db_.RecCount(), 3u);
+    ExpectUsableAgain();
+    // The holder goes on unharmed.
+    ASSERT_TRUE(holder.Select("HELD"));
+    EXPECT_TRUE(holder.Goto(3).ok());
+    EXPECT_TRUE(holder.RLock().ok());
+    EXPECT_TRUE(holder.Close().ok());
+  }
 }
 
 TEST_F(Pack, EndsTheProgramWhenTheTableCannotBeOpenedAgain) {
