@@ -1,6 +1,8 @@
 #include "boxes.h"
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 namespace tk {
 namespace {
@@ -68,5 +70,19 @@ void ScriptedBoxes::MeterBox(const std::string& text, const std::string& title,
 }
 void ScriptedBoxes::Beep() { shown_.push_back({BoxKind::Beep, "", ""}); }
 void ScriptedBoxes::Refresh() { ++refreshes_; }
+
+void SYSWAIT(double seconds) {
+  // Short sleeps between the refreshes: the wait never spins.
+  constexpr auto kNap = std::chrono::microseconds(500);
+  const auto end = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(seconds > 0 ? seconds : 0));
+  do {
+    SYSREFRESH();
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= end) break;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kNap, end - now));
+  } while (true);
+}
 
 }  // namespace tk

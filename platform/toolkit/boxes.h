@@ -59,7 +59,7 @@ struct BoxRecord {
   std::string title;
   double seconds = 0;  // Wait
   // Meter: every SetTotal/Set/SetText the work made, in order, as "total=3", "set=2", "text=...".
-  std::vector<std::string> meter;
+  std::vector<std::string> meter = {};
 };
 
 // Answers YesNo boxes from a queue (false once it is empty) and records every box.
@@ -116,5 +116,8 @@ inline void MSGRUN(const std::string& text, const std::string& title, const std:
 inline void MSGMETER(const std::string& text, const std::string& title, const std::function<void(Meter&)>& work) { CurrentBoxes().MeterBox(text, title, work); }
 inline void MSGBEEP() { CurrentBoxes().Beep(); }
 inline void SYSREFRESH() { CurrentBoxes().Refresh(); }
+// Lets pending window messages run until the given seconds have passed on a monotonic clock:
+// SYSREFRESH, then a short sleep, until the time is up (at least one SYSREFRESH).
+void SYSWAIT(double seconds);
 
 }  // namespace tk

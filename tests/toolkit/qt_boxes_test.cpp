@@ -27,3 +27,18 @@ TEST(QtBoxes, InstallMakesThemTheBoxesInForce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SysWait, RefreshesUntilTheTimeHasPassed) {
+  tk::ScopedScriptedBoxes boxes;
+  const double start = rt::MonotonicSeconds();
+  tk::SYSWAIT(0.01);
+  EXPECT_GE(rt::MonotonicSeconds() - start, 0.01);
+  EXPECT_GE(boxes.Refreshes(), 2);
+  boxes.Clear();
+  tk::SYSWAIT(0);
+  EXPECT_EQ(boxes.Refreshes(), 1);
+}
+
+}  // namespace

@@ -42,6 +42,15 @@ inline tk::RcDialog TestTemplate() {
   return *file->Dialog("TEST");
 }
 
+// A 250 x 200 unit dialog holding the one control line given.
+inline tk::RcDialog OneControlTemplate(const std::string& control) {
+  const std::string text = "ONE DIALOG 0, 0, 250, 200\nSTYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION\n"
+                           "BEGIN\n    " + control + "\nEND\n";
+  auto file = tk::ParseRc(text);
+  EXPECT_TRUE(file.ok()) << (file.ok() ? "" : file.error().Text());
+  return *file->Dialog("ONE");
+}
+
 // The red channel of a raster bitmap's pixel.
 inline int RedAt(gdi::HBITMAP bitmap, int x, int y) {
   const gdi::PixelView v = gdi::GetBitmapPixels(bitmap);

@@ -62,13 +62,10 @@ class TControl : public TWindow {
   Tooltip cToolTip() const;
   // The variable name the program gives the control; also its Qt object name.
   void SetVarName(const std::string& name);
-
- protected:
-  // Called by the dialog once every control of the template stands, for the tab order.
+  // Whether the user reaches the control with Tab (the template's WS_TABSTOP).
   bool lTabStop() const { return tab_stop_; }
 
  private:
-  friend class TDialog;
   TDialog* dialog_;
   int id_ = 0;
   int border_ = 0;

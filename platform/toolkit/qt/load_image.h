@@ -1,0 +1,15 @@
+#pragma once
+// FILOADIMG: a picture file of any format into a bitmap of our raster. BMP files are read by
+// our own reader; other formats (the JPEG of a stretched background) go through Qt's image
+// readers in place of the platform's external library.
+#include <string>
+
+#include "platform/gdi/gdi.h"
+
+namespace tk {
+
+// A new bitmap the caller owns, or 0 when the file cannot be read as a picture. Pictures with
+// transparency keep it as premultiplied alpha in the fourth byte; others leave that byte 0.
+gdi::HBITMAP FILOADIMG(const std::string& cFile);
+
+}  // namespace tk

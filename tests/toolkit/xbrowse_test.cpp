@@ -1,0 +1,93 @@
+// The grid in array mode: the order in which clicks and keys run the row-change and click
+// blocks, and the rows' colours.
+#include <QTest>
+
+#include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/font.h"
+#include "platform/toolkit/qt/xbrowse.h"
+#include "tests/toolkit/toolkit_fixture.h"
+
+namespace {
+
+using tk_test::App;
+using tk_test::ColourAt;
+
+constexpr const char* kControl =
+    R"(CONTROL "", 520, "TXBrowse", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 5, 76, 122)";
+
+const gdi::COLORREF kColours[] = {0, 8388608, 32768, 8421376, 128, 8388736, 32896};
+
+class XBrowseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    dlg_ = std::make_unique<tk::TDialog>(tk_test::OneControlTemplate(kControl), "t");
+    grid_ = new tk::TXBrowse(*dlg_, 520);
+    grid_->SetFont(font_);
+    grid_->SetArray(7);
+    grid_->AddCol("Col", 30, [](int) { return std::string(); }).bClrStd = [](int row) {
+      return std::pair<gdi::COLORREF, gdi::COLORREF>(0, kColours[row - 1]);
+    };
+    grid_->AddCol("          Value", 114, [](int row) { return "CLR_" + std::to_string(row); });
+    grid_->SetGroupHeader("   DARK", 1, 2);
+    grid_->nRowHeight = 28.6;
+    grid_->bChange = [this] { events_.push_back("change " + std::to_string(grid_->KeyNo())); };
+    grid_->bLClicked = [this](int, int) { events_.push_back("click " + std::to_string(grid_->KeyNo())); };
+    dlg_->Activate({.lModal = false});
+  }
+  void TearDown() override { dlg_->End(); }
+
+  QPoint RowPoint(int row) {
+    const std::optional<tk::Rect> r = grid_->RowRect(row);
+    EXPECT_TRUE(r.has_value());
+    return QPoint(60, r ? r->top + 5 : 0);
+  }
+
+  tk::TFont font_{"ARIAL", 0, -12};
+  std::unique_ptr<tk::TDialog> dlg_;
+  tk::TXBrowse* grid_ = nullptr;
+  std::vector<std::string> events_;
+};
+
+TEST_F(XBrowseTest, CreatingRunsNoBlockAndStartsOnRowOne) {
+  EXPECT_EQ(grid_->KeyNo(), 1);
+  EXPECT_TRUE(events_.empty());
+  EXPECT_EQ(grid_->RowPixels(), 28);
+}
+
+TEST_F(XBrowseTest, ClicksRunChangeThenClickAndTheCurrentRowOnlyClick) {
+  QTest::mouseClick(grid_, Qt::LeftButton, {}, RowPoint(3));
+  QTest::mouseClick(grid_, Qt::LeftButton, {}, RowPoint(3));
+  // Below the last row: the click block with the current row.
+  QTest::mouseClick(grid_, Qt::LeftButton, {}, QPoint(20, grid_->height() - 3));
+  // Right of the last column.
+  QTest::mouseClick(grid_, Qt::LeftButton, {}, QPoint(grid_->width() - 2, RowPoint(1).y()));
+  // On the header: nothing.
+  QTest::mouseClick(grid_, Qt::LeftButton, {}, QPoint(20, 3));
+  const std::vector<std::string> expected = {"change 3", "click 3", "click 3", "click 3", "click 3"};
+  EXPECT_EQ(events_, expected);
+}
+
+TEST_F(XBrowseTest, KeyboardRunsChangeAtEveryMove) {
+  grid_->setFocus();
+  QTest::keyClick(grid_, Qt::Key_Down);
+  QTest::keyClick(grid_, Qt::Key_Down);
+  QTest::keyClick(grid_, Qt::Key_Up);
+  QTest::keyClick(grid_, Qt::Key_Home);
+  QTest::keyClick(grid_, Qt::Key_Up);  // already on row 1: no move
+  QTest::keyClick(grid_, Qt::Key_End);
+  const std::vector<std::string> expected = {"change 2", "change 3", "change 2", "change 1", "change 7"};
+  EXPECT_EQ(events_, expected);
+}
+
+TEST_F(XBrowseTest, FirstColumnShowsEachRowsColour) {
+  grid_->PaintNow();
+  for (int row = 1; row <= 3; ++row) {
+    const std::optional<tk::Rect> r = grid_->RowRect(row);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(ColourAt(grid_->PaintBitmap(), 10, r->top + 10), kColours[row - 1]) << row;
+  }
+  EXPECT_EQ(ColourAt(grid_->PaintBitmap(), 80, grid_->RowRect(2)->top + 3), 0xFFFFFFu);
+}
+
+}  // namespace
