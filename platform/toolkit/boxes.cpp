@@ -42,25 +42,25 @@ Boxes* SetBoxes(Boxes* boxes) {
 }
 
 bool ScriptedBoxes::YesNo(const std::string& text, const std::string& title) {
-  shown_.push_back({BoxKind::YesNo, text, title});
+  shown_.push_back({BoxKind::YesNo, text, title, 0, {}});
   return next_ < answers_.size() ? answers_[next_++] : false;
 }
-void ScriptedBoxes::Alert(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Alert, text, title}); }
-void ScriptedBoxes::Info(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Info, text, title}); }
-void ScriptedBoxes::Stop(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Stop, text, title}); }
-void ScriptedBoxes::NMsg(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::NMsg, text, title}); }
+void ScriptedBoxes::Alert(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Alert, text, title, 0, {}}); }
+void ScriptedBoxes::Info(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Info, text, title, 0, {}}); }
+void ScriptedBoxes::Stop(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Stop, text, title, 0, {}}); }
+void ScriptedBoxes::NMsg(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::NMsg, text, title, 0, {}}); }
 void ScriptedBoxes::Wait(const std::string& text, const std::string& title, double seconds) {
-  shown_.push_back({BoxKind::Wait, text, title, seconds});
+  shown_.push_back({BoxKind::Wait, text, title, seconds, {}});
 }
 void ScriptedBoxes::Run(const std::string& text, const std::string& title, const std::function<void()>& work) {
-  shown_.push_back({BoxKind::Run, text, title});
+  shown_.push_back({BoxKind::Run, text, title, 0, {}});
   if (run_work && work) work();
 }
 void ScriptedBoxes::MeterBox(const std::string& text, const std::string& title,
                              const std::function<void(Meter&)>& work) {
-  shown_.push_back({BoxKind::Meter, text, title});
+  shown_.push_back({BoxKind::Meter, text, title, 0, {}});
   // The record may move while work shows nested boxes; keep the meter's calls apart first.
-  BoxRecord calls{BoxKind::Meter, text, title};
+  BoxRecord calls{BoxKind::Meter, text, title, 0, {}};
   const std::size_t at = shown_.size() - 1;
   if (run_work && work) {
     RecordingMeter meter(calls);
@@ -68,7 +68,7 @@ void ScriptedBoxes::MeterBox(const std::string& text, const std::string& title,
   }
   shown_[at].meter = std::move(calls.meter);
 }
-void ScriptedBoxes::Beep() { shown_.push_back({BoxKind::Beep, "", ""}); }
+void ScriptedBoxes::Beep() { shown_.push_back({BoxKind::Beep, "", "", 0, {}}); }
 void ScriptedBoxes::Refresh() { ++refreshes_; }
 
 void SYSWAIT(double seconds) {

@@ -68,7 +68,7 @@ class ScriptedBoxes : public Boxes {
   void Answer(bool yes) { answers_.push_back(yes); }
   void Answers(std::initializer_list<bool> yes) { answers_.insert(answers_.end(), yes); }
   const std::vector<BoxRecord>& Shown() const { return shown_; }
-  void Clear() { shown_.clear(); answers_.clear(); refreshes_ = 0; }
+  void Clear() { shown_.clear(); answers_.clear(); next_ = 0; refreshes_ = 0; }
   int Refreshes() const { return refreshes_; }
   // Work of Run and MeterBox boxes is run (true by default).
   bool run_work = true;
