@@ -230,9 +230,11 @@ struct WorkArea {
     Result r = ReadIndexFile(&image, &size);
     if (r.status() == Status::kDamaged) {
       *damaged = true;
-      // Keep the definitions we know when the file lost its own.
+      // Keep the definitions we know when the file lost its own; the keys of the damaged tags
+      // stay empty until they are rebuilt.
       if (image.tags.empty()) image.tags = ix.image.tags;
-      ix.image.tags = std::move(image.tags);
+      Install(std::move(image), size);
+      ix.seen_size = ~uint64_t(0);  // still damaged: the next look reads it again
       return r;
     }
     if (!r) return r;
@@ -910,7 +912,7 @@ Result Engine::Skip(int64_t n) {
       }
     return refreshed;
   }
-  for (int64_t i = 0; i < -n; ++i) {
+  for (int64_t i = 0; i > n; --i) {
     bool moved = a.eof ? a.Edge(false) : a.Step(false);
     if (!moved) {
       // Before the first record: stand on the first one, with BOF set.

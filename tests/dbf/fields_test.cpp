@@ -145,6 +145,13 @@ TEST_F(Fields, SharedWritesNeedTheRecordLock) {
   EXPECT_TRUE(e.Deleted());
 }
 
+TEST_F(Fields, PendingChangesReachTheFileOnClose) {
+  ASSERT_TRUE(e.FieldPut("CNAME", "kept"));
+  ASSERT_TRUE(e.Close());
+  ASSERT_TRUE(e.Use(dir / "F.DBF", "F", Share::kShared));
+  EXPECT_EQ(e.FieldGet("CNAME").text(), "kept  ");
+}
+
 TEST_F(Fields, StructureList) {
   EXPECT_EQ(e.DbStruct(), kFields);
   EXPECT_EQ(e.FCount(), 7);

@@ -73,8 +73,13 @@ TEST(Index, OtherToolsReadTheKeysInOrder) {
     std::string cdx = dir / "PROJECT.CDX";
     EXPECT_EQ(RunCommand("index_dump -type=char " + cdx), "PROJECT\n") << c.what;
     EXPECT_EQ(RunCommand("index_dump -type=char " + cdx + " PROJECT"), expected) << c.what;
-    if (c.records > 1000)
+    if (c.records > 1000) {
       EXPECT_GT(ReadFile(cdx).size(), 20u * dbf::kCdxPageLength) << "spread over many pages";
+    }
+    Engine reader;
+    ASSERT_TRUE(reader.Use(dir / "PROJECT.DBF", "SET", Share::kShared, dbf::Access::kReadOnly));
+    ASSERT_TRUE(reader.SetOrder(1));
+    EXPECT_EQ(KeysInOrder(reader), expected) << c.what << ": read back through the tree";
   }
 }
 

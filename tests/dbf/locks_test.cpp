@@ -53,7 +53,9 @@ TEST_F(Locks, BytesOfBothLayouts) {
       {LockLayout::kCompoundIndex, 0x7FFFFFFE - 2, 0x7FFFFFFE},
   };
   for (const Case& c : cases) {
-    if (c.layout == LockLayout::kCompoundIndex) ASSERT_TRUE(a.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+    if (c.layout == LockLayout::kCompoundIndex) {
+      ASSERT_TRUE(a.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+    }
     ASSERT_EQ(a.Layout(), c.layout);
     EXPECT_EQ(dbf::RecordLockOffset(c.layout, 2, kHeader, kRecord), c.record2);
     EXPECT_EQ(dbf::AppendLockOffset(c.layout), c.append);
@@ -175,13 +177,19 @@ TEST_F(Locks, OpensShareAsThePlatformDoes) {
   Engine e;
   EXPECT_EQ(e.Use(dir / "MISSING.DBF", "M", Share::kShared).status(), Status::kNotFound);
   EXPECT_FALSE(e.NETERR());
+  // A table another program has open is never created anew under it.
+  ASSERT_TRUE(e.Use(path, "SET", Share::kShared));
+  std::string before = dbf_test::ReadFile(path);
+  Engine creator;
+  EXPECT_EQ(creator.Create(path, kFields).status(), Status::kHeldElsewhere);
+  EXPECT_EQ(dbf_test::ReadFile(path), before);
+  EXPECT_EQ(e.Use(path, "set", Share::kShared).status(), Status::kAliasInUse);
+  EXPECT_FALSE(e.Used());
+  EXPECT_TRUE(e.Select("SET"));
+  EXPECT_FALSE(e.Select("NONE"));
+  EXPECT_EQ(e.Alias(), "SET");
 }
 
-// Waits for a byte from the other side of a pipe.
-void Await(int fd) {
-  char c;
-  ASSERT_EQ(read(fd, &c, 1), 1);
-}
 void Signal(int fd) { ASSERT_EQ(write(fd, "x", 1), 1); }
 
 TEST_F(Locks, ASecondProcessIsKeptOut) {

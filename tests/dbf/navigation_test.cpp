@@ -59,7 +59,9 @@ TEST_F(Navigation, StepsAndEnds) {
       {"skip 0", [](Engine& e) { return e.Skip(0); }, "6E", "6E"},
   };
   for (bool ordered : {false, true}) {
-    if (ordered) ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+    if (ordered) {
+      ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+    }
     EXPECT_EQ(e.IndexOrd(), ordered ? 1 : 0);
     for (const Step& s : steps) {
       ASSERT_TRUE(s.move(e)) << s.what;
