@@ -30,6 +30,8 @@ class PaintTest : public ::testing::Test {
 };
 
 TEST_F(PaintTest, LastEndOfABrushDeletesItsBrushAndBitmap) {
+  // The raster makes its stock objects once, at first use.
+  { tk::TDialog warm_up(TestTemplate(), "t"); }
   const size_t before = gdi::LiveObjectCount();
   {
     tk::TDialog dlg(TestTemplate(), "t");

@@ -64,7 +64,10 @@ Size BitmapSize(gdi::HBITMAP hBitmap) {
 }
 
 bool HASALPHA(gdi::HBITMAP hBitmap) {
-  if (gdi::GetDeviceCaps(gdi::GetDC(0), gdi::BITSPIXEL) != 32) return false;
+  const gdi::HDC screen = gdi::GetDC(0);
+  const int depth = gdi::GetDeviceCaps(screen, gdi::BITSPIXEL);
+  gdi::ReleaseDC(0, screen);
+  if (depth != 32) return false;
   const gdi::PixelView v = gdi::GetBitmapPixels(hBitmap);
   for (int y = 0; y < v.height; ++y) {
     const uint32_t* row = v.Row(y);
