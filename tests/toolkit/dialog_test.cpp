@@ -49,6 +49,9 @@ TEST_F(DialogTest, TemplateControlsStandAtTwoPixelsPerUnit) {
   EXPECT_EQ(dlg.cTitle(), "Code title");
   ASSERT_EQ(dlg.aControls().size(), 2u);
   EXPECT_EQ(dlg.aControls()[0], bmp);
+  EXPECT_EQ(dlg.Control<tk::TBitmap>(100), bmp);
+  EXPECT_EQ(dlg.Control<tk::TBitmap>(300), nullptr);  // a label, not a bitmap
+  EXPECT_EQ(dlg.Control(999), nullptr);
 }
 
 TEST_F(DialogTest, EmptyTitleKeepsTheTemplateCaptionAndSetTextReplacesIt) {

@@ -56,6 +56,13 @@ const RcControl* TDialog::TemplateControl(int nId) const {
   return template_ ? template_->Control(nId) : nullptr;
 }
 
+TControl* TDialog::Control(int nId) const {
+  for (TControl* c : controls_) {
+    if (c->nId() == nId) return c;
+  }
+  return nullptr;
+}
+
 void TDialog::AddControl(TControl* control) { controls_.push_back(control); }
 
 void TDialog::RemoveControl(TControl* control) {

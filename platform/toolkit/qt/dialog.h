@@ -59,6 +59,12 @@ class TDialog : public QDialog, public TWindow {
   Rect ClientRect() const override { return {0, 0, height(), width()}; }
 
   const std::vector<TControl*>& aControls() const { return controls_; }
+  // The bound control with the id, or nullptr; Control<TBitmap>(900) also checks the kind.
+  TControl* Control(int nId) const;
+  template <typename T>
+  T* Control(int nId) const {
+    return dynamic_cast<T*>(Control(nId));
+  }
   // Refreshes the controls whose update flag is on.
   void Update();
 
