@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "platform/toolkit/boxes.h"
 #include "platform/toolkit/qt/bitmap.h"
 #include "platform/toolkit/qt/brush.h"
 #include "platform/toolkit/qt/dialog.h"
@@ -127,6 +128,27 @@ TEST_F(PaintTest, SaveToBmpWritesTheWholeControlBorderIncluded) {
   gdi::DeleteObject(read.bitmap);
   // A folder that is not there: the failure is reported.
   EXPECT_FALSE(bmp->SaveToBmp(folder.File("missing/RGB.bmp")));
+}
+
+TEST_F(PaintTest, AlertAskedForInAPaintIsShownAfterIt) {
+  tk::ScopedScriptedBoxes boxes;
+  tk::TDialog dlg(TestTemplate(), "t");
+  auto* bmp = new tk::TBitmap(dlg, 100);
+  bool in_paint = false;
+  bool shown_in_paint = true;
+  bmp->bPainted = [&](gdi::HDC) {
+    in_paint = true;
+    tk::RunAfterPaint([&] {
+      shown_in_paint = in_paint;
+      tk::MSGALERT("File : Logo.bmp", "ATTENTION");
+    });
+    in_paint = false;
+  };
+  bmp->PaintNow();
+  EXPECT_TRUE(boxes.Shown().empty());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_FALSE(shown_in_paint);
 }
 
 TEST_F(PaintTest, PaintBlockThatSetsTheBrushShowsItWithoutAPaintLoop) {

@@ -2,6 +2,9 @@
 
 #include <unordered_map>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "platform/toolkit/qt/brush.h"
 
 namespace tk {
@@ -45,6 +48,10 @@ void TWindow::Refresh() {
   // Asked from within its own paint (a paint block that sets the brush), the window does not
   // ask again: that would loop. The children paint after it in the same pass anyway.
   if (!painting_) self_->update();
+}
+
+void RunAfterPaint(std::function<void()> work) {
+  QTimer::singleShot(0, QCoreApplication::instance(), std::move(work));
 }
 
 TWindow* FindWindow(HWND hWnd) {

@@ -2,6 +2,7 @@
 // What dialogs and controls share: a window handle number, the drawing surface behind GetDC,
 // the background brush with its reference, and the update flag.
 #include <cstdint>
+#include <functional>
 
 #include <QWidget>
 
@@ -61,6 +62,10 @@ class TWindow {
   TBrush* brush_ = nullptr;
   Surface surface_;
 };
+
+// Runs the work once the event loop is back, after the paint that asked for it: a paint block
+// never shows a modal box itself (the box's own loop would re-enter the paint).
+void RunAfterPaint(std::function<void()> work);
 
 // The window behind a handle, or nullptr.
 TWindow* FindWindow(HWND hWnd);
