@@ -1,36 +1,190 @@
 #include "render/circle_gradient.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "platform/gdi/pixel_runs.h"
+#include "render/exact_steps.h"
 #include "render/read_args.h"
 
 namespace render {
 namespace {
 
-// The exact colour rule for a pixel at squared distance `sum` from the offset centre.
-struct CircleColor {
-  double radius;  // held as a double
-  int32_t start[3], end[3];
-  uint32_t start_pixel, end_pixel;
+// The colour of a pixel at squared distance `sum` from the offset centre.
+struct CircleRule {
+  double radius = 0;  // held as a double
+  int32_t start[3] = {}, end[3] = {};
+  uint32_t start_pixel = 0, end_pixel = 0;
 
-  uint32_t operator()(int64_t sum) const {
+  uint32_t Pixel(const int32_t channel[3]) const {
+    return (static_cast<uint32_t>(channel[0] & 0xFF) << 16) |
+           (static_cast<uint32_t>(channel[1] & 0xFF) << 8) |
+           static_cast<uint32_t>(channel[2] & 0xFF);
+  }
+
+  // The steps as written: the root and the quotient in extended precision, u rounded once to a
+  // float, the blend in extended precision, each channel truncated.
+  uint32_t Extended(int64_t sum) const {
     const long double d = sqrtl(static_cast<long double>(static_cast<double>(sum)));
     const float u = static_cast<float>(d / radius * 100.0L);
     if (!(u > 0.0f)) return start_pixel;  // also NaN: the centre of a 1 x 1 rectangle
     if (u > 100.0f) return end_pixel;
     const long double t = static_cast<long double>(u) * static_cast<long double>(0.01);
-    uint32_t pixel = 0;
+    int32_t channel[3];
+    for (int c = 0; c < 3; ++c)
+      channel[c] = static_cast<int32_t>(t * static_cast<long double>(end[c] - start[c]) + start[c]);
+    return Pixel(channel);
+  }
+
+  // The same result, in double precision wherever that is certain to give it.
+  uint32_t operator()(int64_t sum) const {
+    if (sum == 0) return start_pixel;
+    if (!(radius > 0)) return end_pixel;  // d / 0 is infinite
+    const auto u = internal::CertainFloat(std::sqrt(static_cast<double>(sum)) / radius * 100.0);
+    if (!u) return Extended(sum);
+    if (*u > 100.0f) return end_pixel;
+    int32_t channel[3];
     for (int c = 0; c < 3; ++c) {
-      const long double v = t * static_cast<long double>(end[c] - start[c]) + start[c];
-      const int32_t channel = static_cast<int32_t>(v);  // truncated toward zero
-      pixel |= static_cast<uint32_t>(channel & 0xFF) << (8 * (2 - c));
+      const double v = static_cast<double>(*u) * 0.01 * static_cast<double>(end[c] - start[c]) +
+                       start[c];
+      const auto t = internal::CertainTrunc(v);
+      if (!t) return Extended(sum);
+      channel[c] = *t;
     }
-    return pixel;
+    return Pixel(channel);
+  }
+
+  // Roughly where the colour after `sum` (of colour `pixel`) next changes: the squared
+  // distance at which some channel reaches its next level, or the radius is passed.
+  int64_t NextChangeGuess(int64_t sum, uint32_t pixel) const {
+    double best = radius * radius;
+    for (int c = 0; c < 3; ++c) {
+      const int32_t level = (pixel >> (8 * (2 - c))) & 0xFF;
+      double t = -1;
+      if (end[c] > start[c] && level < end[c]) t = double(level + 1 - start[c]) / (end[c] - start[c]);
+      if (end[c] < start[c] && level > end[c]) t = double(start[c] - level) / (start[c] - end[c]);
+      if (t >= 0) best = std::min(best, (t * radius) * (t * radius));
+    }
+    return std::max<int64_t>(sum + 1, static_cast<int64_t>(best));
   }
 };
+
+// The colour of every squared distance 0 .. limit. Each channel is monotonic in the distance,
+// so equal colours lie in runs; the run ends are found with a few exact evaluations each.
+// One entry past the limit holds the end colour, so a capped index needs no test. The table
+// holds 16-bit numbers of the runs' colours (at most 3 x 255 + 2 runs): half the memory of
+// the colours themselves, which keeps it in the cache beside the pixels being written.
+struct ColorTable {
+  std::vector<uint32_t> palette;
+  std::unique_ptr<uint16_t[]> run;  // every entry is written, so it is not cleared first
+};
+
+ColorTable MakeColorTable(const CircleRule& rule, int64_t limit) {
+  ColorTable table;
+  table.run.reset(new uint16_t[static_cast<size_t>(limit) + 2]);
+  int64_t s = 0;
+  uint32_t color = rule(0);
+  while (s <= limit) {
+    auto same = [&](int64_t x) { return x <= limit && rule(x) == color; };
+    // Bracket the run's end (lo has the colour, hi does not), starting at the guess.
+    int64_t lo = s, hi = std::min(rule.NextChangeGuess(s, color), limit + 1);
+    if (same(hi)) {
+      lo = hi;
+      for (int64_t step = 1;; step *= 2) {
+        hi = lo + step;
+        if (!same(hi)) break;
+        lo = hi;
+      }
+    } else {
+      for (int64_t step = 1;; step *= 2) {
+        const int64_t probe = hi - step;
+        if (probe <= lo) break;
+        if (same(probe)) {
+          lo = probe;
+          break;
+        }
+        hi = probe;
+      }
+    }
+    while (hi - lo > 1) {
+      const int64_t mid = lo + (hi - lo) / 2;
+      (same(mid) ? lo : hi) = mid;
+    }
+    hi = std::min(hi, limit + 1);
+    assert(table.palette.size() < 0xFFFF);  // each run moves a channel one level at least
+    gdi::Fill16(table.run.get() + s, static_cast<size_t>(hi - s),
+                static_cast<uint16_t>(table.palette.size()));
+    table.palette.push_back(color);
+    s = hi;
+    if (s <= limit) color = rule(s);
+  }
+  table.run[static_cast<size_t>(limit) + 1] = static_cast<uint16_t>(table.palette.size());
+  table.palette.push_back(rule.end_pixel);
+  return table;
+}
+
+// Paints the circle into `out` (W x H pixels of the area).
+void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, int64_t oy) {
+  const int W = out.width, H = out.height;
+  // Beyond 1.001 R^2 every pixel is past the radius (u > 100.04): the table stops there.
+  const int64_t limit = static_cast<int64_t>(rule.radius * rule.radius * 1.001) + 2;
+  const ColorTable table = MakeColorTable(rule, limit);
+  const uint32_t* palette = table.palette.data();
+  const uint16_t* runs = table.run.get();
+  const int64_t cap = limit + 1;
+  // Columns [from, to) of one row at squared row distance dy2 (at most the limit). Along a row
+  // the squared distance grows by 2 dx + 1 per column.
+  auto run = [&](uint32_t* row, int64_t from, int64_t to, int64_t dy2) {
+    if (from >= to) return;
+    int64_t dx = from - ox;
+    // Far beyond the radius a square could overflow 64 bits; any such pixel is past the radius.
+    constexpr int64_t kFar = 3'000'000'000;
+    if (dx < -kFar || to - ox > kFar) {
+      for (int64_t x = from; x < to; ++x) {
+        const int64_t d = x - ox;
+        const bool far = d < -kFar || d > kFar;
+        row[x] = far ? rule.end_pixel : palette[runs[std::min(d * d + dy2, cap)]];
+      }
+      return;
+    }
+    int64_t sum = dx * dx + dy2, step = 2 * dx + 1;
+    for (int64_t x = from; x < to; ++x) {
+      row[x] = palette[runs[std::min(sum, cap)]];
+      sum += step;
+      step += 2;
+    }
+  };
+  constexpr int64_t kFarRow = 3'000'000'000;
+  const int64_t split = std::clamp<int64_t>(ox, 0, W);
+  for (int y = 0; y < H; ++y) {
+    const int64_t dy = y - oy;
+    uint32_t* row = out.Row(y);
+    // Rows at the same distance above and below the centre are equal: copy the one done.
+    const int64_t mirror = oy - dy;
+    if (dy > 0 && mirror >= 0 && mirror < y) {
+      std::memcpy(row, out.Row(static_cast<int>(mirror)), size_t(W) * 4);
+      continue;
+    }
+    const int64_t dy2 = dy < -kFarRow || dy > kFarRow ? cap : dy * dy;
+    if (dy2 > limit) {
+      gdi::FillPixels(row, size_t(W), rule.end_pixel);
+      continue;
+    }
+    run(row, split, W, dy2);
+    // Left of the centre mirrors the right where the right reaches that far.
+    if (split > 0 && split < W) {
+      const int64_t a = std::max<int64_t>(0, 2 * ox - (W - 1));
+      if (a < ox) gdi::CopyReversed(row + a, row + ox + 1, static_cast<size_t>(ox - a));
+      run(row, 0, std::min(a, ox), dy2);
+    } else {
+      run(row, 0, split, dy2);
+    }
+  }
+}
 
 }  // namespace
 
@@ -58,7 +212,7 @@ uint32_t CirclePixelFill(gdi::HDC hDC, const gdi::RECT& rect, gdi::COLORREF star
   const int W = static_cast<int>(w64), H = static_cast<int>(h64);
   const int32_t cx = static_cast<int32_t>(W * 0.5), cy = static_cast<int32_t>(H * 0.5);
 
-  CircleColor rule;
+  CircleRule rule;
   rule.radius = static_cast<double>(
       sqrtl(static_cast<long double>(static_cast<double>(int64_t{cx} * cx + int64_t{cy} * cy))));
   for (int c = 0; c < 3; ++c) {
@@ -67,74 +221,38 @@ uint32_t CirclePixelFill(gdi::HDC hDC, const gdi::RECT& rect, gdi::COLORREF star
   }
   rule.start_pixel = gdi::PixelOf(startColor & 0xFFFFFF);
   rule.end_pixel = gdi::PixelOf(endColor & 0xFFFFFF);
-
-  const gdi::HBITMAP bitmap = gdi::CreateBitmap(W, H, 1, 32, nullptr);
-  if (!bitmap) return 0;
-  const gdi::PixelView px = gdi::GetBitmapPixels(bitmap);
-
-  // A pixel's colour depends only on its integer squared distance from the centre, so the
-  // exact rule runs once per distance. Beyond 1.001 R^2 every pixel is past the radius
-  // (u > 100.04), so the table stops there.
   const int64_t ox = int64_t{cx} + nOffserX, oy = int64_t{cy} + nOffserY;
-  const double r2 = rule.radius * rule.radius;
-  const int64_t limit = static_cast<int64_t>(r2 * 1.001) + 2;
-  constexpr uint32_t kUnknown = 0xFFFFFFFF;  // no pixel of the rule has byte 3 set
-  std::vector<uint32_t> table(static_cast<size_t>(limit) + 1, kUnknown);
-  // Far beyond the radius a square could overflow 64 bits; any such pixel is past the radius.
-  auto square = [](int64_t d) {
-    constexpr int64_t kFar = 3'000'000'000;
-    d = std::min<int64_t>(d < 0 ? -d : d, kFar);
-    return d * d;
-  };
-  auto color_at = [&](int64_t sum) {
-    if (sum > limit) return rule.end_pixel;
-    uint32_t& slot = table[static_cast<size_t>(sum)];
-    if (slot == kUnknown) slot = rule(sum);
-    return slot;
-  };
 
-  for (int y = 0; y < H; ++y) {
-    const int64_t dy = y - oy;
-    // Rows at the same distance above and below the centre are equal: copy the one done.
-    const int64_t mirror = oy - dy;
-    if (dy > 0 && mirror >= 0 && mirror < y) {
-      std::memcpy(px.Row(y), px.Row(static_cast<int>(mirror)), size_t(W) * 4);
-      continue;
-    }
-    uint32_t* row = px.Row(y);
-    const int64_t dy2 = square(dy);
-    if (dy2 > limit) {
-      std::fill_n(row, W, rule.end_pixel);
-      continue;
-    }
-    // Left and right of the centre mirror each other too.
-    const int64_t split = std::clamp<int64_t>(ox, 0, W);
-    for (int64_t x = split; x < W; ++x) {
-      const int64_t dx = x - ox;
-      row[x] = color_at(square(dx) + dy2);
-    }
-    for (int64_t x = split - 1; x >= 0; --x) {
-      const int64_t m = 2 * ox - x;
-      row[x] = m < W ? row[m] : color_at(square(x - ox) + dy2);
+  const bool fill = kind != kCirclePatternBrush && kind != kCircleBitmap;
+  if (fill && hDC == 0) return 0;  // nothing to fill: the pixels would be thrown away
+  if (fill) {
+    // Filling from a pattern laid at the origin over an area at the origin puts each pixel
+    // where it was computed: paint in place when the surface holds the whole area.
+    gdi::PixelView surface = gdi::GetDCPixels(hDC);
+    gdi::POINT org;
+    if (rect.left == 0 && rect.top == 0 && gdi::GetBrushOrgEx(hDC, &org) && org.x == 0 &&
+        org.y == 0 && surface.width >= W && surface.height >= H) {
+      surface.width = W;
+      surface.height = H;
+      PaintCircle(surface, rule, ox, oy);
+      return 0;
     }
   }
 
+  const gdi::HBITMAP bitmap = gdi::CreateBitmap(W, H, 1, 32, nullptr);
+  if (!bitmap) return 0;
+  PaintCircle(gdi::GetBitmapPixels(bitmap), rule, ox, oy);
   switch (kind) {
-    case kCirclePatternBrush: {
-      const gdi::HBRUSH brush = gdi::CreatePatternBrush(bitmap);
-      gdi::DeleteObject(bitmap);
-      return brush;
-    }
+    case kCirclePatternBrush:
+      return gdi::CreatePatternBrushAndDelete(bitmap);
     case kCircleBitmap:
       return bitmap;
-    default:
-      if (hDC != 0) {
-        const gdi::HBRUSH brush = gdi::CreatePatternBrush(bitmap);
-        gdi::FillRect(hDC, &rect, brush);
-        gdi::DeleteObject(brush);
-      }
-      gdi::DeleteObject(bitmap);
+    default: {
+      const gdi::HBRUSH brush = gdi::CreatePatternBrushAndDelete(bitmap);
+      gdi::FillRect(hDC, &rect, brush);
+      gdi::DeleteObject(brush);
       return 0;
+    }
   }
 }
 

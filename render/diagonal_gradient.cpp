@@ -1,25 +1,27 @@
 #include "render/diagonal_gradient.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
+#include "platform/gdi/pixel_runs.h"
+#include "render/exact_steps.h"
 #include "render/read_args.h"
 
 namespace render {
 namespace {
 
-// The colour of step k of a band of `steps` diagonals, as a raster pixel word.
+// The colour of step k of a band of `steps` diagonals, as a raster pixel word: pct rounded to
+// a float from the extended quotient, each channel blended and truncated.
 uint32_t StepColor(int64_t k, int64_t steps, const int32_t from[3], const int32_t to[3]) {
-  const float pct = static_cast<float>(static_cast<long double>(steps - k) /
-                                       static_cast<long double>(steps) * 100.0L);
+  const auto quick = internal::CertainFloat(static_cast<double>(steps - k) /
+                                            static_cast<double>(steps) * 100.0);
+  const float pct = quick ? *quick
+                          : static_cast<float>(static_cast<long double>(steps - k) /
+                                               static_cast<long double>(steps) * 100.0L);
   uint32_t pixel = 0;
-  for (int c = 0; c < 3; ++c) {
-    const long double v = static_cast<long double>(pct) * static_cast<long double>(0.01) *
-                              static_cast<long double>(from[c] - to[c]) +
-                          to[c];
-    pixel |= static_cast<uint32_t>(static_cast<int32_t>(v) & 0xFF) << (8 * (2 - c));
-  }
+  for (int c = 0; c < 3; ++c)
+    pixel |= static_cast<uint32_t>(internal::BlendChannel(pct, from[c], to[c]) & 0xFF)
+             << (8 * (2 - c));
   return pixel;
 }
 
@@ -57,10 +59,8 @@ void PaintBand(const gdi::PixelView& out, int64_t W, int64_t H, gdi::COLORREF cl
     const int64_t first = std::max<int64_t>(c0, 0), last = std::min<int64_t>(c1, cols - 1);
     if (first > last) continue;
     t0 = first - c0;
-    uint32_t* row = out.Row(static_cast<int>(r)) + first;
-    const uint32_t* src = table.data() + t0;
-    for (int64_t i = 0, n = last - first + 1; i < n; ++i)
-      row[i] = (row[i] & 0xFF000000u) | src[i];
+    gdi::CopyColorsKeepingByte3(out.Row(static_cast<int>(r)) + first, table.data() + t0,
+                                static_cast<size_t>(last - first + 1));
   }
 }
 
@@ -91,7 +91,8 @@ void DiagonalLineFill(gdi::HDC hDC, const gdi::RECT& rect, gdi::COLORREF clr1,
   }
 
   // Elsewhere, the copy from the device context's origin and the pattern laid from the brush
-  // origin, as the Windows calls give them.
+  // origin, as the Windows calls give them. The band is painted into the copy section itself,
+  // which then becomes the pattern: the same pixels as a separate buffer and bitmap would give.
   gdi::BITMAPINFOHEADER info;
   info.biWidth = static_cast<int32_t>(W);
   info.biHeight = -static_cast<int32_t>(H);
@@ -100,23 +101,14 @@ void DiagonalLineFill(gdi::HDC hDC, const gdi::RECT& rect, gdi::COLORREF clr1,
   const gdi::HBITMAP section = gdi::CreateDIBSection(hDC, &info, gdi::DIB_RGB_COLORS, &bits);
   const gdi::HGDIOBJ old = gdi::SelectObject(mem, section);
   gdi::BitBlt(mem, 0, 0, static_cast<int>(W), static_cast<int>(H), hDC, 0, 0, gdi::SRCCOPY);
-  std::vector<uint32_t> buffer(static_cast<size_t>(W * H), 0u);
-  if (bits) std::memcpy(buffer.data(), bits, buffer.size() * 4);
   gdi::SelectObject(mem, old);
   gdi::DeleteDC(mem);
-  gdi::DeleteObject(section);
+  if (!section) return;
 
-  gdi::PixelView view{reinterpret_cast<uint8_t*>(buffer.data()), static_cast<int>(W),
-                      static_cast<int>(H), static_cast<ptrdiff_t>(W * 4)};
-  PaintBand(view, W, H, clr1, clr2, direction, nStart, nEnd);
-
-  const gdi::HBITMAP bitmap =
-      gdi::CreateBitmap(static_cast<int>(W), static_cast<int>(H), 1, 32, buffer.data());
-  buffer = {};
-  const gdi::HBRUSH brush = gdi::CreatePatternBrush(bitmap);
+  PaintBand(gdi::GetBitmapPixels(section), W, H, clr1, clr2, direction, nStart, nEnd);
+  const gdi::HBRUSH brush = gdi::CreatePatternBrushAndDelete(section);
   gdi::FillRect(hDC, &rect, brush);
   gdi::DeleteObject(brush);
-  gdi::DeleteObject(bitmap);
 }
 
 }  // namespace render

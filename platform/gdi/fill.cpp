@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gdi/objects.h"
+#include "platform/gdi/pixel_runs.h"
 
 namespace gdi {
 using namespace internal;
@@ -25,7 +26,12 @@ void FillClipped(const PixelView& v, RECT r, const BrushObj& b, POINT org) {
   if (l >= rr || t >= bb || b.null) return;
   size_t n = static_cast<size_t>(rr - l);
   if (!b.pattern) {
-    for (int y = t; y < bb; ++y) std::fill_n(v.Row(y) + l, n, b.pixel);
+    if (n < 8) {
+      // Narrow columns (a horizontal gradient's lines): not worth a vector loop.
+      for (int y = t; y < bb; ++y) std::fill_n(v.Row(y) + l, n, b.pixel);
+    } else {
+      for (int y = t; y < bb; ++y) FillPixels(v.Row(y) + l, n, b.pixel);
+    }
     return;
   }
   for (int y = t; y < bb; ++y) {
@@ -49,7 +55,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   DcObj* d = FindDc(dc);
   BrushObj* b = FindBrush(brush);
   if (!d || !b || !rect) return 0;
-  PixelView v = Surface(dc);
+  PixelView v = SurfaceOf(*d);
   if (v.bits) FillClipped(v, *rect, *b, d->brush_org);
   return 1;
 }

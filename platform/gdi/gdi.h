@@ -112,6 +112,9 @@ constexpr int64_t kMaxPixels = int64_t{1} << 28;
 HBRUSH CreateSolidBrush(COLORREF color);
 // The brush keeps its own copy of the pixels; the bitmap may be deleted afterwards.
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
+// CreatePatternBrush and then DeleteObject of the bitmap, without copying the pixels. A bitmap
+// selected into a DC is refused (0) and stays.
+HBRUSH CreatePatternBrushAndDelete(HBITMAP bitmap);
 HGDIOBJ GetStockObject(int kind);
 
 // ---- Bitmaps ----

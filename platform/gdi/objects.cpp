@@ -66,8 +66,11 @@ HBITMAP NewBitmap(int w, int h, bool bottom_up_dib) {
 
 PixelView Surface(HDC dc) {
   DcObj* d = FindDc(dc);
-  if (!d) return {};
-  BitmapObj* b = FindBitmap(d->bitmap);
+  return d ? SurfaceOf(*d) : PixelView{};
+}
+
+PixelView SurfaceOf(const DcObj& d) {
+  BitmapObj* b = FindBitmap(d.bitmap);
   // The stock bitmap of a fresh memory DC is shared by all of them: nothing draws on it.
   return b && !b->stock ? b->View() : PixelView{};
 }
@@ -91,6 +94,23 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   PixelView v = b->View();
   for (int y = 0; y < v.height; ++y)
     std::memcpy(&brush.pat[static_cast<size_t>(y) * v.width], v.Row(y), size_t(v.width) * 4);
+  return AddBrush(std::move(brush));
+}
+
+HBRUSH CreatePatternBrushAndDelete(HBITMAP bitmap) {
+  BitmapObj* b = FindBitmap(bitmap);
+  if (!b || b->stock || b->selected_in != 0) return 0;
+  if (b->stride != ptrdiff_t{b->width} * 4) {  // a bottom-up section: rows need turning
+    HBRUSH brush = CreatePatternBrush(bitmap);
+    DeleteObject(bitmap);
+    return brush;
+  }
+  BrushObj brush;
+  brush.pattern = true;
+  brush.width = b->width;
+  brush.height = b->height;
+  brush.pat = std::move(b->store);
+  Remove(bitmap);
   return AddBrush(std::move(brush));
 }
 

@@ -39,10 +39,37 @@ struct DcObj {
   bool screen = false;
 };
 
-// Lookups give nullptr for 0, a stale handle or another kind.
-BitmapObj* FindBitmap(HGDIOBJ h);
-BrushObj* FindBrush(HGDIOBJ h);
-DcObj* FindDc(HGDIOBJ h);
+// The handle table: a vector indexed by the low bits of a handle, whose high bits hold the
+// slot's generation, so a handle kept after its object was deleted is refused.
+constexpr uint32_t kIndexBits = 20;
+constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
+
+struct Slot {
+  uint32_t generation = 1;  // never 0, so no handle is 0
+  std::variant<std::monostate, DcObj, BitmapObj, BrushObj> object;
+};
+
+struct Table {
+  std::vector<Slot> slots;
+  std::vector<uint32_t> free;
+  size_t live = 0;
+};
+
+extern constinit Table g_table;
+
+// Lookups give nullptr for 0, a stale handle or another kind. A pointer is good only until
+// the next object is made.
+template <typename Obj>
+inline Obj* Find(HGDIOBJ h) {
+  const uint32_t index = h & kIndexMask;
+  if (index >= g_table.slots.size()) return nullptr;
+  Slot& s = g_table.slots[index];
+  if (s.generation != h >> kIndexBits) return nullptr;
+  return std::get_if<Obj>(&s.object);
+}
+inline BitmapObj* FindBitmap(HGDIOBJ h) { return Find<BitmapObj>(h); }
+inline BrushObj* FindBrush(HGDIOBJ h) { return Find<BrushObj>(h); }
+inline DcObj* FindDc(HGDIOBJ h) { return Find<DcObj>(h); }
 
 HGDIOBJ AddBitmap(BitmapObj&& b);
 HGDIOBJ AddBrush(BrushObj&& b);
@@ -57,5 +84,6 @@ void FillClipped(const PixelView& v, RECT rect, const BrushObj& b, POINT org);
 
 // The surface a DC draws on: an empty view when it has none.
 PixelView Surface(HDC dc);
+PixelView SurfaceOf(const DcObj& dc);
 
 }  // namespace gdi::internal

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/num.h"
@@ -119,6 +120,31 @@ TEST(CircleGradientTest, ResultKindsAndOwnership) {
     EXPECT_EQ(c.At(10, 45), gdi::RGB(9, 9, 9));  // bottom row left out
   }
   EXPECT_EQ(gdi::LiveObjectCount(), live);
+}
+
+TEST(CircleGradientTest, FillInPlaceAndThroughTheBrushAgree) {
+  // A brush origin of (W, H) lays the pattern as (0, 0) does but fills through the bitmap and
+  // the pattern brush, as does a surface smaller than the area; the pixels must agree.
+  struct Case {
+    int cw, ch, w, h, ox, oy;
+  };
+  const Case cases[] = {{80, 60, 60, 45, 0, 0}, {60, 45, 60, 45, -23, 22},
+                        {40, 30, 60, 45, 10, -5}, {7, 90, 7, 100, 3, 60}};
+  const gdi::COLORREF back = gdi::RGB(9, 9, 9);
+  for (const Case& k : cases) {
+    Canvas direct(k.cw, k.ch, back), brushed(k.cw, k.ch, back);
+    gdi::SetBrushOrgEx(brushed.dc(), k.w, k.h, nullptr);
+    for (const Canvas* c : {&direct, &brushed})
+      CIRCLEGRADIENT(c->dc(), Values{0, 0, k.h, k.w}, 16761992, 3145727, k.ox, k.oy, 3);
+    EXPECT_EQ(direct.All(), brushed.All()) << k.cw << "x" << k.ch;
+    const auto px = Circle(k.w, k.h, 16761992, 3145727, k.ox, k.oy);
+    for (int y = 0; y < std::min(k.h, k.ch); ++y)
+      for (int x = 0; x < std::min(k.w, k.cw); ++x)
+        ASSERT_EQ(direct.At(x, y), px[y * k.w + x]) << x << "," << y;
+    if (k.cw > k.w) {
+      EXPECT_EQ(direct.At(k.w, 0), back);
+    }
+  }
 }
 
 TEST(CircleGradientTest, NoAreaPaintsNothingAndAllocatesNothing) {

@@ -1,0 +1,201 @@
+// Each painter on an 800 x 590 page, in the same run as the fastest plain fill of the page and
+// as Qt's gradient of the same kind, so each figure reads as a ratio.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "platform/gdi/gdi.h"
+#include "render/circle_gradient.h"
+#include "render/diagonal_gradient.h"
+#include "render/gradient_fill.h"
+
+#ifdef TINTARA_BENCH_QT
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#endif
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 590;
+constexpr gdi::COLORREF kColor1 = 16761992;
+constexpr gdi::COLORREF kColor2 = 3145727;
+
+// A page bitmap selected into a memory DC.
+class Page {
+ public:
+  Page() {
+    dc_ = gdi::CreateCompatibleDC(0);
+    bmp_ = gdi::CreateCompatibleBitmap(dc_, kWidth, kHeight);
+    old_ = gdi::SelectObject(dc_, bmp_);
+  }
+  ~Page() {
+    gdi::SelectObject(dc_, old_);
+    gdi::DeleteObject(bmp_);
+    gdi::DeleteDC(dc_);
+  }
+  gdi::HDC dc() const { return dc_; }
+  uint8_t* bits() const { return gdi::GetDCPixels(dc_).bits; }
+
+ private:
+  gdi::HDC dc_;
+  gdi::HBITMAP bmp_;
+  gdi::HGDIOBJ old_;
+};
+
+void Pixels(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations() * int64_t{kWidth} * kHeight);
+}
+
+void BM_RasterSolidFill(benchmark::State& state) {
+  Page page;
+  const gdi::RECT r{0, 0, kWidth, kHeight};
+  for (auto _ : state) {
+    const gdi::HBRUSH b = gdi::CreateSolidBrush(kColor1);
+    gdi::FillRect(page.dc(), &r, b);
+    gdi::DeleteObject(b);
+    benchmark::DoNotOptimize(page.bits());
+  }
+  Pixels(state);
+}
+BENCHMARK(BM_RasterSolidFill);
+
+void BM_LinearPage(benchmark::State& state) {
+  Page page;
+  const render::Grad grad = render::TwoStep(0.5, kColor1, kColor2);
+  for (auto _ : state) {
+    render::GRADIENTFILL(page.dc(), 0, 0, kHeight, kWidth, grad, true);
+    benchmark::DoNotOptimize(page.bits());
+  }
+  Pixels(state);
+}
+BENCHMARK(BM_LinearPage);
+
+void BM_LinearPageHorizontal(benchmark::State& state) {
+  Page page;
+  const render::Grad grad = render::TwoStep(0.5, kColor1, kColor2);
+  for (auto _ : state) {
+    render::GRADIENTFILL(page.dc(), 0, 0, kHeight, kWidth, grad, false);
+    benchmark::DoNotOptimize(page.bits());
+  }
+  Pixels(state);
+}
+BENCHMARK(BM_LinearPageHorizontal);
+
+void BM_DiagonalPage(benchmark::State& state) {
+  Page page;
+  const render::Grad grad = render::DiagonalLook(kColor1, kColor2, 0.35);
+  for (auto _ : state) {
+    render::DGRADFILL(page.dc(), 0, 0, kHeight, kWidth, grad, true);
+    benchmark::DoNotOptimize(page.bits());
+  }
+  Pixels(state);
+}
+BENCHMARK(BM_DiagonalPage);
+
+// The road the copy takes when the pattern does not start at the origin (no caller does).
+void BM_DiagonalPageCopyRoad(benchmark::State& state) {
+  Page page;
+  gdi::SetBrushOrgEx(page.dc(), kWidth, kHeight, nullptr);
+  const render::Grad grad = render::DiagonalLook(kColor1, kColor2, 0.35);
+  for (auto _ : state) {
+    render::DGRADFILL(page.dc(), 0, 0, kHeight, kWidth, grad, true);
+    benchmark::DoNotOptimize(page.bits());
+  }
+  Pixels(state);
+}
+BENCHMARK(BM_DiagonalPageCopyRoad);
+
+// The page brush the folder pages take (kind 1), and the fill of a DC (kind 3).
+void BM_CircleBrush(benchmark::State& state) {
+  const render::Values rect{0, 0, kHeight, kWidth};
+  for (auto _ : state) {
+    const uint32_t brush = render::CIRCLEGRADIENT(0, rect, kColor1, kColor2, 0, 0, 1);
+    benchmark::DoNotOptimize(brush);
+    gdi::DeleteObject(brush);
+  }
+  Pixels(state);
+}
+BENCHMARK(BM_CircleBrush);
+
+void BM_CirclePage(benchmark::State& state) {
+  Page page;
+  const render::Values rect{0, 0, kHeight, kWidth};
+  for (auto _ : state) {
+    render::CIRCLEGRADIENT(page.dc(), rect, kColor1, kColor2, 0, 0, 3);
+    benchmark::DoNotOptimize(page.bits());
+  }
+  Pixels(state);
+}
+BENCHMARK(BM_CirclePage);
+
+void BM_CirclePageOffCentre(benchmark::State& state) {
+  Page page;
+  const render::Values rect{0, 0, kHeight, kWidth};
+  for (auto _ : state) {
+    render::CIRCLEGRADIENT(page.dc(), rect, kColor1, kColor2, -250, 190, 3);
+    benchmark::DoNotOptimize(page.bits());
+  }
+  Pixels(state);
+}
+BENCHMARK(BM_CirclePageOffCentre);
+
+#ifdef TINTARA_BENCH_QT
+QColor Qc(gdi::COLORREF c) { return QColor(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c)); }
+
+void BM_QImageFill(benchmark::State& state) {
+  QImage img(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    img.fill(Qc(kColor1));
+    benchmark::DoNotOptimize(img.bits());
+  }
+  Pixels(state);
+}
+BENCHMARK(BM_QImageFill);
+
+void QtGradient(benchmark::State& state, const QGradient& g) {
+  QImage img(kWidth, kHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter p(&img);
+    p.fillRect(img.rect(), g);
+    p.end();
+    benchmark::DoNotOptimize(img.bits());
+  }
+  Pixels(state);
+}
+
+void BM_QtLinearVertical(benchmark::State& state) {
+  QLinearGradient g(0, 0, 0, kHeight);
+  g.setColorAt(0, Qc(kColor1));
+  g.setColorAt(0.5, Qc(kColor2));
+  g.setColorAt(1, Qc(kColor1));
+  QtGradient(state, g);
+}
+BENCHMARK(BM_QtLinearVertical);
+
+void BM_QtLinear45(benchmark::State& state) {
+  const double span = (kWidth + kHeight) / 2.0;  // along the 45-degree line
+  QLinearGradient g(0, 0, span, span);
+  g.setColorAt(0, Qc(kColor1));
+  g.setColorAt(0.35, Qc(kColor2));
+  g.setColorAt(0.7, Qc(kColor1));
+  g.setColorAt(1, Qc(kColor1));
+  QtGradient(state, g);
+}
+BENCHMARK(BM_QtLinear45);
+
+void BM_QtRadial(benchmark::State& state) {
+  const double r = std::hypot(kWidth / 2, kHeight / 2);
+  QRadialGradient g(kWidth / 2, kHeight / 2, r);
+  g.setColorAt(0, Qc(kColor1));
+  g.setColorAt(1, Qc(kColor2));
+  QtGradient(state, g);
+}
+BENCHMARK(BM_QtRadial);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();
