@@ -77,6 +77,28 @@ TEST(CircleGradientTest, EveryPixelFollowsTheRule) {
   }
 }
 
+TEST(CircleGradientTest, APageOfManyColourPairsFollowsTheRule) {
+  // The painter works each distance out in double precision where that is certain to give the
+  // extended result; a sweep of colour pairs on a page-sized area checks that it always is.
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  const gdi::COLORREF pairs[][2] = {{16761992, 3145727}, {0, 16777215}, {16777215, 0},
+                                    {255, 65280}, {0x808080, 0x818181}};
+  for (int i = 0; i < 10; ++i) {
+    const gdi::COLORREF start = i < 5 ? pairs[i][0] : (next() >> 8) & 0xFFFFFF;
+    const gdi::COLORREF end = i < 5 ? pairs[i][1] : (next() >> 8) & 0xFFFFFF;
+    const int w = i == 0 ? 800 : 100 + i * 37, h = i == 0 ? 590 : 90 + i * 23;
+    const int ox = i % 3 == 0 ? 0 : static_cast<int>(next() % 61) - 30;
+    const int oy = i % 3 == 0 ? 0 : static_cast<int>(next() % 61) - 30;
+    const auto px = Circle(w, h, start, end, ox, oy);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        ASSERT_EQ(px[y * w + x], Plain(w, h, start, end, ox, oy, x, y))
+            << std::hex << start << " " << end << std::dec << " " << w << "x" << h << " at "
+            << x << "," << y;
+  }
+}
+
 TEST(CircleGradientTest, PercentOffsets) {
   struct Case {
     double extent;

@@ -55,6 +55,30 @@ TEST(DiagonalGradientTest, StepsAndComposition) {
   EXPECT_EQ(gdi::LiveObjectCount(), live + 2);
 }
 
+TEST(DiagonalGradientTest, EveryStepFollowsTheRule) {
+  // Each step's colour by the rule written out in extended precision, against a one-row area
+  // where column d is diagonal d, for bands of many lengths and colour pairs.
+  uint32_t seed = 777;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  for (int band = 1; band <= 400; band += (band < 40 ? 1 : 7)) {
+    const gdi::COLORREF c1 = band % 5 == 0 ? 0 : (next() >> 8) & 0xFFFFFF;
+    const gdi::COLORREF c2 = band % 7 == 0 ? 16777215 : (next() >> 8) & 0xFFFFFF;
+    Canvas c(band, 1, kGreen);
+    DIAGONALGRADIENT(c.dc(), Values{0, 0, 1, band}, c1, c2, true, 0, band);
+    for (int k = 0; k < band; ++k) {
+      const float pct = static_cast<float>(static_cast<long double>(band - k) / band * 100);
+      gdi::COLORREF want = 0;
+      for (int ch = 0; ch < 3; ++ch) {
+        const int x1 = (c1 >> (8 * ch)) & 0xFF, x2 = (c2 >> (8 * ch)) & 0xFF;
+        const long double v = static_cast<long double>(pct) * static_cast<long double>(0.01) *
+                                  (x1 - x2) + x2;
+        want |= static_cast<gdi::COLORREF>(static_cast<int>(v)) << (8 * ch);
+      }
+      ASSERT_EQ(c.At(k, 0), want) << "band " << band << " step " << k;
+    }
+  }
+}
+
 TEST(DiagonalGradientTest, BandLayout) {
   const gdi::COLORREF c1 = gdi::RGB(0, 0, 0), c2 = gdi::RGB(255, 255, 255);
   {
