@@ -140,6 +140,7 @@ class Engine {
  private:
   WorkArea* area() const;
   int FreeArea();
+  Result GoEdge(bool top);
 
   std::vector<std::unique_ptr<WorkArea>> areas_;
   int current_ = 0;  // index into areas_

@@ -177,6 +177,22 @@ TEST_F(Damaged, AnIndexLeftFromAnotherTable) {
   EXPECT_EQ(Order(e), "1");
 }
 
+TEST_F(Damaged, ATagTheEngineCannotKeepMakesTheTableReadOnly) {
+  std::string bytes = good_index;
+  size_t at = bytes.find("UPPER(CPROJECT)");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 5, "LOWER");
+  WriteFile(index, bytes);
+  Engine e;
+  ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
+  ASSERT_TRUE(e.SetOrder(1));
+  EXPECT_EQ(Order(e), "231") << "its keys are still read";
+  ASSERT_TRUE(e.RLock());
+  EXPECT_EQ(e.FieldPut("CPROJECT", "x").status(), Status::kUnsupported);
+  EXPECT_EQ(e.Append().status(), Status::kUnsupported);
+  EXPECT_EQ(ReadFile(table), good_table);
+}
+
 TEST_F(Damaged, ReadOnlyOpensReportTheDamage) {
   std::string bytes = good_index;
   bytes.resize(600);

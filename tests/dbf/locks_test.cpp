@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <thread>
 
@@ -230,11 +231,16 @@ TEST_F(Locks, AppendsFromTwoProcessesLoseNothing) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       Engine e;
-      bool ok = bool(e.Use(path, "SET", Share::kShared));
+      dbf::Result u = e.Use(path, "SET", Share::kShared);
+      bool ok = bool(u);
+      if (!ok) fprintf(stderr, "child %d use: %s %s\n", child, dbf::StatusName(u.status()), u.message().c_str());
       for (int i = 0; ok && i < kEach; ++i) {
-        ok = e.Append() && !e.NETERR() &&
-             e.FieldPut("CPROJECT", "C" + std::to_string(child) + "-" + std::to_string(i)) &&
-             e.FieldPut("NVALUE", i) && e.Unlock();
+        dbf::Result r = e.Append();
+        if (r) r = e.FieldPut("CPROJECT", "C" + std::to_string(child) + "-" + std::to_string(i));
+        if (r) r = e.FieldPut("NVALUE", i);
+        if (r) r = e.Unlock();
+        ok = r && !e.NETERR();
+        if (!ok) fprintf(stderr, "child %d, record %d: %s %s\n", child, i, dbf::StatusName(r.status()), r.message().c_str());
       }
       _exit(ok ? 0 : 1);
     }
@@ -243,7 +249,7 @@ TEST_F(Locks, AppendsFromTwoProcessesLoseNothing) {
   for (pid_t pid : children) {
     int status = 0;
     waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
   ASSERT_EQ(a.RecCount(), 3u + 2 * kEach);
   std::vector<int> seen(2 * kEach, 0);

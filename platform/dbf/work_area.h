@@ -1,0 +1,463 @@
+#pragma once
+// A work area: one open table with its descriptors, locks, current record, order and filter,
+// and the copy of its structural index. Only the engine uses it.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/cdx.h"
+#include "platform/dbf/engine.h"
+#include "platform/dbf/file_io.h"
+#include "platform/dbf/file_lock.h"
+#include "platform/dbf/key_expression.h"
+#include "platform/dbf/table_file.h"
+#include "platform/runtime/files.h"
+
+namespace dbf {
+
+constexpr size_t kNoPosition = size_t(-1);
+
+// The structural index beside a table: same name, extension .cdx in the case of the table's.
+inline std::string IndexPathFor(const std::string& table) {
+  std::string base = table;
+  std::string ext = ".cdx";
+  size_t dot = base.find_last_of("./");
+  if (dot != std::string::npos && base[dot] == '.') {
+    bool upper = dot + 1 < base.size() && base[dot + 1] >= 'A' && base[dot + 1] <= 'Z';
+    if (upper) ext = ".CDX";
+    base.resize(dot);
+  }
+  return rt::ResolvePath(base + ext).string();
+}
+
+struct IndexState {
+  int fd = -1;
+  std::string path;
+  IndexImage image;
+  std::vector<std::optional<KeyExpression>> keys;  // per tag, nullopt where not computable
+  uint64_t seen_size = 0;
+  uint32_t seen_counter = 0;
+  uint64_t generation = 0;  // moves whenever `image` changes
+};
+
+struct WorkArea {
+  std::string alias;
+  std::string path;
+  int fd = -1;
+  bool shared = true;
+  bool read_only = false;
+  TableHeader header;
+  Record rec;        // the current record as the program sees it
+  std::string disk;  // the current record as the file (and the index) hold it
+  bool dirty = false;
+  bool eof = true;
+  bool bof = false;
+  struct HeldLock {
+    uint32_t recno;
+    int64_t offset;
+  };
+  std::vector<HeldLock> locks;
+  LockLayout layout = LockLayout::kPlain;
+  std::optional<IndexState> index;
+  int order = 0;
+  size_t order_pos = kNoPosition;  // hint: where the current record stands in the order
+  uint64_t order_generation = 0;
+  Filter filter;
+  Record scratch;
+
+  bool used() const { return fd >= 0; }
+  const Structure& structure() const { return *header.structure; }
+  uint32_t hl() const { return header.header_length; }
+  uint32_t rl() const { return header.record_length; }
+
+  uint32_t Count() const {
+    if (!used()) return 0;
+    if (!shared) return header.record_count;
+    return RecordsInSize(FileSize(fd), hl(), rl());
+  }
+
+  bool ReadRecord(uint32_t recno, std::string* out) const {
+    out->resize(rl());
+    return ReadAll(fd, out->data(), rl(), uint64_t(hl()) + uint64_t(recno - 1) * rl());
+  }
+
+  void SetRecord(uint32_t recno, const std::string& bytes) {
+    rec.structure_ = header.structure;
+    rec.bytes_ = bytes;
+    rec.recno_ = recno;
+    disk = bytes;
+    dirty = false;
+    eof = false;
+  }
+
+  void SetEof() {
+    rec.structure_ = header.structure;
+    rec.bytes_ = BlankRecord(structure());
+    rec.recno_ = Count() + 1;
+    disk = rec.bytes_;
+    dirty = false;
+    eof = true;
+    order_pos = kNoPosition;
+  }
+
+  // Reads record `recno` and makes it current; EOF when the file does not hold it.
+  void Position(uint32_t recno) {
+    bof = false;
+    if (recno >= 1 && recno <= Count() && ReadRecord(recno, &scratch.bytes_)) {
+      SetRecord(recno, scratch.bytes_);
+    } else {
+      SetEof();
+    }
+    order_pos = kNoPosition;
+  }
+
+  bool Accepts(uint32_t recno) {
+    if (!filter) return true;
+    scratch.structure_ = header.structure;
+    scratch.recno_ = recno;
+    return filter(scratch);
+  }
+
+  void ReleaseRecordLocks() {
+    for (const auto& l : locks) ReleaseLock(fd, l.offset, 1);
+    locks.clear();
+  }
+
+  bool HoldsLock(uint32_t recno) const {
+    for (const auto& l : locks)
+      if (l.recno == recno) return true;
+    return false;
+  }
+
+  bool KeysComputable() const {
+    if (!index) return true;
+    for (const auto& k : index->keys)
+      if (!k) return false;
+    return true;
+  }
+
+  // --- the index ---------------------------------------------------------------------------
+
+  void Install(IndexImage image, uint64_t size) {
+    IndexState& ix = *index;
+    ix.image = std::move(image);
+    ix.keys.clear();
+    for (const auto& t : ix.image.tags) {
+      auto k = KeyExpression::Compile(t.expression, structure());
+      if (k && (k->length != t.keys.key_length() || !t.for_expression.empty())) k.reset();
+      ix.keys.push_back(k);
+    }
+    ix.seen_size = size;
+    ix.seen_counter = ix.image.counter;
+    ++ix.generation;
+    if (order > int(ix.image.tags.size())) order = 0;
+  }
+
+  Result ReadIndexFile(IndexImage* image, uint64_t* size) {
+    *size = FileSize(index->fd);
+    std::string bytes(*size, '\0');
+    if (!ReadAll(index->fd, bytes.data(), bytes.size(), 0)) return IoError("reading the index");
+    return ParseIndex(bytes, image);
+  }
+
+  // True when the index file's size or change counter differ from the copy in memory.
+  bool IndexChanged() const {
+    const IndexState& ix = *index;
+    uint64_t size = FileSize(ix.fd);
+    char head[kCdxCounterOffset + 4];
+    return !(size >= sizeof head && ReadAll(ix.fd, head, sizeof head, 0) && size == ix.seen_size &&
+             IndexCounter(std::string_view(head, sizeof head)) == ix.seen_counter);
+  }
+
+  // Re-reads the index when another copy has changed it; the caller holds an index lock.
+  Result LoadIfChanged(bool* damaged) {
+    *damaged = false;
+    IndexState& ix = *index;
+    if (!IndexChanged()) return Result::Ok();
+    uint64_t size = FileSize(ix.fd);
+    IndexImage image;
+    if (size == 0) {  // a new index file: no tag yet
+      Install(std::move(image), 0);
+      return Result::Ok();
+    }
+    Result r = ReadIndexFile(&image, &size);
+    if (r.status() == Status::kDamaged) {
+      *damaged = true;
+      // Keep the definitions we know when the file lost its own; the keys of the damaged tags
+      // stay empty until they are rebuilt.
+      if (image.tags.empty()) image.tags = ix.image.tags;
+      Install(std::move(image), size);
+      ix.seen_size = ~uint64_t(0);  // still damaged: the next look reads it again
+      return r;
+    }
+    if (!r) return r;
+    Install(std::move(image), size);
+    return Result::Ok();
+  }
+
+  // All keys of a tag from the records in the file.
+  KeyList BuildKeys(const KeyExpression& k, bool descending) {
+    KeyList keys(k.length, descending);
+    uint32_t count = Count();
+    keys.Reserve(count);
+    constexpr uint32_t kChunk = 4096;
+    std::string buf;
+    for (uint32_t first = 1; first <= count; first += kChunk) {
+      uint32_t n = std::min(kChunk, count - first + 1);
+      buf.resize(size_t(n) * rl());
+      if (!ReadAll(fd, buf.data(), buf.size(), uint64_t(hl()) + uint64_t(first - 1) * rl())) break;
+      for (uint32_t i = 0; i < n; ++i)
+        keys.PushBack(k.Key(std::string_view(buf).substr(size_t(i) * rl(), rl())), first + i);
+    }
+    keys.Sort();
+    return keys;
+  }
+
+  // Writes the image with the next change counter; the caller holds the exclusive index lock.
+  Result WriteIndex() {
+    IndexState& ix = *index;
+    ix.image.counter = ix.seen_counter + 1;
+    std::string bytes;
+    if (Result r = BuildIndex(ix.image, &bytes); !r) return r;
+    if (!WriteAll(ix.fd, bytes.data(), bytes.size(), 0) || ftruncate(ix.fd, off_t(bytes.size())) != 0)
+      return IoError("writing the index");
+    IndexImage image = std::move(ix.image);
+    Install(std::move(image), bytes.size());
+    return Result::Ok();
+  }
+
+  // Rebuilds every tag whose key the engine computes from the table; drops the others whose
+  // keys were lost. The caller holds the append lock and the exclusive index lock.
+  void RebuildAllTags() {
+    IndexState& ix = *index;
+    std::vector<IndexTag> kept;
+    for (auto& t : ix.image.tags) {
+      auto k = KeyExpression::Compile(t.expression, structure());
+      if (k && t.for_expression.empty()) {
+        t.keys = BuildKeys(*k, t.keys.descending());
+        t.tree_ok = true;
+      }
+      if (t.tree_ok) kept.push_back(std::move(t));
+    }
+    ix.image.tags = std::move(kept);
+  }
+
+  // Changes the index under the append and exclusive index locks: re-reads it when another
+  // copy changed it, then applies `change`. A damaged file is rebuilt from the table instead,
+  // since the records on disk already hold what `change` was to add; a change that stands on
+  // its own (a new tag) is applied after the rebuild too.
+  template <class Change>
+  Result ModifyIndex(bool append_lock_held, Change change, bool also_after_rebuild = false) {
+    std::optional<ScopedLock> append;
+    if (!append_lock_held) append.emplace(fd, AppendLockOffset(layout), LockKind::kExclusive);
+    ScopedLock lock(index->fd, kIndexLockByte, LockKind::kExclusive);
+    if (!lock.held() || (append && !append->held())) return IoError("locking the index");
+    bool damaged = false;
+    Result loaded = LoadIfChanged(&damaged);
+    if (damaged) {
+      RebuildAllTags();
+      if (also_after_rebuild)
+        if (Result r = change(index->image); !r) return r;
+      if (Result r = WriteIndex(); !r) return r;
+      return {Status::kIndexRebuilt, loaded.message()};
+    }
+    if (!loaded) return loaded;
+    if (Result r = change(index->image); !r) return r;
+    return WriteIndex();
+  }
+
+  // Brings the cached index up to date before it is read.
+  // Even the counter is read under the shared lock: a reader waits for a rebuild in progress.
+  Result RefreshIndex() {
+    if (!index) return Result::Ok();
+    bool damaged = false;
+    Result r;
+    {
+      ScopedLock lock(index->fd, kIndexLockByte, LockKind::kShared);
+      if (!lock.held()) return IoError("locking the index");
+      r = LoadIfChanged(&damaged);
+    }
+    if (!damaged) return r;
+    if (read_only) return r;
+    return ModifyIndex(false, [](IndexImage&) { return Result::Ok(); });
+  }
+
+  // Checks, while nobody appends, that every computable tag holds each record once; rebuilds
+  // the index when it does not (an index left from another table, a crash).
+  Result CheckIndexAgainstTable() {
+    uint32_t count;
+    bool stale = false;
+    {
+      ScopedLock append(fd, AppendLockOffset(layout), LockKind::kShared);
+      ScopedLock lock(index->fd, kIndexLockByte, LockKind::kShared);
+      if (!append.held() || !lock.held()) return IoError("locking the index");
+      bool damaged = false;
+      Result r = LoadIfChanged(&damaged);
+      if (damaged) {
+        stale = true;
+      } else if (!r) {
+        return r;
+      }
+      count = Count();
+      for (size_t t = 0; !stale && t < index->image.tags.size(); ++t) {
+        const KeyList& keys = index->image.tags[t].keys;
+        if (!index->keys[t]) continue;
+        if (keys.size() != count) {
+          stale = true;
+          break;
+        }
+        std::vector<bool> seen(size_t(count) + 1);
+        for (size_t i = 0; i < keys.size() && !stale; ++i) {
+          uint32_t r2 = keys.recno(i);
+          if (r2 > count || seen[r2]) stale = true;
+          else seen[r2] = true;
+        }
+      }
+    }
+    if (!stale) return Result::Ok();
+    if (read_only) return {Status::kDamaged, "index does not match the table"};
+    Result r = ModifyIndex(false, [this](IndexImage&) {
+      RebuildAllTags();
+      return Result::Ok();
+    });
+    if (!r) return r;
+    return {Status::kIndexRebuilt, "index did not match the table and was rebuilt"};
+  }
+
+  const KeyList* OrderKeys() const {
+    if (!index || order < 1 || order > int(index->image.tags.size())) return nullptr;
+    return &index->image.tags[size_t(order) - 1].keys;
+  }
+  std::string OrderKeyOf(std::string_view bytes) const {
+    const auto& k = index->keys[size_t(order) - 1];
+    return k ? k->Key(bytes) : std::string();
+  }
+
+  // Where the current record stands in the controlling order: its position and whether the
+  // entry was found (else the position it would take).
+  std::pair<size_t, bool> Locate() {
+    const KeyList& keys = *OrderKeys();
+    if (order_pos != kNoPosition && order_generation == index->generation &&
+        order_pos < keys.size() && keys.recno(order_pos) == rec.recno_)
+      return {order_pos, true};
+    std::string key = OrderKeyOf(disk);
+    size_t at = keys.Find(key, rec.recno_);
+    if (at < keys.size()) return {at, true};
+    return {keys.LowerBound(key, rec.recno_), false};
+  }
+
+  // Makes the entry at `pos` current when the filter admits it.
+  bool TryOrderEntry(size_t pos, uint32_t count) {
+    const KeyList& keys = *OrderKeys();
+    uint32_t r = keys.recno(pos);
+    if (r > count || !ReadRecord(r, &scratch.bytes_) || !Accepts(r)) return false;
+    SetRecord(r, scratch.bytes_);
+    order_pos = pos;
+    order_generation = index->generation;
+    return true;
+  }
+
+  bool TryPhysical(uint32_t r) {
+    if (!ReadRecord(r, &scratch.bytes_) || !Accepts(r)) return false;
+    SetRecord(r, scratch.bytes_);
+    order_pos = kNoPosition;
+    return true;
+  }
+
+  // First (forward) or last admitted record; false when there is none.
+  bool Edge(bool forward) {
+    uint32_t count = Count();
+    if (const KeyList* keys = OrderKeys()) {
+      size_t n = keys->size();
+      for (size_t i = 0; i < n; ++i)
+        if (TryOrderEntry(forward ? i : n - 1 - i, count)) return true;
+      return false;
+    }
+    for (uint32_t i = 0; i < count; ++i)
+      if (TryPhysical(forward ? i + 1 : count - i)) return true;
+    return false;
+  }
+
+  // The next admitted record after (or before) the current one; false at the end.
+  bool Step(bool forward) {
+    uint32_t count = Count();
+    if (const KeyList* keys = OrderKeys()) {
+      auto [pos, found] = Locate();
+      if (forward) {
+        for (size_t i = found ? pos + 1 : pos; i < keys->size(); ++i)
+          if (TryOrderEntry(i, count)) return true;
+      } else {
+        for (size_t i = pos; i > 0; --i)
+          if (TryOrderEntry(i - 1, count)) return true;
+      }
+      return false;
+    }
+    if (forward) {
+      for (uint32_t r = rec.recno_ + 1; r <= count; ++r)
+        if (TryPhysical(r)) return true;
+    } else {
+      for (uint32_t r = std::min(rec.recno_, count + 1); r > 1; --r)
+        if (TryPhysical(r - 1)) return true;
+    }
+    return false;
+  }
+
+  // Writes a changed record and keeps the index in step with its keys.
+  Result Flush() {
+    if (!dirty || eof) {
+      dirty = false;
+      return Result::Ok();
+    }
+    uint32_t recno = rec.recno_;
+    if (!WriteAll(fd, rec.bytes_.data(), rec.bytes_.size(),
+                  uint64_t(hl()) + uint64_t(recno - 1) * rl()))
+      return IoError("writing record " + std::to_string(recno));
+    std::string before = std::move(disk);
+    disk = rec.bytes_;
+    dirty = false;
+    if (!index) return Result::Ok();
+    bool changed = false;
+    for (const auto& k : index->keys)
+      if (k && k->Key(before) != k->Key(disk)) changed = true;
+    if (!changed) return Result::Ok();
+    return ModifyIndex(false, [&](IndexImage& image) {
+      for (size_t t = 0; t < image.tags.size(); ++t) {
+        const auto& k = index->keys[t];
+        if (!k) continue;
+        std::string old_key = k->Key(before), new_key = k->Key(disk);
+        if (old_key == new_key) continue;
+        image.tags[t].keys.Erase(old_key, recno);
+        image.tags[t].keys.Insert(new_key, recno);
+      }
+      return Result::Ok();
+    });
+  }
+
+  Result OpenIndex(bool create) {
+    std::string path = IndexPathFor(this->path);
+    int flags = (read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | (create ? O_CREAT : 0);
+    int ifd = open(path.c_str(), flags, 0666);
+    if (ifd < 0) {
+      if (errno == ENOENT && !create) return {Status::kNotFound};
+      return IoError("opening " + path);
+    }
+    index.emplace();
+    index->fd = ifd;
+    index->path = path;
+    layout = LockLayout::kCompoundIndex;
+    return Result::Ok();
+  }
+
+  void CloseFiles() {
+    ReleaseRecordLocks();
+    if (index && index->fd >= 0) ::close(index->fd);
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace dbf
