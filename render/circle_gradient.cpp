@@ -65,8 +65,9 @@ struct CircleRule {
     for (int c = 0; c < 3; ++c) {
       const int32_t level = (pixel >> (8 * (2 - c))) & 0xFF;
       double t = -1;
-      if (end[c] > start[c] && level < end[c]) t = double(level + 1 - start[c]) / (end[c] - start[c]);
-      if (end[c] < start[c] && level > end[c]) t = double(start[c] - level) / (start[c] - end[c]);
+      const double span = end[c] - start[c];
+      if (span > 0 && level < end[c]) t = (level + 1 - start[c]) / span;
+      if (span < 0 && level > end[c]) t = (level - start[c]) / span;
       if (t >= 0) best = std::min(best, (t * radius) * (t * radius));
     }
     return std::max<int64_t>(sum + 1, static_cast<int64_t>(best));

@@ -49,101 +49,85 @@ void Pixels(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * int64_t{kWidth} * kHeight);
 }
 
-void BM_RasterSolidFill(benchmark::State& state) {
+// Paints the page with paint(dc) at every iteration.
+template <typename Paint>
+void OnPage(benchmark::State& state, Paint paint, gdi::POINT brush_org = {}) {
   Page page;
-  const gdi::RECT r{0, 0, kWidth, kHeight};
+  gdi::SetBrushOrgEx(page.dc(), brush_org.x, brush_org.y, nullptr);
   for (auto _ : state) {
-    const gdi::HBRUSH b = gdi::CreateSolidBrush(kColor1);
-    gdi::FillRect(page.dc(), &r, b);
-    gdi::DeleteObject(b);
+    paint(page.dc());
     benchmark::DoNotOptimize(page.bits());
   }
   Pixels(state);
+}
+
+const render::Values kPageRect{0, 0, kHeight, kWidth};
+
+void BM_RasterSolidFill(benchmark::State& state) {
+  OnPage(state, [](gdi::HDC dc) {
+    const gdi::RECT r{0, 0, kWidth, kHeight};
+    const gdi::HBRUSH b = gdi::CreateSolidBrush(kColor1);
+    gdi::FillRect(dc, &r, b);
+    gdi::DeleteObject(b);
+  });
 }
 BENCHMARK(BM_RasterSolidFill);
 
 void BM_LinearPage(benchmark::State& state) {
-  Page page;
   const render::Grad grad = render::TwoStep(0.5, kColor1, kColor2);
-  for (auto _ : state) {
-    render::GRADIENTFILL(page.dc(), 0, 0, kHeight, kWidth, grad, true);
-    benchmark::DoNotOptimize(page.bits());
-  }
-  Pixels(state);
+  OnPage(state, [&](gdi::HDC dc) { render::GRADIENTFILL(dc, 0, 0, kHeight, kWidth, grad, true); });
 }
 BENCHMARK(BM_LinearPage);
 
 void BM_LinearPageHorizontal(benchmark::State& state) {
-  Page page;
   const render::Grad grad = render::TwoStep(0.5, kColor1, kColor2);
-  for (auto _ : state) {
-    render::GRADIENTFILL(page.dc(), 0, 0, kHeight, kWidth, grad, false);
-    benchmark::DoNotOptimize(page.bits());
-  }
-  Pixels(state);
+  OnPage(state, [&](gdi::HDC dc) { render::GRADIENTFILL(dc, 0, 0, kHeight, kWidth, grad, false); });
 }
 BENCHMARK(BM_LinearPageHorizontal);
 
 void BM_DiagonalPage(benchmark::State& state) {
-  Page page;
   const render::Grad grad = render::DiagonalLook(kColor1, kColor2, 0.35);
-  for (auto _ : state) {
-    render::DGRADFILL(page.dc(), 0, 0, kHeight, kWidth, grad, true);
-    benchmark::DoNotOptimize(page.bits());
-  }
-  Pixels(state);
+  OnPage(state, [&](gdi::HDC dc) { render::DGRADFILL(dc, 0, 0, kHeight, kWidth, grad, true); });
 }
 BENCHMARK(BM_DiagonalPage);
 
-// The road the copy takes when the pattern does not start at the origin (no caller does).
+// The road through the copy and the pattern brush, taken when the pattern does not start at
+// the origin (no caller does so).
 void BM_DiagonalPageCopyRoad(benchmark::State& state) {
-  Page page;
-  gdi::SetBrushOrgEx(page.dc(), kWidth, kHeight, nullptr);
   const render::Grad grad = render::DiagonalLook(kColor1, kColor2, 0.35);
-  for (auto _ : state) {
-    render::DGRADFILL(page.dc(), 0, 0, kHeight, kWidth, grad, true);
-    benchmark::DoNotOptimize(page.bits());
-  }
-  Pixels(state);
+  OnPage(state, [&](gdi::HDC dc) { render::DGRADFILL(dc, 0, 0, kHeight, kWidth, grad, true); },
+         {kWidth, kHeight});
 }
 BENCHMARK(BM_DiagonalPageCopyRoad);
 
-// The page brush the folder pages take (kind 1), and the fill of a DC (kind 3).
+// The page brush the folder pages take (kind 1), then the fill of a DC (kind 3).
 void BM_CircleBrush(benchmark::State& state) {
-  const render::Values rect{0, 0, kHeight, kWidth};
-  for (auto _ : state) {
-    const uint32_t brush = render::CIRCLEGRADIENT(0, rect, kColor1, kColor2, 0, 0, 1);
+  OnPage(state, [](gdi::HDC) {
+    const uint32_t brush = render::CIRCLEGRADIENT(0, kPageRect, kColor1, kColor2, 0, 0, 1);
     benchmark::DoNotOptimize(brush);
     gdi::DeleteObject(brush);
-  }
-  Pixels(state);
+  });
 }
 BENCHMARK(BM_CircleBrush);
 
 void BM_CirclePage(benchmark::State& state) {
-  Page page;
-  const render::Values rect{0, 0, kHeight, kWidth};
-  for (auto _ : state) {
-    render::CIRCLEGRADIENT(page.dc(), rect, kColor1, kColor2, 0, 0, 3);
-    benchmark::DoNotOptimize(page.bits());
-  }
-  Pixels(state);
+  OnPage(state, [](gdi::HDC dc) {
+    render::CIRCLEGRADIENT(dc, kPageRect, kColor1, kColor2, 0, 0, 3);
+  });
 }
 BENCHMARK(BM_CirclePage);
 
 void BM_CirclePageOffCentre(benchmark::State& state) {
-  Page page;
-  const render::Values rect{0, 0, kHeight, kWidth};
-  for (auto _ : state) {
-    render::CIRCLEGRADIENT(page.dc(), rect, kColor1, kColor2, -250, 190, 3);
-    benchmark::DoNotOptimize(page.bits());
-  }
-  Pixels(state);
+  OnPage(state, [](gdi::HDC dc) {
+    render::CIRCLEGRADIENT(dc, kPageRect, kColor1, kColor2, -250, 190, 3);
+  });
 }
 BENCHMARK(BM_CirclePageOffCentre);
 
 #ifdef TINTARA_BENCH_QT
-QColor Qc(gdi::COLORREF c) { return QColor(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c)); }
+QColor Qc(gdi::COLORREF c) {
+  return QColor(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c));
+}
 
 void BM_QImageFill(benchmark::State& state) {
   QImage img(kWidth, kHeight, QImage::Format_RGB32);

@@ -1,5 +1,7 @@
 #pragma once
 // A memory DC with its own w x h bitmap, for the raster tests.
+#include <vector>
+
 #include "platform/gdi/gdi.h"
 
 namespace gdi::testing {
@@ -26,6 +28,15 @@ class Canvas {
       for (int x = 0; x < v.width; ++x) v.Row(y)[x] = PixelOf(c);
   }
   COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+  int Red(int x, int y) const { return GetRValue(At(x, y)); }
+  // Every pixel, rows from the top.
+  std::vector<COLORREF> All() const {
+    std::vector<COLORREF> out;
+    PixelView v = GetDCPixels(dc_);
+    for (int y = 0; y < v.height; ++y)
+      for (int x = 0; x < v.width; ++x) out.push_back(At(x, y));
+    return out;
+  }
   // The whole 32-bit word, byte 3 included.
   uint32_t Word(int x, int y) const { return GetDCPixels(dc_).Row(y)[x]; }
   HDC dc() const { return dc_; }

@@ -175,7 +175,9 @@ TEST(CircleGradientTest, NoAreaPaintsNothingAndAllocatesNothing) {
   const Values rects[] = {{0, 0, 10, 0}, {0, 0, 0, 10}, {5, 5, 2, 10}, {0, 0, -1e9, 1e9},
                           {0, -2147483648.0, 1, 2147483647.0}, {}};
   for (const Values& r : rects) {
-    for (double kind : {1.0, 2.0, 3.0}) EXPECT_EQ(CIRCLEGRADIENT(c.dc(), r, 255, 0, 0, 0, kind), 0u);
+    for (double kind : {1.0, 2.0, 3.0}) {
+      EXPECT_EQ(CIRCLEGRADIENT(c.dc(), r, 255, 0, 0, 0, kind), 0u);
+    }
   }
   EXPECT_EQ(c.At(0, 0), gdi::RGB(9, 9, 9));
   EXPECT_EQ(gdi::LiveObjectCount(), live + 2);  // the canvas's DC and bitmap
