@@ -191,8 +191,11 @@ Result Engine::Append() {
   if (!a.KeysComputable())
     return {Status::kUnsupported, a.path + ": an index tag has a key the engine cannot compute"};
   if (Result r = a.Flush(); !r) return r;
-  ScopedLock append(a.fd, AppendLockOffset(a.layout), LockKind::kExclusive);
-  if (!append.held()) return IoError("waiting for the append lock");
+  // The append bytes of both layouts, compound first: a copy whose index is not open yet
+  // appends under the plain byte, and two appends must never count the records alike.
+  ScopedLock append(a.fd, AppendLockOffset(LockLayout::kCompoundIndex), LockKind::kExclusive);
+  ScopedLock plain_append(a.fd, AppendLockOffset(LockLayout::kPlain), LockKind::kExclusive);
+  if (!append.held() || !plain_append.held()) return IoError("waiting for the append lock");
   uint32_t count = a.shared ? RecordsInSize(FileSize(a.fd), a.hl(), a.rl()) : a.header.record_count;
   a.ReleaseRecordLocks();
   uint32_t recno = count + 1;

@@ -100,6 +100,29 @@ TEST_F(Locks, BytesOfBothLayouts) {
   EXPECT_EQ(a.FieldGet("CPROJECT").text().substr(0, 2), "  ") << "the blank records come first";
 }
 
+TEST_F(Locks, AppendsInEitherLayoutWaitForEachOther) {
+  // Area A opened before the index existed (plain layout), area B after (compound).
+  ASSERT_TRUE(a.Use(path, "B", Share::kShared));
+  ASSERT_TRUE(a.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+  ASSERT_TRUE(a.Select("A"));
+  ASSERT_EQ(a.Layout(), LockLayout::kPlain);
+  for (int64_t other : {dbf::AppendLockOffset(LockLayout::kCompoundIndex),
+                        dbf::AppendLockOffset(LockLayout::kPlain)}) {
+    LockProbe probe(path);
+    ASSERT_TRUE(probe.Lock(other));
+    std::atomic<bool> done{false};
+    std::thread appender([&] {
+      EXPECT_TRUE(a.Append());
+      done = true;
+    });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(done) << "appended past the lock at " << other;
+    probe.Unlock(other);
+    appender.join();
+  }
+  EXPECT_EQ(a.RecCount(), 5u);
+}
+
 TEST_F(Locks, TwoWorkAreasAndTwoEnginesExclude) {
   Engine other;
   ASSERT_TRUE(other.Use(path, "O", Share::kShared));
