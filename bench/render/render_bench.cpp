@@ -159,6 +159,15 @@ void BM_QtLinearVertical(benchmark::State& state) {
 }
 BENCHMARK(BM_QtLinearVertical);
 
+void BM_QtLinearHorizontal(benchmark::State& state) {
+  QLinearGradient g(0, 0, kWidth, 0);
+  g.setColorAt(0, Qc(kColor1));
+  g.setColorAt(0.5, Qc(kColor2));
+  g.setColorAt(1, Qc(kColor1));
+  QtGradient(state, g);
+}
+BENCHMARK(BM_QtLinearHorizontal);
+
 void BM_QtLinear45(benchmark::State& state) {
   const double span = (kWidth + kHeight) / 2.0;  // along the 45-degree line
   QLinearGradient g(0, 0, span, span);
