@@ -252,25 +252,17 @@ Result CheckWritable(const WorkArea& a) {
   return Result::Ok();
 }
 
+// Sets the deletion flag (byte 0) of the current record; ignored past the end.
+Result MarkDeleted(WorkArea& a, char mark) {
+  if (Result r = CheckWritable(a); !r) return r;
+  if (!a.eof) a.SetDeletionFlag(mark);
+  return Result::Ok();
+}
+
 }  // namespace
 
-Result Engine::Delete() {
-  WorkArea& a = *area();
-  if (Result r = CheckWritable(a); !r) return r;
-  if (a.eof) return Result::Ok();
-  a.rec.bytes_[0] = '*';
-  a.dirty = true;
-  return Result::Ok();
-}
-
-Result Engine::Recall() {
-  WorkArea& a = *area();
-  if (Result r = CheckWritable(a); !r) return r;
-  if (a.eof) return Result::Ok();
-  a.rec.bytes_[0] = ' ';
-  a.dirty = true;
-  return Result::Ok();
-}
+Result Engine::Delete() { return MarkDeleted(*area(), '*'); }
+Result Engine::Recall() { return MarkDeleted(*area(), ' '); }
 
 bool Engine::Deleted() const { return area()->used() && !area()->eof && area()->rec.Deleted(); }
 

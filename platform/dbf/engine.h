@@ -35,14 +35,16 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // DBCREATE: a new table file from the field list (header, descriptors, 0x1A, no record).
-  // An existing file of that name is replaced; an index file beside it is left alone.
-  // Nothing is opened.
+  // An existing file of that name is replaced, unless a program has it open
+  // (kHeldElsewhere); an index file beside it is left alone. Nothing is opened.
   Result Create(std::string_view path, const std::vector<FieldDef>& fields);
 
   // DBUSEAREA in a new work area, which becomes current even when the open fails (it then
   // stays empty). The structural index (same name, extension .cdx) opens with the table when
-  // the file exists. Clears NETERR first; sets it when another program holds the file.
-  // A read-only open is always shared.
+  // the file exists; one that is damaged or does not match the table is rebuilt, and the
+  // result is then kIndexRebuilt (ok() is true). Clears NETERR first; sets it when another
+  // program holds the file (kHeldElsewhere). kNotFound for a missing file, kDamaged for a
+  // table whose header does not add up. A read-only open is always shared.
   Result Use(std::string_view path, std::string_view alias, Share share,
              Access access = Access::kReadWrite);
   // DBCLOSEAREA: writes the pending record, releases the locks, frees the work area.
@@ -78,7 +80,8 @@ class Engine {
   bool IsLocked(uint32_t recno = 0) const;
   // DBAPPEND: clears NETERR, waits without limit for the append lock, releases the record
   // locks and locks the new record; on success a blank record is added, current and locked.
-  // When the new record cannot be locked nothing is added and NETERR is set.
+  // When the new record cannot be locked nothing is added, NETERR is set and the result is
+  // kHeldElsewhere.
   Result Append();
   // DBDELETE / DBRECALL on the current record (needs its lock in shared use).
   Result Delete();

@@ -95,6 +95,11 @@ struct WorkArea {
     eof = false;
   }
 
+  void SetDeletionFlag(char flag) {
+    rec.bytes_[0] = flag;
+    dirty = true;
+  }
+
   void SetEof() {
     rec.structure_ = header.structure;
     rec.bytes_ = BlankRecord(structure());
