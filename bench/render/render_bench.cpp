@@ -150,22 +150,19 @@ void QtGradient(benchmark::State& state, const QGradient& g) {
   Pixels(state);
 }
 
-void BM_QtLinearVertical(benchmark::State& state) {
-  QLinearGradient g(0, 0, 0, kHeight);
+// The two-step look from (0, 0) to (x, y): colour 1, colour 2 at the middle, colour 1.
+QLinearGradient TwoStepTo(double x, double y) {
+  QLinearGradient g(0, 0, x, y);
   g.setColorAt(0, Qc(kColor1));
   g.setColorAt(0.5, Qc(kColor2));
   g.setColorAt(1, Qc(kColor1));
-  QtGradient(state, g);
+  return g;
 }
+
+void BM_QtLinearVertical(benchmark::State& state) { QtGradient(state, TwoStepTo(0, kHeight)); }
 BENCHMARK(BM_QtLinearVertical);
 
-void BM_QtLinearHorizontal(benchmark::State& state) {
-  QLinearGradient g(0, 0, kWidth, 0);
-  g.setColorAt(0, Qc(kColor1));
-  g.setColorAt(0.5, Qc(kColor2));
-  g.setColorAt(1, Qc(kColor1));
-  QtGradient(state, g);
-}
+void BM_QtLinearHorizontal(benchmark::State& state) { QtGradient(state, TwoStepTo(kWidth, 0)); }
 BENCHMARK(BM_QtLinearHorizontal);
 
 void BM_QtLinear45(benchmark::State& state) {

@@ -188,6 +188,17 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
   }
 }
 
+// Turns the base into a 16-bit bitfields picture whose red mask is `red`.
+std::function<void(BmpSpec&)> Bitfields16(uint32_t red) {
+  return [red](BmpSpec& s) {
+    s.bpp = 16;
+    s.compression = BI_BITFIELDS;
+    s.palette.clear();
+    s.clr_used = 0;
+    s.masks = {red, 0x07E0, 0x001F};
+  };
+}
+
 TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
   struct Case {
     const char* name;
@@ -222,24 +233,8 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
       {"huge size", [](BmpSpec& s) { s.width = 1 << 20; s.height = 1 << 20; }, keep,
        BmpError::TooLarge},
       {"wide without data", [](BmpSpec& s) { s.width = 100000; }, keep, BmpError::Truncated},
-      {"bitfields not contiguous",
-       [](BmpSpec& s) {
-         s.bpp = 16;
-         s.compression = BI_BITFIELDS;
-         s.palette.clear();
-         s.clr_used = 0;
-         s.masks = {0xF00F, 0x07E0, 0x001F};
-       },
-       keep, BmpError::BadHeader},
-      {"mask past the depth",
-       [](BmpSpec& s) {
-         s.bpp = 16;
-         s.compression = BI_BITFIELDS;
-         s.palette.clear();
-         s.clr_used = 0;
-         s.masks = {0xF0000, 0x07E0, 0x001F};
-       },
-       keep, BmpError::BadHeader},
+      {"bitfields not contiguous", Bitfields16(0xF00F), keep, BmpError::BadHeader},
+      {"mask past the depth", Bitfields16(0xF0000), keep, BmpError::BadHeader},
       {"masks past the end",
        [](BmpSpec& s) {
          s.bpp = 32;
