@@ -19,8 +19,10 @@ class Value {
   Value(std::string text) : kind_(Kind::kText), text_(std::move(text)) {}
   Value(const char* text) : kind_(Kind::kText), text_(text) {}
   Value(rt::Num num) : kind_(Kind::kNum), num_(num) {}
-  // A whole number; a number with decimals is spelled as rt::Num.
+  // A whole number; a number with decimals is spelled as rt::Num (a double would lose them,
+  // or be cut to an int, so it is not taken).
   Value(int whole) : kind_(Kind::kNum), num_(whole, 0) {}
+  Value(double) = delete;
   // Only a real bool is a logical: a pointer or an integer never turns into one.
   template <class B>
     requires std::same_as<B, bool>
