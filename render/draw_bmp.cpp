@@ -1,0 +1,66 @@
+#include "render/draw_bmp.h"
+
+#include "platform/runtime/files.h"
+#include "render/gradient_fill.h"
+
+namespace render {
+namespace {
+
+std::optional<PaintAlert> DrawPicture(const std::string& sys_path, int w0, int h0, gdi::HDC dc,
+                                      std::string_view file) {
+  const std::string spelled = sys_path + std::string(file);
+  if (!rt::FILE(spelled)) {
+    return PaintAlert{"File : " + std::string(file) + "\r\ndoes not exist\r\nto show Image !", "ATTENTION"};
+  }
+  // A file that is no picture draws nothing and says nothing.
+  const gdi::HBITMAP picture = tk::READBITMAP(0, spelled);
+  if (!picture) return std::nullopt;
+  const tk::Size own = tk::BitmapSize(picture);
+  const FitSize fit = FitPicture(w0, h0, own.width, own.height);
+  // A picture shrunk to nothing is left out; drawing it at its own size would be wrong.
+  if (fit.width > 0 && fit.height > 0) {
+    if (tk::HASALPHA(picture)) {
+      const gdi::HBITMAP scaled = tk::RESIZEIMG(picture, fit.width, fit.height);
+      tk::ABPAINT(dc, 0, 0, scaled, 255);
+      gdi::DeleteObject(scaled);
+    } else {
+      tk::PALBMPDRAW(dc, 0, 0, picture, 0, fit.width, fit.height);
+    }
+  }
+  gdi::DeleteObject(picture);
+  return std::nullopt;
+}
+
+}  // namespace
+
+FitSize FitPicture(int w0, int h0, int pw, int ph) {
+  if (pw <= 0 || ph <= 0) return {};
+  const double fw = static_cast<double>(w0) / pw;
+  const double fh = static_cast<double>(h0) / ph;
+  if (fw >= 1 && fh >= 1) return {pw, ph};
+  if (fw < fh) return {w0, static_cast<int>(ph * fw)};
+  return {static_cast<int>(pw * fh), h0};
+}
+
+std::optional<PaintAlert> DRAW_BMP(const std::string& cSysPath, const tk::Rect& client,
+                                   gdi::HDC hDC, const DrawBmpArgs& a) {
+  const int w0 = client.Width();
+  const int h0 = client.Height();
+  switch (a.nMode) {
+    case kDrawSolid: {
+      const gdi::HBRUSH brush = gdi::CreateSolidBrush(static_cast<gdi::COLORREF>(a.nClr1));
+      tk::FILLRECT(hDC, {0, 0, h0, w0}, brush);
+      gdi::DeleteObject(brush);
+      return std::nullopt;
+    }
+    case kDrawGradient:
+      GRADIENTFILL(hDC, 0, 0, h0, w0, TwoStep(a.nPos, a.nClr1, a.nClr2), a.lDirect);
+      return std::nullopt;
+    case kDrawPicture:
+      return DrawPicture(cSysPath, w0, h0, hDC, a.cImgFile);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace render

@@ -1,0 +1,27 @@
+#pragma once
+// WD_BACKGRD: gives a dialog its background brush from a solid colour, a gradient bitmap, a
+// tiled picture or a stretched picture.
+#include <string>
+#include <string_view>
+
+namespace tk { class TDialog; }
+
+namespace render {
+
+enum BackgroundMode { kBackSolid = 1, kBackGradient = 2, kBackTiled = 3, kBackStretched = 4 };
+
+struct BackgroundArgs {
+  int nMode = 0;
+  int nClr1 = 0;
+  int nClr2 = 0;
+  double nPos = 0;
+  bool lDirect = true;
+  std::string_view cImgFile;   // mode 3: a picture of the picture folder
+  std::string_view cPicFile = "Picture3.jpg";  // mode 4
+};
+
+// A missing picture shows the alert "File : <name> does not exist to create brush !" and leaves
+// the window's brush as it was; any other mode changes nothing.
+void WD_BACKGRD(const std::string& cSysPath, tk::TDialog& oWnd, const BackgroundArgs& args);
+
+}  // namespace render
