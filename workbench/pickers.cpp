@@ -1,0 +1,60 @@
+#include "workbench/pickers.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/runtime/files.h"
+
+namespace wb {
+namespace {
+
+std::optional<int> PixelOf(gdi::HBITMAP bitmap, int row, int col) {
+  const gdi::HDC screen = gdi::GetDC(0);
+  const gdi::HDC mem = gdi::CreateCompatibleDC(screen);
+  const gdi::HGDIOBJ old = gdi::SelectObject(mem, bitmap);
+  const gdi::COLORREF pixel = gdi::GetPixel(mem, col, row);
+  gdi::SelectObject(mem, old);
+  gdi::DeleteDC(mem);
+  gdi::ReleaseDC(0, screen);
+  if (pixel == gdi::CLR_INVALID) return std::nullopt;
+  return static_cast<int>(pixel & 0xFFFFFF);
+}
+
+}  // namespace
+
+std::optional<int> ChartPixel(const std::string& sys_path, int row, int col) {
+  const gdi::BmpResult read = gdi::LoadBmpFile(rt::ResolvePath(sys_path + "Colors.bmp").string());
+  if (!read.bitmap) return std::nullopt;
+  const std::optional<int> pixel = PixelOf(read.bitmap, row, col);
+  gdi::DeleteObject(read.bitmap);
+  return pixel;
+}
+
+std::optional<int> SnapshotPixel(gdi::HBITMAP snapshot, int row, int col) {
+  if (!snapshot) return std::nullopt;
+  return PixelOf(snapshot, row, col);
+}
+
+bool WriteSnapshot(const std::string& sys_path, gdi::HBITMAP snapshot) {
+  const std::filesystem::path target = rt::ResolvePath(sys_path + "RGB.bmp");
+  std::filesystem::path temp = target;
+  temp += ".tmp" + std::to_string(::getpid());
+  const gdi::HDC screen = gdi::GetDC(0);
+  const int depth = gdi::GetDeviceCaps(screen, gdi::BITSPIXEL);
+  gdi::ReleaseDC(0, screen);
+  std::error_code ec;
+  if (gdi::SaveBmpFile(temp.string(), snapshot, depth) != gdi::BmpError::None) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace wb
