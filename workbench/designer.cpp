@@ -32,6 +32,12 @@ DesignerTexts GradTexts(int colour1, int colour2, const rt::Num& position) {
           "aGrad := { { " + pos + ", " + c1 + ", " + c2 + " }, { " + pos + ", " + c2 + ", " + c1 + " } }"};
 }
 
+std::vector<std::string> ItemTexts(std::span<const SelectorItem> items) {
+  std::vector<std::string> texts;
+  for (const SelectorItem& item : items) texts.emplace_back(item.text);
+  return texts;
+}
+
 std::span<const SelectorItem> LinearPositionItems() {
   static const auto items = ItemsFromTexts<11>(
       {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"});

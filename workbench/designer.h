@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/num.h"
 
@@ -23,6 +24,9 @@ struct SelectorItem {
   std::string_view text;
   rt::Num value;
 };
+
+// The texts the selector shows.
+std::vector<std::string> ItemTexts(std::span<const SelectorItem> items);
 
 // "0", "0.1" ... "0.9", "1": the linear position.
 std::span<const SelectorItem> LinearPositionItems();

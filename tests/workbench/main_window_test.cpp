@@ -1,0 +1,201 @@
+// The real main window: start-up, stepping through projects, the pickers, the swatches and
+// lists, saving and closing.
+#include <QTest>
+
+#include "platform/gdi/gdi.h"
+#include "platform/toolkit/qt/xbrowse.h"
+#include "tests/workbench/workbench_fixture.h"
+#include "workbench/colour.h"
+#include "workbench/pickers.h"
+
+namespace {
+
+using wb_test::Row;
+using wb_test::WorkbenchTest;
+
+constexpr const char* kTitle = "Tintara => Release 3.2   /   19.08.2014  => ";
+
+TEST_F(WorkbenchTest, OpensAtFiveFiveWithTheProjectsTitle) {
+  Start({{"Beta"}, {"Alpha", true, {{"NVALRGB", 65280}}}});
+  EXPECT_EQ(w_.oDlg->cTitle(), std::string(kTitle) + "Alpha");
+  EXPECT_EQ(w_.oDlg->nTop(), 5);
+  EXPECT_EQ(w_.oDlg->nLeft(), 5);
+  EXPECT_EQ(w_.oValRGB->cText(), "65280");
+  // The marble tiles the background, and nothing was missing.
+  ASSERT_NE(w_.oDlg->oBrush(), nullptr);
+  EXPECT_NE(w_.oDlg->oBrush()->hBrush(), 0u);
+  EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+TEST_F(WorkbenchTest, PreviousAndNextWrapAround) {
+  Start({{"Gamma", false, {{"NVALRGB", 3}}}, {"alpha", true, {{"NVALRGB", 1}}}, {"Beta", false, {{"NVALRGB", 2}}}});
+  struct Step {
+    int button;
+    const char* name;
+    const char* value;
+  };
+  const Step steps[] = {{501, "Gamma", "3"}, {502, "alpha", "1"}, {502, "Beta", "2"},
+                        {502, "Gamma", "3"}, {502, "alpha", "1"}};
+  for (const Step& s : steps) {
+    Press(s.button);
+    EXPECT_EQ(w_.oDlg->cTitle(), std::string(kTitle) + s.name);
+    EXPECT_EQ(w_.oValRGB->cText(), s.value) << s.name;
+  }
+}
+
+TEST_F(WorkbenchTest, ChartClickMakesThePixelCurrentAndSaveStoresIt) {
+  Start();
+  const std::optional<int> expected = wb::ChartPixel(sys_, 40, 30);
+  ASSERT_TRUE(expected) << "the build draws Colors.bmp";
+  ClickAt(w_.oChart, 40, 30);
+  EXPECT_EQ(state_.nValRGB, *expected);
+  EXPECT_EQ(state_.nBrightRGB, wb::Brightness(*expected));
+  EXPECT_EQ(w_.oBrightRGB->cText(), std::to_string(wb::Brightness(*expected)));
+  EXPECT_EQ(state_.cWordRGB, "");
+  // What the fields show, an edit included, is what "&Save " stores.
+  w_.oWordRGB->setFocus();
+  QTest::keyClicks(w_.oWordRGB, "typed");
+  Press(60);
+  db_.Select("SET");
+  EXPECT_EQ(db_.FieldGet("NBRIGHTRGB").num().value(), wb::Brightness(*expected));
+  EXPECT_EQ(db_.FieldGet("NVALRGB").num().value(), *expected);
+  EXPECT_EQ(db_.FieldGet("CWORDRGB").text().substr(0, 5), "typed");
+}
+
+TEST_F(WorkbenchTest, ChartClickOutsideThePictureChangesNothing) {
+  Start();
+  std::filesystem::remove(dir_ / "SYSTEM" / "Colors.bmp");
+  const int before = state_.nValRGB;
+  ClickAt(w_.oChart, 3, 3);
+  EXPECT_EQ(state_.nValRGB, before);
+  EXPECT_EQ(w_.oValRGB->cText(), std::to_string(before));
+}
+
+TEST_F(WorkbenchTest, BarClickChangesOnlyTheShadeUntilUseBright) {
+  Start();
+  wb::RGB_UPD1(w_, 255);
+  ClickAt(w_.oBrightGrd, 60, 10);
+  // The shade is the snapshot's pixel at the click, counted from the bar's outer corner.
+  const gdi::BmpResult shot = gdi::LoadBmpFile(sys_ + "RGB.bmp");
+  ASSERT_TRUE(shot.bitmap);
+  const int shade = static_cast<int>(gdi::ColorOf(gdi::GetBitmapPixels(shot.bitmap).Row(60)[10]) & 0xFFFFFF);
+  gdi::DeleteObject(shot.bitmap);
+  EXPECT_EQ(state_.nResBright, shade);
+  EXPECT_NE(shade, 255);
+  EXPECT_EQ(state_.nValRGB, 255);
+  EXPECT_EQ(state_.nBrightGrd, 255);
+  EXPECT_EQ(state_.nResDark, 255);
+  EXPECT_EQ(state_.cTextRGB, "nRGB( 255, 0, 0 )");
+  Press(984);
+  EXPECT_EQ(state_.nValRGB, shade);
+  EXPECT_EQ(state_.nResBright, shade);
+  EXPECT_EQ(w_.oValRGB->cText(), std::to_string(shade));
+}
+
+TEST_F(WorkbenchTest, SwatchesAndListsSetColourAndName) {
+  Start();
+  struct Case {
+    int swatch;
+    int colour;
+  };
+  for (const Case c : {Case{217, 64}, Case{233, 64}, Case{239, 4194368}, Case{247, 4194368}, Case{248, 16777215}}) {
+    Press(c.swatch);
+    EXPECT_EQ(state_.nValRGB, c.colour) << c.swatch;
+    EXPECT_EQ(state_.cWordRGB, "");
+  }
+  // A swatch shows its colour idle and the hover look while pointed at.
+  auto* swatch = Ctl<tk::TBtnBmp>(217);
+  EXPECT_EQ(swatch->CurrentGrad()[0].from, 64);
+  EXPECT_EQ(swatch->CurrentGrad()[0].to, 64);
+  EXPECT_FALSE(swatch->l2007());
+}
+
+TEST_F(WorkbenchTest, ListClickOnAnotherRowRunsTheUpdateTwiceWithThatRow) {
+  Start();
+  auto* light = Ctl<tk::TXBrowse>(530);
+  std::vector<std::string> events;
+  const auto change = light->bChange;
+  const auto click = light->bLClicked;
+  light->bChange = [&] { events.push_back("change " + std::to_string(light->KeyNo())); change(); };
+  light->bLClicked = [&](int r, int c) { events.push_back("click " + std::to_string(light->KeyNo())); click(r, c); };
+  const std::optional<tk::Rect> row5 = light->RowRect(5);  // CLR_HRED
+  ASSERT_TRUE(row5);
+  QTest::mouseClick(light, Qt::LeftButton, {}, QPoint(row5->left + 40 + light->nBorder(), row5->top + 3 + light->nBorder()));
+  EXPECT_EQ(events, (std::vector<std::string>{"change 5", "click 5"}));
+  EXPECT_EQ(state_.nValRGB, 255);
+  EXPECT_EQ(state_.cWordRGB, "CLR_HRED");
+  EXPECT_EQ(w_.oWordRGB->cText(), "CLR_HRED");
+  // The keyboard makes the next row current at once.
+  light->setFocus();
+  QTest::keyClick(light, Qt::Key_Down);
+  EXPECT_EQ(state_.cWordRGB, "CLR_HMAGENTA");
+  EXPECT_EQ(state_.nValRGB, 16711935);
+}
+
+TEST_F(WorkbenchTest, BrightnessDecidesTheTextColour) {
+  Start();
+  struct Case {
+    int grid, row;
+    const char* name;
+    int brightness;
+    gdi::COLORREF text;
+  };
+  const Case cases[] = {{530, 1, "CLR_GRAY", 127, 0}, {510, 5, "METRO_CYAN", 128, 255},
+                        {530, 8, "CLR_WHITE", 255, 255}, {520, 1, "CLR_BLACK", 0, 0},
+                        {510, 16, "METRO_BROWN", 96, 0}};
+  for (const Case& c : cases) {
+    auto* grid = Ctl<tk::TXBrowse>(c.grid);
+    grid->GoTo(c.row);
+    if (grid->KeyNo() == c.row && state_.cWordRGB != c.name) grid->bLClicked(0, 0);
+    EXPECT_EQ(state_.cWordRGB, c.name);
+    EXPECT_EQ(state_.nBrightRGB, c.brightness) << c.name;
+    EXPECT_EQ(w_.oBrightRGB->cText(), std::to_string(c.brightness));
+    EXPECT_EQ(w_.oBrightRGB->nClrText(), c.text) << c.name;
+    EXPECT_EQ(w_.oBrightRGB->nClrPane(), 16777215u);
+  }
+}
+
+TEST_F(WorkbenchTest, FieldsTakeTheirWidths) {
+  Start();
+  EXPECT_EQ(w_.oValRGB->cPicture(), "99999999");
+  EXPECT_EQ(w_.oBrightRGB->cPicture(), "999");
+  w_.oBrightRGB->setFocus();
+  w_.oBrightRGB->selectAll();
+  QTest::keyClicks(w_.oBrightRGB, "12345");
+  EXPECT_EQ(state_.nBrightRGB, 123);
+}
+
+TEST_F(WorkbenchTest, ExitClosesTheWindowAndShutDownTheTableOnce) {
+  Start();
+  db_.Select("SET");
+  Press(70);
+  EXPECT_FALSE(w_.oDlg->lActive());
+  // A dialog may have left another work area current; shut-down closes "SET" all the same.
+  wb::ShutDown(w_);
+  EXPECT_FALSE(db_.Select("SET"));
+  EXPECT_TRUE(w_.oFont10->lEnded());
+  EXPECT_TRUE(w_.oFont16->lEnded());
+  EXPECT_TRUE(boxes_.Shown().empty());
+  dbf::Engine other;
+  EXPECT_TRUE(other.Use(app_ + "PROJECT.DBF", "X", dbf::Share::kExclusive).ok());
+}
+
+TEST_F(WorkbenchTest, MissingChartIsReportedOnceAfterThePaint) {
+  std::filesystem::remove(dir_ / "SYSTEM" / "Colors.bmp");
+  Start();
+  for (int i = 0; i < 3; ++i) {
+    w_.oChart->PaintNow();
+    QApplication::processEvents();
+  }
+  int alerts = 0;
+  for (const tk::BoxRecord& box : boxes_.Shown()) {
+    if (box.kind == tk::BoxKind::Alert) {
+      ++alerts;
+      EXPECT_EQ(box.text, "File : Colors.bmp\r\ndoes not exist\r\nto show Image !");
+      EXPECT_EQ(box.title, "ATTENTION");
+    }
+  }
+  EXPECT_EQ(alerts, 1);
+}
+
+}  // namespace

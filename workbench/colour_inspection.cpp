@@ -1,0 +1,65 @@
+// The colour update and the two pickers, on the main window's controls.
+#include "platform/toolkit/boxes.h"
+#include "workbench/colour.h"
+#include "workbench/colour_update.h"
+#include "workbench/pickers.h"
+#include "workbench/workbench.h"
+
+namespace wb {
+namespace {
+
+void Refresh(tk::TWindow* control) {
+  if (control) control->Refresh();
+}
+
+void ColourUpdateOnWindow(Workbench& w, int nColor, const std::string& cName) {
+  const BrightnessLook look = ColourUpdate(w.s, nColor, cName);
+  // The controls repaint in the order the variables change.
+  Refresh(w.oValRGB);
+  Refresh(w.oResRGB);
+  Refresh(w.oBrightGrd);
+  Refresh(w.oDarkGrd);
+  Refresh(w.oResBright);
+  Refresh(w.oResDark);
+  Refresh(w.oWordRGB);
+  if (w.oBrightRGB) w.oBrightRGB->SetColor(look.text, look.back);
+  Refresh(w.oBrightRGB);
+  Refresh(w.oTextRGB);
+  Refresh(w.oSayLight);
+}
+
+}  // namespace
+
+render::Grad ButtonLook(int c, bool lMOverOrPressed) {
+  return lMOverOrPressed ? render::TwoStep(0.5, kHoverColour, kWhite) : render::TwoStep(0.5, c, kWhite);
+}
+
+void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const render::DrawBmpArgs& args) {
+  std::optional<render::PaintAlert> alert = render::DRAW_BMP(w.s.cSysPath, oCtl.ClientRect(), hDC, args);
+  if (!alert) return;
+  if (!w.reported.emplace(oCtl.hWnd(), std::string(args.cImgFile)).second) return;
+  tk::RunAfterPaint([alert = *alert] { tk::MSGALERT(alert.text, alert.title); });
+}
+
+void RGB_UPD1(Workbench& w, int nColor) { ColourUpdateOnWindow(w, nColor, ""); }
+void RGB_UPD2(Workbench& w, int nColor, const std::string& cColorName) {
+  ColourUpdateOnWindow(w, nColor, cColorName);
+}
+void RGB_UPD3(Workbench& w, int nColor) { ColourUpdateOnWindow(w, nColor, ""); }
+
+void PICK_COLOR1(Workbench& w, int nRow, int nCol) {
+  if (const std::optional<int> pixel = ChartPixel(w.s.cSysPath, nRow, nCol)) RGB_UPD1(w, *pixel);
+}
+
+std::optional<int> PICK_COLOR2(Workbench& w, int nRow, int nCol, tk::TBitmap& oBar) {
+  oBar.PaintNow();
+  const gdi::HBITMAP shot = oBar.Snapshot();
+  // The file is for other programs to look at; the pick reads the image itself, so it sees
+  // what this copy just wrote even when another copy replaces the file meanwhile.
+  WriteSnapshot(w.s.cSysPath, shot);
+  const std::optional<int> pixel = SnapshotPixel(shot, nRow, nCol);
+  if (shot) gdi::DeleteObject(shot);
+  return pixel;
+}
+
+}  // namespace wb

@@ -1,0 +1,96 @@
+// The gradient designer panel of the main window: two colours, a linear position and
+// direction, the preview and the three read-out texts.
+#include "workbench/designer.h"
+#include "workbench/controls.h"
+#include "workbench/workbench.h"
+
+namespace wb {
+namespace {
+
+// The designer's buttons: grey faces, a picture left of the prompt, a balloon.
+tk::TBtnBmp* DesignerButton(Workbench& w, int id, const char* picture, const char* prompt,
+                            const char* tip, const char* title, std::function<void()> action) {
+  auto* button = new tk::TBtnBmp(*w.oDlg, id, std::move(action));
+  StyleButton(w, *button, picture, prompt, kButtonGrey, {tip, title, 1, 0, kTipBack});
+  return button;
+}
+
+tk::TBitmap* Swatch(Workbench& w, int id, int& colour) {
+  auto* bmp = new tk::TBitmap(*w.oDlg, id);
+  bmp->lUpdate = true;
+  bmp->bPainted = [&w, bmp, &colour](gdi::HDC dc) {
+    PaintControl(w, *bmp, dc, {.nMode = render::kDrawSolid, .nClr1 = colour});
+  };
+  return bmp;
+}
+
+tk::TGet* Field(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name) {
+  auto* get = new tk::TGet(*w.oDlg, id, std::move(var), picture, name);
+  get->SetFont(*w.oFont16);
+  get->lUpdate = true;
+  return get;
+}
+
+}  // namespace
+
+void GRAD_VALUES(Workbench& w, int nClr1, int nClr2, const rt::Num& nPos) {
+  DesignerTexts texts = GradTexts(nClr1, nClr2, nPos);
+  w.s.cRGB1 = std::move(texts.cRGB1);
+  w.s.cRGB2 = std::move(texts.cRGB2);
+  w.s.cGradArr = std::move(texts.cGradArr);
+  for (tk::TWindow* control : std::initializer_list<tk::TWindow*>{
+           w.oGrad1, w.oGrad2, w.oPreview, w.oGradCol1, w.oGradCol2, w.oRGB1, w.oRGB2, w.oGradArr}) {
+    if (control) control->Refresh();
+  }
+}
+
+void RGB_GRAD(Workbench& w) {
+  const std::string x25(25, 'X');
+  const auto rebuild = [&w] { GRAD_VALUES(w, w.s.nGradCol1, w.s.nGradCol2, w.s.nGradPos); };
+
+  w.oGrad1 = Swatch(w, 810, w.s.nGradCol1);
+  DesignerButton(w, 820, "Paint.Bmp", "&1.Grad.\r\ncolor", "1.Gradient", "color", [&w, rebuild] {
+    w.s.nGradCol1 = w.s.nValRGB;
+    rebuild();
+  });
+  w.oGradCol1 = Field(w, 830, tk::GetVar::Of(w.s.nGradCol1), "99999999", "nGradCol1");
+  w.oRGB1 = Field(w, 840, tk::GetVar::Of(w.s.cRGB1), x25, "cRGB1");
+
+  w.oGrad2 = Swatch(w, 850, w.s.nGradCol2);
+  DesignerButton(w, 860, "Paint.Bmp", "&2.Grad.\r\ncolor", "2.Gradient", "color", [&w, rebuild] {
+    w.s.nGradCol2 = w.s.nValRGB;
+    rebuild();
+  });
+  w.oGradCol2 = Field(w, 870, tk::GetVar::Of(w.s.nGradCol2), "99999999", "nGradCol2");
+  w.oRGB2 = Field(w, 880, tk::GetVar::Of(w.s.cRGB2), x25, "cRGB2");
+
+  w.oPreview = new tk::TBitmap(*w.oDlg, 890);
+  w.oPreview->lUpdate = true;
+  w.oPreview->bPainted = [&w](gdi::HDC dc) {
+    PaintControl(w, *w.oPreview, dc,
+                 {.nMode = render::kDrawGradient, .nClr1 = w.s.nGradCol1, .nClr2 = w.s.nGradCol2,
+                  .lDirect = w.s.lGrdDirect, .nPos = w.s.nGradPos.value()});
+  };
+  w.oGradArr = Field(w, 895, tk::GetVar::Of(w.s.cGradArr), "", "cGradArr");
+
+  Selector(w, *w.oDlg, 896, PreselectIndex(LinearPositionItems(), w.s.nGradPos),
+           ItemTexts(LinearPositionItems()), "Gradient-position", 40, 25, [&w, rebuild](int n) {
+             w.s.nGradPos = LinearPositionItems()[static_cast<std::size_t>(n - 1)].value;
+             rebuild();
+           });
+  Selector(w, *w.oDlg, 897, DirectionIndex(w.s.lGrdDirect),
+           {std::string(kLinearDirections[0]), std::string(kLinearDirections[1])},
+           "Gradient-direction", 25, 25, [&w, rebuild](int n) {
+             w.s.lGrdDirect = DirectionOf(n);
+             rebuild();
+           });
+
+  DesignerButton(w, 892, "Select.Bmp", " &Circle  ", "Create a\r\nCIRCLE-gradient", "CIRCLE",
+                 [&w] { DO_CIRCLE(w, w.oDlg.get()); });
+  DesignerButton(w, 893, "Select.Bmp", " &Diag.  ", "Create a\r\nDIAGONAL-gradient", "DIAGONAL",
+                 [&w] { DO_DIAGON(w, w.oDlg.get()); });
+
+  rebuild();
+}
+
+}  // namespace wb

@@ -1,0 +1,183 @@
+// MAIN: start-up, the main window from template RGB and its own controls, and shut-down.
+#include "platform/dbf/engine.h"
+#include "platform/runtime/program.h"
+#include "platform/toolkit/qt/tooltip.h"
+#include "project/project.h"
+#include "render/wd_backgrd.h"
+#include "tableaccess/tableaccess.h"
+#include "workbench/colour.h"
+#include "workbench/controls.h"
+#include "workbench/templates.h"
+
+namespace wb {
+namespace {
+
+constexpr int kCloseTries = 3;
+
+// LOAD_DBF names the project in the main window's caption.
+class WindowTitle : public project::TitleSink {
+ public:
+  explicit WindowTitle(tk::TDialog& dlg) : dlg_(dlg) {}
+  void SetTitle(const std::string& title) override { dlg_.SetText(title); }
+
+ private:
+  tk::TDialog& dlg_;
+};
+
+void LoadInto(Workbench& w, bool wrap) {
+  WindowTitle title(*w.oDlg);
+  project::LOAD_DBF(w.db, w.s, title, wrap);
+}
+
+tk::TBitmap* ColourBitmap(Workbench& w, int id, std::function<render::DrawBmpArgs()> args) {
+  auto* bmp = new tk::TBitmap(*w.oDlg, id);
+  bmp->lUpdate = true;
+  bmp->bPainted = [&w, bmp, args = std::move(args)](gdi::HDC dc) { PaintControl(w, *bmp, dc, args()); };
+  return bmp;
+}
+
+tk::TSay* Label(Workbench& w, int id, const std::string& text) {
+  auto* say = new tk::TSay(*w.oDlg, id, text);
+  say->SetFont(*w.oFont14);
+  say->SetColor(kRed);
+  say->lTransparent = true;
+  return say;
+}
+
+tk::TGet* Edit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name) {
+  auto* get = new tk::TGet(*w.oDlg, id, std::move(var), picture, name);
+  get->SetFont(*w.oFont16);
+  get->lUpdate = true;
+  return get;
+}
+
+void Button(Workbench& w, int id, const char* picture, const char* prompt, int c, const char* tip,
+            const char* title, std::function<void()> action) {
+  auto* button = new tk::TBtnBmp(*w.oDlg, id, std::move(action));
+  StyleButton(w, *button, picture, prompt, c, {tip, title, 1, 0, kTipBack});
+}
+
+// A click on a bar puts the shade under the mouse into the swatch beside it; nothing else.
+void BarClick(Workbench& w, tk::TBitmap& bar, int& shade, tk::TBitmap& swatch, int row, int col) {
+  if (const std::optional<int> pixel = PICK_COLOR2(w, row, col, bar)) {
+    shade = *pixel;
+    swatch.Refresh();
+  }
+}
+
+void Step(Workbench& w, int direction) {
+  w.db.Select("SET");
+  w.db.Skip(direction);
+  LoadInto(w, true);
+  w.oDlg->Update();
+}
+
+void OwnControls(Workbench& w) {
+  project::WorkState& s = w.s;
+  w.oChart = ColourBitmap(w, 100, [] {
+    return render::DrawBmpArgs{.nMode = render::kDrawPicture, .cImgFile = "Colors.bmp"};
+  });
+  w.oChart->SetToolTip(tk::Tooltip("Color"));
+  w.oChart->bLClicked = [&w](int row, int col) { PICK_COLOR1(w, row, col); };
+  w.oResRGB = ColourBitmap(w, 900, [&s] { return render::DrawBmpArgs{.nMode = render::kDrawSolid, .nClr1 = s.nResRGB}; });
+  w.oBrightGrd = ColourBitmap(w, 980, [&s] {
+    return render::DrawBmpArgs{.nMode = render::kDrawGradient, .nClr1 = s.nBrightGrd, .nClr2 = kWhite,
+                               .lDirect = true, .nPos = 0};
+  });
+  w.oResBright = ColourBitmap(w, 982, [&s] { return render::DrawBmpArgs{.nMode = render::kDrawSolid, .nClr1 = s.nResBright}; });
+  w.oDarkGrd = ColourBitmap(w, 981, [&s] {
+    return render::DrawBmpArgs{.nMode = render::kDrawGradient, .nClr1 = s.nDarkGrd, .nClr2 = kBlack,
+                               .lDirect = true, .nPos = 0};
+  });
+  w.oResDark = ColourBitmap(w, 983, [&s] { return render::DrawBmpArgs{.nMode = render::kDrawSolid, .nClr1 = s.nResDark}; });
+  w.oBrightGrd->bLClicked = [&w](int row, int col) {
+    BarClick(w, *w.oBrightGrd, w.s.nResBright, *w.oResBright, row, col);
+  };
+  w.oDarkGrd->bLClicked = [&w](int row, int col) {
+    BarClick(w, *w.oDarkGrd, w.s.nResDark, *w.oResDark, row, col);
+  };
+
+  Label(w, 910, "Value :");
+  w.oValRGB = Edit(w, 920, tk::GetVar::Of(s.nValRGB), "99999999", "nValRGB");
+  w.oWordRGB = Edit(w, 925, tk::GetVar::Of(s.cWordRGB), "", "cWordRGB");
+  Label(w, 930, "RGB - Value :");
+  w.oTextRGB = Edit(w, 940, tk::GetVar::Of(s.cTextRGB), "", "cTextRGB");
+  Label(w, 950, "Brightness :");
+  // Three digits: the width of the stored brightness.
+  w.oBrightRGB = Edit(w, 960, tk::GetVar::Of(s.nBrightRGB), "999", "nBrightRGB");
+  w.oSayLight = Label(w, 970, "> 127.5 = Light");
+
+  Button(w, 984, "Paint.Bmp", " use &Bright RGB", kButtonRed, "use as\r\nnew color", "COLOR",
+         [&w] { RGB_UPD1(w, w.s.nResBright); });
+  Button(w, 985, "Paint.Bmp", " use &Dark RGB", kButtonRed, "use as\r\nnew color", "COLOR",
+         [&w] { RGB_UPD1(w, w.s.nResDark); });
+  // The folder test and the project dialog open from here once they are built.
+  Button(w, 500, "Select.Bmp", " &Gradient - selection", kButtonGrey, "Select gradient\r\nFoldertest",
+         "FOLDERTEST", [] {});
+  Button(w, 501, "Minus.Bmp", "", kButtonGrey, "SKIP\r\nprevious", "SKIP", [&w] { Step(w, -1); });
+  Button(w, 502, "Plus.Bmp", "", kButtonGrey, "SKIP\r\nnext", "SKIP", [&w] { Step(w, 1); });
+  Button(w, 505, "Select.Bmp", " &Project - edit", kButtonGrey, "Select\r\nfrom Project", "PROJECT",
+         [&w] { w.oDlg->Update(); });
+  // SAVE_DBF shows no message of its own; a refused lock has already told the user.
+  Button(w, 60, "save.Bmp", "&Save ", kButtonRed, "Save\r\nSettings", "SAVE",
+         [&w] { project::SAVE_DBF(w.db, w.s); });
+  Button(w, 70, "Exit.Bmp", "&Exit ", kButtonRed, "Exit\r\nSettings", "EXIT", [&w] { w.oDlg->End(); });
+}
+
+}  // namespace
+
+void StartUp(Workbench& w, const std::string& cAppPath) {
+  tk::SETBALLOON(true);
+  w.s.cAppPath = cAppPath;
+  w.s.cSysPath = cAppPath + "SYSTEM/";
+  w.oFont10 = std::make_unique<tk::TFont>("ARIAL", 0, -10);
+  w.oFont12 = std::make_unique<tk::TFont>("ARIAL", 0, -12);
+  w.oFont14 = std::make_unique<tk::TFont>("ARIAL", 0, -14);
+  w.oFont16 = std::make_unique<tk::TFont>("ARIAL", 0, -16, true);
+  w.oDlg = std::make_unique<tk::TDialog>(WorkbenchTemplate("RGB"), project::kWorkbenchTitle,
+                                         w.oFont10.get(), nullptr, "oDlg");
+  project::GO_START(w.db, w.s.cAppPath);
+  LoadInto(w, false);
+  RGB_BASIC(w);
+  RGB_GRAD(w);
+  RGB_DARK(w);
+  RGB_LIGHT(w);
+  RGB_METRO(w);
+  OwnControls(w);
+}
+
+void RunMainWindow(Workbench& w, bool lModal) {
+  w.oDlg->Activate({.bInit =
+                        [&w] {
+                          render::WD_BACKGRD(w.s.cSysPath, *w.oDlg,
+                                             {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"});
+                          w.oDlg->Move(5, 5, false);
+                        },
+                    .lCentered = false,
+                    .lModal = lModal});
+}
+
+void ShutDown(Workbench& w) {
+  for (auto* font : {w.oFont10.get(), w.oFont12.get(), w.oFont14.get(), w.oFont16.get()}) {
+    if (font) font->End();
+  }
+  // The table is closed whichever work area a dialog left current.
+  w.db.Select("SET");
+  tableaccess::NET_CLOSE(w.db, kCloseTries);
+}
+
+int MAIN() {
+  dbf::Engine db;
+  project::WorkState state;
+  Workbench w(db, state);
+  try {
+    StartUp(w, rt::ProgramFolder());
+  } catch (const tableaccess::ProgramEnd&) {
+    return 0;
+  }
+  RunMainWindow(w, true);
+  ShutDown(w);
+  return 0;
+}
+
+}  // namespace wb
