@@ -23,6 +23,13 @@ void StyleButton(Workbench& w, tk::TBtnBmp& button, const std::string& picture,
   button.SetToolTip(tip);
 }
 
+tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name) {
+  auto* get = new tk::TGet(*w.oDlg, id, std::move(var), picture, name);
+  get->SetFont(*w.oFont16);
+  get->lUpdate = true;
+  return get;
+}
+
 tk::TBtnBmp* ExitButton(Workbench& w, tk::TDialog& dlg, int id, const std::string& tip_text) {
   auto* button = new tk::TBtnBmp(dlg, id, [&dlg] { dlg.End(); });
   StyleButton(w, *button, "Exit.Bmp", "&Exit ", kButtonRed, {tip_text, "EXIT", 1, 0, kTipBack});

@@ -24,13 +24,6 @@ tk::TBitmap* Swatch(Workbench& w, int id, int& colour) {
   return bmp;
 }
 
-tk::TGet* Field(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name) {
-  auto* get = new tk::TGet(*w.oDlg, id, std::move(var), picture, name);
-  get->SetFont(*w.oFont16);
-  get->lUpdate = true;
-  return get;
-}
-
 }  // namespace
 
 void GRAD_VALUES(Workbench& w, int nClr1, int nClr2, const rt::Num& nPos) {
@@ -53,16 +46,16 @@ void RGB_GRAD(Workbench& w) {
     w.s.nGradCol1 = w.s.nValRGB;
     rebuild();
   });
-  w.oGradCol1 = Field(w, 830, tk::GetVar::Of(w.s.nGradCol1), "99999999", "nGradCol1");
-  w.oRGB1 = Field(w, 840, tk::GetVar::Of(w.s.cRGB1), x25, "cRGB1");
+  w.oGradCol1 = BoundEdit(w, 830, tk::GetVar::Of(w.s.nGradCol1), "99999999", "nGradCol1");
+  w.oRGB1 = BoundEdit(w, 840, tk::GetVar::Of(w.s.cRGB1), x25, "cRGB1");
 
   w.oGrad2 = Swatch(w, 850, w.s.nGradCol2);
   DesignerButton(w, 860, "Paint.Bmp", "&2.Grad.\r\ncolor", "2.Gradient", "color", [&w, rebuild] {
     w.s.nGradCol2 = w.s.nValRGB;
     rebuild();
   });
-  w.oGradCol2 = Field(w, 870, tk::GetVar::Of(w.s.nGradCol2), "99999999", "nGradCol2");
-  w.oRGB2 = Field(w, 880, tk::GetVar::Of(w.s.cRGB2), x25, "cRGB2");
+  w.oGradCol2 = BoundEdit(w, 870, tk::GetVar::Of(w.s.nGradCol2), "99999999", "nGradCol2");
+  w.oRGB2 = BoundEdit(w, 880, tk::GetVar::Of(w.s.cRGB2), x25, "cRGB2");
 
   w.oPreview = new tk::TBitmap(*w.oDlg, 890);
   w.oPreview->lUpdate = true;
@@ -71,7 +64,7 @@ void RGB_GRAD(Workbench& w) {
                  {.nMode = render::kDrawGradient, .nClr1 = w.s.nGradCol1, .nClr2 = w.s.nGradCol2,
                   .lDirect = w.s.lGrdDirect, .nPos = w.s.nGradPos.value()});
   };
-  w.oGradArr = Field(w, 895, tk::GetVar::Of(w.s.cGradArr), "", "cGradArr");
+  w.oGradArr = BoundEdit(w, 895, tk::GetVar::Of(w.s.cGradArr), "", "cGradArr");
 
   Selector(w, *w.oDlg, 896, PreselectIndex(LinearPositionItems(), w.s.nGradPos),
            ItemTexts(LinearPositionItems()), "Gradient-position", 40, 25, [&w, rebuild](int n) {

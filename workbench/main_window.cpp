@@ -44,13 +44,6 @@ tk::TSay* Label(Workbench& w, int id, const std::string& text) {
   return say;
 }
 
-tk::TGet* Edit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name) {
-  auto* get = new tk::TGet(*w.oDlg, id, std::move(var), picture, name);
-  get->SetFont(*w.oFont16);
-  get->lUpdate = true;
-  return get;
-}
-
 void Button(Workbench& w, int id, const char* picture, const char* prompt, int c, const char* tip,
             const char* title, std::function<void()> action) {
   auto* button = new tk::TBtnBmp(*w.oDlg, id, std::move(action));
@@ -98,13 +91,13 @@ void OwnControls(Workbench& w) {
   };
 
   Label(w, 910, "Value :");
-  w.oValRGB = Edit(w, 920, tk::GetVar::Of(s.nValRGB), "99999999", "nValRGB");
-  w.oWordRGB = Edit(w, 925, tk::GetVar::Of(s.cWordRGB), "", "cWordRGB");
+  w.oValRGB = BoundEdit(w, 920, tk::GetVar::Of(s.nValRGB), "99999999", "nValRGB");
+  w.oWordRGB = BoundEdit(w, 925, tk::GetVar::Of(s.cWordRGB), "", "cWordRGB");
   Label(w, 930, "RGB - Value :");
-  w.oTextRGB = Edit(w, 940, tk::GetVar::Of(s.cTextRGB), "", "cTextRGB");
+  w.oTextRGB = BoundEdit(w, 940, tk::GetVar::Of(s.cTextRGB), "", "cTextRGB");
   Label(w, 950, "Brightness :");
   // Three digits: the width of the stored brightness.
-  w.oBrightRGB = Edit(w, 960, tk::GetVar::Of(s.nBrightRGB), "999", "nBrightRGB");
+  w.oBrightRGB = BoundEdit(w, 960, tk::GetVar::Of(s.nBrightRGB), "999", "nBrightRGB");
   w.oSayLight = Label(w, 970, "> 127.5 = Light");
 
   Button(w, 984, "Paint.Bmp", " use &Bright RGB", kButtonRed, "use as\r\nnew color", "COLOR",

@@ -24,7 +24,7 @@ TEST_F(WorkbenchTest, OpensAtFiveFiveWithTheProjectsTitle) {
   // The marble tiles the background, and nothing was missing.
   ASSERT_NE(w_.oDlg->oBrush(), nullptr);
   EXPECT_NE(w_.oDlg->oBrush()->hBrush(), 0u);
-  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_TRUE(boxes().Shown().empty());
 }
 
 TEST_F(WorkbenchTest, PreviousAndNextWrapAround) {
@@ -175,7 +175,7 @@ TEST_F(WorkbenchTest, ExitClosesTheWindowAndShutDownTheTableOnce) {
   EXPECT_FALSE(db_.Select("SET"));
   EXPECT_TRUE(w_.oFont10->lEnded());
   EXPECT_TRUE(w_.oFont16->lEnded());
-  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_TRUE(boxes().Shown().empty());
   dbf::Engine other;
   EXPECT_TRUE(other.Use(app_ + "PROJECT.DBF", "X", dbf::Share::kExclusive).ok());
 }
@@ -188,7 +188,7 @@ TEST_F(WorkbenchTest, MissingChartIsReportedOnceAfterThePaint) {
     QApplication::processEvents();
   }
   int alerts = 0;
-  for (const tk::BoxRecord& box : boxes_.Shown()) {
+  for (const tk::BoxRecord& box : boxes().Shown()) {
     if (box.kind == tk::BoxKind::Alert) {
       ++alerts;
       EXPECT_EQ(box.text, "File : Colors.bmp\r\ndoes not exist\r\nto show Image !");

@@ -1,9 +1,8 @@
 #pragma once
-// A program folder in a temporary directory with the build's SYSTEM pictures and a project
-// table of the rows a test gives, scripted boxes, and the real main window, shown without a
+// The project tests' program folder with the build's SYSTEM pictures added and a project table
+// of the rows a test gives, and the real main window, shown without a
 // modal loop so the test can click it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
@@ -17,7 +16,7 @@
 #include "platform/toolkit/qt/brush.h"
 #include "platform/toolkit/qt/btn_bmp.h"
 #include "project/project.h"
-#include "tableaccess/wait_clock.h"
+#include "tests/project/project_fixture.h"
 #include "workbench/workbench.h"
 
 namespace wb_test {
@@ -37,49 +36,44 @@ struct Row {
   std::map<std::string, dbf::Value> fields;
 };
 
-class WorkbenchTest : public ::testing::Test {
+class WorkbenchTest : public project_test::ProjectTest {
  protected:
   void SetUp() override {
+    ProjectTest::SetUp();
     App();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tintara-wb-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "SYSTEM");
-    app_ = dir_.string() + "/";
     sys_ = app_ + "SYSTEM/";
+    std::filesystem::create_directories(dir_ / "SYSTEM");
     const std::filesystem::path pictures = std::filesystem::path(TINTARA_BIN_DIR) / "SYSTEM";
     if (std::filesystem::exists(pictures)) {
       for (const auto& e : std::filesystem::directory_iterator(pictures))
-        if (e.path().filename() != "RGB.bmp") std::filesystem::copy(e.path(), dir_ / "SYSTEM" / e.path().filename());
+        if (e.path().filename() != "RGB.bmp")
+          std::filesystem::copy(e.path(), dir_ / "SYSTEM" / e.path().filename(),
+                                std::filesystem::copy_options::overwrite_existing);
     }
   }
   void TearDown() override {
     if (w_.oDlg && w_.oDlg->lActive()) w_.oDlg->End();
     w_.oDlg.reset();
-    db_.CloseAll();
-    std::filesystem::remove_all(dir_);
+    ProjectTest::TearDown();
   }
 
-  void MakeTable(const std::vector<Row>& rows) {
-    dbf::Engine maker;
-    const std::string file = app_ + "PROJECT.DBF";
-    ASSERT_TRUE(maker.Create(file, project::ProjectStructure()).ok());
-    ASSERT_TRUE(maker.Use(file, "SET", dbf::Share::kExclusive).ok());
-    for (const Row& row : rows) {
-      ASSERT_TRUE(maker.Append().ok());
-      for (const project::ProjectField& f : project::ProjectFields())
-        ASSERT_TRUE(maker.FieldPut(f.def.name, f.first).ok()) << f.def.name;
-      ASSERT_TRUE(maker.FieldPut("CPROJECT", row.name).ok());
-      ASSERT_TRUE(maker.FieldPut("LSELECTED", row.selected).ok());
-      for (const auto& [name, value] : row.fields) ASSERT_TRUE(maker.FieldPut(name, value).ok()) << name;
+  // The table of the rows, each record holding the first record's values but for its fields.
+  void MakeRows(const std::vector<Row>& rows) {
+    std::vector<project_test::Row> plain;
+    for (const Row& row : rows) plain.push_back({row.name, row.selected});
+    MakeTable(plain);
+    dbf::Engine editor;
+    ASSERT_TRUE(editor.Use(file_, "SET", dbf::Share::kExclusive).ok());
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+      ASSERT_TRUE(editor.Goto(static_cast<uint32_t>(n + 1)).ok());
+      for (const auto& [name, value] : rows[n].fields) ASSERT_TRUE(editor.FieldPut(name, value).ok()) << name;
     }
-    ASSERT_TRUE(maker.Close().ok());
+    ASSERT_TRUE(editor.Close().ok());
   }
 
   // Start-up as MAIN runs it, the window shown without its modal loop.
   void Start(const std::vector<Row>& rows = {{"Test", true}}) {
-    MakeTable(rows);
+    MakeRows(rows);
     wb::StartUp(w_, app_);
     wb::RunMainWindow(w_, false);
     QApplication::processEvents();
@@ -98,13 +92,7 @@ class WorkbenchTest : public ::testing::Test {
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(col + control->nBorder(), row + control->nBorder()));
   }
 
-  std::filesystem::path dir_;
-  std::string app_;
   std::string sys_;
-  tk::ScopedScriptedBoxes boxes_;
-  tableaccess::ScopedStepClock clock_;
-  dbf::Engine db_;
-  project::WorkState state_;
   wb::Workbench w_{db_, state_};
 };
 
