@@ -27,6 +27,21 @@ TEST_F(WorkbenchTest, OpensAtFiveFiveWithTheProjectsTitle) {
   EXPECT_TRUE(boxes().Shown().empty());
 }
 
+TEST_F(WorkbenchTest, MissingTableIsCreatedOnYesAndEndsTheProgramOnNo) {
+  boxes().Answer(false);
+  EXPECT_THROW(wb::StartUp(w_, app_), tableaccess::ProgramEnd);
+  ASSERT_FALSE(boxes().Shown().empty());
+  EXPECT_EQ(boxes().Shown().back().text, "Pixwell closed !!!");
+  EXPECT_FALSE(std::filesystem::exists(file_));
+
+  FreshBoxes();
+  boxes().Answer(true);
+  wb::StartUp(w_, app_);
+  wb::RunMainWindow(w_, false);
+  EXPECT_EQ(w_.oDlg->cTitle(), std::string(kTitle) + "Test");
+  EXPECT_EQ(w_.oWordRGB->cText(), "CLR_HRED       ");  // the field's full width
+}
+
 TEST_F(WorkbenchTest, PreviousAndNextWrapAround) {
   Start({{"Gamma", false, {{"NVALRGB", 3}}}, {"alpha", true, {{"NVALRGB", 1}}}, {"Beta", false, {{"NVALRGB", 2}}}});
   struct Step {
@@ -108,6 +123,19 @@ TEST_F(WorkbenchTest, SwatchesAndListsSetColourAndName) {
   EXPECT_EQ(swatch->CurrentGrad()[0].from, 64);
   EXPECT_EQ(swatch->CurrentGrad()[0].to, 64);
   EXPECT_FALSE(swatch->l2007());
+  const render::Grad hover = swatch->bClrGrad(true);
+  EXPECT_EQ(hover[0].from, wb::kHoverColour);
+  EXPECT_EQ(hover[0].to, wb::kWhite);
+}
+
+TEST_F(WorkbenchTest, FolderTestAndProjectButtonsAreQuietForNow) {
+  Start();
+  const std::string title = w_.oDlg->cTitle();
+  Press(500);
+  Press(505);
+  EXPECT_TRUE(boxes().Shown().empty());
+  EXPECT_TRUE(w_.oDlg->lActive());
+  EXPECT_EQ(w_.oDlg->cTitle(), title);
 }
 
 TEST_F(WorkbenchTest, ListClickOnAnotherRowRunsTheUpdateTwiceWithThatRow) {
