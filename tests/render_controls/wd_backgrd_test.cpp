@@ -95,6 +95,18 @@ TEST_F(WdBackgrdTest, MissingPictureAlertsAndKeepsTheBrush) {
   }
 }
 
+TEST_F(WdBackgrdTest, StretchedPictureFillsTheOuterSize) {
+  WritePicture("Picture3.jpg", 0x00FF00);  // any picture format FILOADIMG reads
+  tk::TDialog dlg(Template(), "t");
+  WD_BACKGRD(sys_, dlg, {.nMode = kBackStretched});
+  ASSERT_NE(dlg.oBrush(), nullptr);
+  const gdi::PixelView pattern = gdi::GetBrushPattern(dlg.oBrush()->hBrush());
+  EXPECT_EQ(pattern.width, dlg.nWidth());
+  EXPECT_EQ(pattern.height, dlg.nHeight());
+  EXPECT_EQ(gdi::ColorOf(pattern.Row(pattern.height - 1)[pattern.width - 1]), 0x00FF00u);
+  EXPECT_TRUE(boxes_.Shown().empty());
+}
+
 TEST_F(WdBackgrdTest, GradientBrushIsSharedWithTransparentControls) {
   tk::TDialog dlg(Template(), "t");
   auto* clear = new tk::TSay(dlg, 10, "a");

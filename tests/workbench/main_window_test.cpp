@@ -107,6 +107,24 @@ TEST_F(WorkbenchTest, BarClickChangesOnlyTheShadeUntilUseBright) {
   EXPECT_EQ(w_.oValRGB->cText(), std::to_string(shade));
 }
 
+TEST_F(WorkbenchTest, BarPickReadsTheImageItWroteEvenWhenTheFileCannotBeReplaced) {
+  Start();
+  wb::RGB_UPD1(w_, 65280);
+  // A folder in the snapshot's place: the rename fails, as when another copy holds the name.
+  std::filesystem::create_directories(dir_ / "SYSTEM" / "RGB.bmp" / "busy");
+  w_.oDarkGrd->PaintNow();
+  const gdi::HBITMAP shot = w_.oDarkGrd->Snapshot();
+  const int expected = static_cast<int>(gdi::ColorOf(gdi::GetBitmapPixels(shot).Row(80)[12]) & 0xFFFFFF);
+  gdi::DeleteObject(shot);
+  ClickAt(w_.oDarkGrd, 80, 12);
+  EXPECT_EQ(state_.nResDark, expected);
+  EXPECT_NE(expected, 65280);
+  EXPECT_EQ(state_.nResBright, 65280);
+  // No temporary file is left behind.
+  for (const auto& e : std::filesystem::directory_iterator(dir_ / "SYSTEM"))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
 TEST_F(WorkbenchTest, SwatchesAndListsSetColourAndName) {
   Start();
   struct Case {
