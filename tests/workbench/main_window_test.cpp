@@ -209,6 +209,10 @@ TEST_F(WorkbenchTest, FieldsTakeTheirWidths) {
   w_.oBrightRGB->selectAll();
   QTest::keyClicks(w_.oBrightRGB, "12345");
   EXPECT_EQ(state_.nBrightRGB, 123);
+  w_.oValRGB->setFocus();
+  w_.oValRGB->selectAll();
+  QTest::keyClicks(w_.oValRGB, "1234567890");
+  EXPECT_EQ(state_.nValRGB, 12345678);
 }
 
 TEST_F(WorkbenchTest, ExitClosesTheWindowAndShutDownTheTableOnce) {
