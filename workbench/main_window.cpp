@@ -1,6 +1,7 @@
 // MAIN: start-up, the main window from template RGB and its own controls, and shut-down.
 #include "platform/dbf/engine.h"
 #include "platform/runtime/program.h"
+#include "platform/toolkit/boxes.h"
 #include "platform/toolkit/qt/tooltip.h"
 #include "project/project.h"
 #include "render/wd_backgrd.h"
@@ -65,6 +66,21 @@ void Step(Workbench& w, int direction) {
   w.oDlg->Update();
 }
 
+// A refused lock has already told the user, and past the last record there is nothing to
+// store into; a value the table cannot hold, or a failed write, would otherwise pass unseen.
+void Save(Workbench& w) {
+  const project::SaveResult result = project::SAVE_DBF(w.db, w.s);
+  switch (result.status) {
+    case project::SaveStatus::kRefused:
+    case project::SaveStatus::kNotWritten:
+    case project::SaveStatus::kNoTable:
+      tk::MSGALERT("Files are not saved !!!\r\n" + result.message, "Attention !");
+      break;
+    default:
+      break;
+  }
+}
+
 void OwnControls(Workbench& w) {
   project::WorkState& s = w.s;
   w.oChart = ColourBitmap(w, 100, [] {
@@ -111,9 +127,7 @@ void OwnControls(Workbench& w) {
   Button(w, 502, "Plus.Bmp", "", kButtonGrey, "SKIP\r\nnext", "SKIP", [&w] { Step(w, 1); });
   Button(w, 505, "Select.Bmp", " &Project - edit", kButtonGrey, "Select\r\nfrom Project", "PROJECT",
          [&w] { w.oDlg->Update(); });
-  // SAVE_DBF shows no message of its own; a refused lock has already told the user.
-  Button(w, 60, "save.Bmp", "&Save ", kButtonRed, "Save\r\nSettings", "SAVE",
-         [&w] { project::SAVE_DBF(w.db, w.s); });
+  Button(w, 60, "save.Bmp", "&Save ", kButtonRed, "Save\r\nSettings", "SAVE", [&w] { Save(w); });
   Button(w, 70, "Exit.Bmp", "&Exit ", kButtonRed, "Exit\r\nSettings", "EXIT", [&w] { w.oDlg->End(); });
 }
 

@@ -1,5 +1,6 @@
 // The real main window: start-up, stepping through projects, the pickers, the swatches and
 // lists, saving and closing.
+#include <QKeyEvent>
 #include <QTest>
 
 #include "platform/gdi/gdi.h"
@@ -75,6 +76,22 @@ TEST_F(WorkbenchTest, ChartClickMakesThePixelCurrentAndSaveStoresIt) {
   EXPECT_EQ(db_.FieldGet("NBRIGHTRGB").num().value(), wb::Brightness(*expected));
   EXPECT_EQ(db_.FieldGet("NVALRGB").num().value(), *expected);
   EXPECT_EQ(db_.FieldGet("CWORDRGB").text().substr(0, 5), "typed");
+}
+
+TEST_F(WorkbenchTest, SaveThatTheTableRefusesSaysSo) {
+  Start();
+  w_.oWordRGB->setFocus();
+  w_.oWordRGB->selectAll();
+  // A character the table's code page does not hold, typed.
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u4e2d"));
+  QApplication::sendEvent(w_.oWordRGB, &key);
+  ASSERT_EQ(state_.cWordRGB, "\u4e2d");
+  Press(60);
+  ASSERT_EQ(boxes().Shown().size(), 1u);
+  EXPECT_EQ(boxes().Shown()[0].kind, tk::BoxKind::Alert);
+  EXPECT_EQ(boxes().Shown()[0].text.rfind("Files are not saved !!!\r\n", 0), 0u);
+  db_.Select("SET");
+  EXPECT_EQ(db_.FieldGet("CWORDRGB").text(), "CLR_HRED       ");
 }
 
 TEST_F(WorkbenchTest, ChartClickOutsideThePictureChangesNothing) {
