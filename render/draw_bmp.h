@@ -33,7 +33,7 @@ struct DrawBmpArgs {
   int nClr2 = 0;
   bool lDirect = true;   // true: top to bottom; false: left to right
   double nPos = 0;
-  std::string_view cImgFile;  // a file name in the picture folder
+  std::string_view cImgFile = {};  // a file name in the picture folder
 };
 
 // `client` is the control's client rectangle (GETCLIENTRECT of oCtl), `cSysPath` the picture

@@ -16,7 +16,7 @@ struct BackgroundArgs {
   int nClr2 = 0;
   double nPos = 0;
   bool lDirect = true;
-  std::string_view cImgFile;   // mode 3: a picture of the picture folder
+  std::string_view cImgFile = {};  // mode 3: a picture of the picture folder
   std::string_view cPicFile = "Picture3.jpg";  // mode 4
 };
 

@@ -61,7 +61,8 @@ void BarClick(Workbench& w, tk::TBitmap& bar, int& shade, tk::TBitmap& swatch, i
 
 void Step(Workbench& w, int direction) {
   w.db.Select("SET");
-  w.db.Skip(direction);
+  // A skip past either end is what the wrapping load turns around.
+  (void)w.db.Skip(direction);
   LoadInto(w, true);
   w.oDlg->Update();
 }

@@ -33,7 +33,7 @@ inline QApplication& App() {
 struct Row {
   std::string name;
   bool selected = false;
-  std::map<std::string, dbf::Value> fields;
+  std::map<std::string, dbf::Value> fields = {};
 };
 
 class WorkbenchTest : public project_test::ProjectTest {
