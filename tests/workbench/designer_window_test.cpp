@@ -155,7 +155,9 @@ TEST_F(WorkbenchTest, EveryStoredDiagonalPositionSelectsItsItem) {
     SCOPED_TRACE(k);
     auto dlg = wb::DiagonalDialog(w_, w_.oDlg.get());
     EXPECT_EQ(dlg->Control<tk::TSelex>(110)->nOption(), k <= 17 ? k : 1);
-    if (k <= 17) EXPECT_EQ(dlg->Control<tk::TSelex>(120)->nOption(), k % 2 == 0 ? 1 : 2);
+    if (k <= 17) {
+      EXPECT_EQ(dlg->Control<tk::TSelex>(120)->nOption(), k % 2 == 0 ? 1 : 2);
+    }
     Press(502);
   }
   EXPECT_EQ(state_.nDiagPos.Text(), "0.10");  // wrapped to the first again
