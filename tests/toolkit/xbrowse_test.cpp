@@ -90,4 +90,16 @@ TEST_F(XBrowseTest, FirstColumnShowsEachRowsColour) {
   EXPECT_EQ(ColourAt(grid_->PaintBitmap(), 80, grid_->RowRect(2)->top + 3), 0xFFFFFFu);
 }
 
+TEST_F(XBrowseTest, HeaderAndRowLinesRunPastTheLastColumn) {
+  // The columns take 144 of the grid's 152 pixels.
+  grid_->PaintNow();
+  const gdi::HBITMAP face = grid_->PaintBitmap();
+  const int strip = grid_->ClientRect().right - 3;
+  ASSERT_GT(strip, 144);
+  EXPECT_EQ(ColourAt(face, strip, 5), ColourAt(face, 60, 5));  // the group header's band
+  EXPECT_EQ(ColourAt(face, strip, grid_->HeaderHeight() - 1), 0u);
+  EXPECT_EQ(ColourAt(face, strip, grid_->RowRect(1)->bottom - 1), 0u);
+  EXPECT_EQ(ColourAt(face, strip, grid_->RowRect(1)->top + 5), 0xFFFFFFu);
+}
+
 }  // namespace

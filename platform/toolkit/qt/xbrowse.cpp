@@ -105,10 +105,10 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
     lefts.push_back(x);
     x += c.nWidth;
   }
-  const int right_edge = x;
 
-  // Header rows.
-  render::GRADIENTFILL(hDC, 0, 0, header - 1, right_edge, render::Grad{{1, kHeaderTop, kHeaderBottom}}, true);
+  // Header rows and the horizontal lines run the grid's whole width: columns narrower than the
+  // grid leave a strip that then reads as the grid's own empty end, not as a gap beside it.
+  render::GRADIENTFILL(hDC, 0, 0, header - 1, w, render::Grad{{1, kHeaderTop, kHeaderBottom}}, true);
   // Cells.
   const int shown = std::min(VisibleRows(), rows_ - top_ + 1);
   for (int i = 0; i < shown; ++i) {
@@ -122,9 +122,9 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
   // Lines.
   const int rows_bottom = header + shown * row_h;
   if (nRowDividerStyle != 0) {
-    Fill(hDC, {one_header - 1, 0, one_header, right_edge}, kLineColor);
-    Fill(hDC, {header - 1, 0, header, right_edge}, kLineColor);
-    for (int i = 1; i <= shown; ++i) Fill(hDC, {header + i * row_h - 1, 0, header + i * row_h, right_edge}, kLineColor);
+    Fill(hDC, {one_header - 1, 0, one_header, w}, kLineColor);
+    Fill(hDC, {header - 1, 0, header, w}, kLineColor);
+    for (int i = 1; i <= shown; ++i) Fill(hDC, {header + i * row_h - 1, 0, header + i * row_h, w}, kLineColor);
   }
   if (nColDividerStyle != 0) {
     const int bottom = lColDividerComplete ? h : rows_bottom;
