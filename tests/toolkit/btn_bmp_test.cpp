@@ -96,6 +96,30 @@ TEST_F(BtnBmpTest, ClickAndMnemonicRunTheAction) {
   dlg.End();
 }
 
+TEST_F(BtnBmpTest, SharedMnemonicMovesTheFocusAndClicksNone) {
+  tk::TDialog dlg(TestTemplate(), "t");
+  std::vector<std::string> runs;
+  auto* dark = new tk::TBtnBmp(dlg, tk::At{.nRow = 60, .nCol = 5, .nWidth = 40, .nHeight = 10},
+                               [&] { runs.push_back("dark"); });
+  dark->SetPrompt(" use &Dark RGB");
+  auto* diag = new tk::TBtnBmp(dlg, tk::At{.nRow = 60, .nCol = 50, .nWidth = 40, .nHeight = 10},
+                               [&] { runs.push_back("diag"); });
+  diag->SetPrompt(" &Diag.  ");
+  dlg.Activate({.lModal = false});
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  QTest::keyClick(&dlg, Qt::Key_D, Qt::AltModifier);
+  QWidget* first = QApplication::focusWidget();
+  ASSERT_TRUE(first == dark || first == diag);
+  QTest::keyClick(&dlg, Qt::Key_D, Qt::AltModifier);
+  QWidget* second = QApplication::focusWidget();
+  EXPECT_TRUE((second == dark || second == diag) && second != first);
+  EXPECT_TRUE(runs.empty());
+  QTest::keyClick(second, Qt::Key_Space);
+  EXPECT_EQ(runs, (std::vector<std::string>{second == dark ? "dark" : "diag"}));
+  dlg.End();
+}
+
 TEST_F(BtnBmpTest, ClassicStyleDrawsTheEdgeAndFillsInsideIt) {
   tk::TDialog dlg(TestTemplate(), "t");
   auto* btn = new tk::TBtnBmp(dlg, 200);

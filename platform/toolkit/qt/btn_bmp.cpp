@@ -55,6 +55,10 @@ void TBtnBmp::SetPrompt(const std::string& cPrompt) {
   if (!key.isEmpty()) {
     mnemonic_ = new QShortcut(key, &oWnd());
     QObject::connect(mnemonic_, &QShortcut::activated, this, [this] { Click(); });
+    // Buttons of one window that share a mnemonic: each press moves the focus on to the next
+    // of them and clicks none, as a dialog does; Space then clicks the focused one.
+    QObject::connect(mnemonic_, &QShortcut::activatedAmbiguously, this,
+                     [this] { setFocus(Qt::ShortcutFocusReason); });
   }
   update();
 }
