@@ -93,6 +93,32 @@ TEST_F(PaintTest, PaintBlockDrawsOverTheBackgroundWithTheControlsDc) {
   EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));
 }
 
+TEST_F(PaintTest, WindowPaintedByItsBlockLiesBeneathItsControls) {
+  // A window without a brush that paints its background itself, as the diagonal preview does.
+  tk::TDialog dlg(TestTemplate(), "t");
+  dlg.bPainted = [&](gdi::HDC hDC) {
+    const gdi::HBRUSH red = gdi::CreateSolidBrush(255);
+    const gdi::HBRUSH green = gdi::CreateSolidBrush(65280);
+    tk::FILLRECT(hDC, {0, 0, dlg.height(), dlg.width()}, red);
+    tk::FILLRECT(hDC, {0, 0, 11, dlg.width()}, green);  // the rows above the control
+    gdi::DeleteObject(red);
+    gdi::DeleteObject(green);
+  };
+  auto* bmp = new tk::TBitmap(dlg, 100);  // client area from (11, 11)
+  dlg.PaintNow();
+  bmp->PaintNow();
+  EXPECT_EQ(ColourAt(bmp->PaintBitmap(), 0, 0), 255u);
+  EXPECT_EQ(ColourAt(bmp->PaintBitmap(), 17, 7), 255u);
+  dlg.bPainted = [&](gdi::HDC hDC) {
+    const gdi::HBRUSH green = gdi::CreateSolidBrush(65280);
+    tk::FILLRECT(hDC, {0, 0, dlg.height(), dlg.width()}, green);
+    gdi::DeleteObject(green);
+  };
+  dlg.PaintNow();
+  bmp->PaintNow();
+  EXPECT_EQ(ColourAt(bmp->PaintBitmap(), 0, 0), 65280u);
+}
+
 TEST_F(PaintTest, ClickGivesClientRowAndColumnAtButtonDown) {
   tk::TDialog dlg(TestTemplate(), "t");
   auto* bmp = new tk::TBitmap(dlg, 100);

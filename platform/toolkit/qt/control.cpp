@@ -75,15 +75,34 @@ void TRasterControl::PaintBackground() {
   const gdi::HDC dc = surface().dc();
   TBrush* brush = oBrush() ? oBrush() : oWnd().oBrush();
   gdi::HBRUSH hBrush = brush ? brush->hBrush() : 0;
+  const QPoint origin = mapTo(&oWnd(), QPoint(nBorder(), nBorder()));
+  // A window that paints its background in its paint block rather than with a brush: what lies
+  // beneath is what that paint left (the window paints before its controls).
+  if (hBrush == 0 && oWnd().bPainted) {
+    CopyWindowPixels(origin);
+    return;
+  }
   // No brush, or one whose picture could not be read: the face colour.
   const bool own_default = hBrush == 0;
   if (own_default) hBrush = gdi::CreateSolidBrush(kFaceColor);
   // The window's brush is anchored at the window's client origin.
-  const QPoint origin = mapTo(&oWnd(), QPoint(nBorder(), nBorder()));
   gdi::SetBrushOrgEx(dc, -origin.x(), -origin.y(), nullptr);
   FILLRECT(dc, {0, 0, surface().height(), surface().width()}, hBrush);
   gdi::SetBrushOrgEx(dc, 0, 0, nullptr);
   if (own_default) gdi::DeleteObject(hBrush);
+}
+
+void TRasterControl::CopyWindowPixels(QPoint origin) {
+  const gdi::PixelView from = gdi::GetBitmapPixels(oWnd().PaintBitmap());
+  const gdi::PixelView to = gdi::GetBitmapPixels(surface().bitmap());
+  for (int y = 0; y < to.height; ++y) {
+    const int wy = origin.y() + y;
+    for (int x = 0; x < to.width; ++x) {
+      const int wx = origin.x() + x;
+      const bool inside = wy >= 0 && wy < from.height && wx >= 0 && wx < from.width;
+      to.Row(y)[x] = inside ? from.Row(wy)[wx] : gdi::PixelOf(kFaceColor);
+    }
+  }
 }
 
 void TRasterControl::PaintNow() {

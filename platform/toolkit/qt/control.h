@@ -94,8 +94,10 @@ class TRasterControl : public QWidget, public TControl {
   // QPainter over the bitmap, for the text a face carries.
   QImage FaceView() { return surface().View(); }
   // Fills the bitmap with what lies beneath: the control's own brush, else the window's,
-  // laid as it lies on the window.
+  // laid as it lies on the window, else what the window's paint block painted there.
   void PaintBackground();
+  // The window's last painted pixels under the control (face colour outside them).
+  void CopyWindowPixels(QPoint origin);
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
