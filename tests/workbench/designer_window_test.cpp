@@ -204,3 +204,70 @@ TEST_F(WorkbenchTest, ClosingADialogUntouchedChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using wb_test::WorkbenchTest;
+
+// The selectors' titles, items, thumbs and shared look, and the dialogs' exit buttons.
+TEST_F(WorkbenchTest, SelectorsAndExitButtonsCarryTheirTextsAndLooks) {
+  Start();
+  const std::vector<std::string> offsets = {"-50", "-40", "-30", "-20", "-10", "0", "10", "20", "30", "40", "50"};
+  const std::vector<std::string> diagonal = {"0.10", "0.15", "0.20", "0.25", "0.30", "0.35", "0.40", "0.45", "0.50",
+                                             "0.55", "0.60", "0.65", "0.70", "0.75", "0.80", "0.85", "0.90"};
+  auto circle = wb::CircleDialog(w_, w_.oDlg.get());
+  auto diag = wb::DiagonalDialog(w_, w_.oDlg.get());
+  struct Case {
+    tk::TDialog* dlg;
+    int id;
+    const char* title;
+    std::vector<std::string> items;
+    int thumb_width, thumb_height;
+  };
+  const Case cases[] = {
+      {w_.oDlg.get(), 896, "Gradient-position", {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}, 40, 25},
+      {w_.oDlg.get(), 897, "Gradient-direction", {"Vertical", "Horizontal"}, 25, 25},
+      {circle.get(), 110, "Circle-top  % of height", offsets, 25, 18},
+      {circle.get(), 120, "Circle-left  % of width", offsets, 25, 18},
+      {diag.get(), 110, "2. Color-position", diagonal, 25, 18},
+      {diag.get(), 120, "Gradient-direction", {"Top-Left / Right-Bottom", "Right-Top / Left-Bottom"}, 25, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto* selex = c.dlg->Control<tk::TSelex>(c.id);
+    ASSERT_NE(selex, nullptr);
+    EXPECT_EQ(selex->cTitle(), c.title);
+    EXPECT_EQ(selex->aItems(), c.items);
+    EXPECT_EQ(selex->nThumbWidth, c.thumb_width);
+    EXPECT_EQ(selex->nThumbHeight, c.thumb_height);
+    EXPECT_EQ(selex->nClrThumb, 14853684u);
+    EXPECT_EQ(selex->nClrText, 128u);
+    EXPECT_EQ(selex->nClrSelect, 32768u);
+    EXPECT_EQ(selex->nClrTitle, 0u);
+    EXPECT_EQ(selex->nRound, 10);
+    EXPECT_EQ(selex->font(), w_.oFont12->qfont());
+    const render::Grad out = selex->aGradOut, in = selex->aGradIn;
+    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(in.size(), 2u);
+    EXPECT_EQ(out[0].from, 16770250);
+    EXPECT_EQ(out[0].to, 16312263);
+    EXPECT_EQ(out[1].from, 16312263);
+    EXPECT_EQ(out[1].to, 16770250);
+    EXPECT_EQ(in[0].from, 8388608);
+    EXPECT_EQ(in[0].to, 16312263);
+    EXPECT_EQ(in[1].from, 16312263);
+    EXPECT_EQ(in[1].to, 8388608);
+  }
+  for (const auto& [dlg, tip] : {std::pair{circle.get(), "Exit\r\nCircle"}, std::pair{diag.get(), "Exit\r\nDiagonal"}}) {
+    auto* exit = dlg->Control<tk::TBtnBmp>(70);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->cCaption(), "&Exit ");
+    EXPECT_EQ(exit->cToolTip().cText, tip);
+    EXPECT_EQ(exit->cToolTip().cTitle, "EXIT");
+    EXPECT_EQ(exit->bClrGrad(false)[0].from, 6711039);
+    EXPECT_EQ(exit->bClrGrad(true)[0].from, 16761992);
+    EXPECT_EQ(dlg->font(), w_.oFont10->qfont());
+  }
+}
+
+}  // namespace

@@ -266,3 +266,78 @@ TEST_F(WorkbenchTest, MissingChartIsReportedOnceAfterThePaint) {
 }
 
 }  // namespace
+
+namespace {
+
+using wb_test::WorkbenchTest;
+
+// Every fixed text of the main window's own buttons and labels, and the buttons' looks.
+TEST_F(WorkbenchTest, ButtonsAndLabelsCarryTheirTextsAndLooks) {
+  Start();
+  struct Case {
+    int id;
+    const char* prompt;
+    int colour;
+    const char* tip;
+    const char* title;
+  };
+  const Case cases[] = {
+      {984, " use &Bright RGB", 6711039, "use as\r\nnew color", "COLOR"},
+      {985, " use &Dark RGB", 6711039, "use as\r\nnew color", "COLOR"},
+      {500, " &Gradient - selection", 11513775, "Select gradient\r\nFoldertest", "FOLDERTEST"},
+      {501, "", 11513775, "SKIP\r\nprevious", "SKIP"},
+      {502, "", 11513775, "SKIP\r\nnext", "SKIP"},
+      {505, " &Project - edit", 11513775, "Select\r\nfrom Project", "PROJECT"},
+      {60, "&Save ", 6711039, "Save\r\nSettings", "SAVE"},
+      {70, "&Exit ", 6711039, "Exit\r\nSettings", "EXIT"},
+      {820, "&1.Grad.\r\ncolor", 11513775, "1.Gradient", "color"},
+      {860, "&2.Grad.\r\ncolor", 11513775, "2.Gradient", "color"},
+      {892, " &Circle  ", 11513775, "Create a\r\nCIRCLE-gradient", "CIRCLE"},
+      {893, " &Diag.  ", 11513775, "Create a\r\nDIAGONAL-gradient", "DIAGONAL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto* button = Ctl<tk::TBtnBmp>(c.id);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->cCaption(), c.prompt);
+    EXPECT_TRUE(button->l2007());
+    EXPECT_TRUE(button->lTransparent);
+    EXPECT_EQ(button->nClrText, 0u);
+    const tk::Tooltip tip = button->cToolTip();
+    EXPECT_EQ(tip.cText, c.tip);
+    EXPECT_EQ(tip.cTitle, c.title);
+    EXPECT_EQ(tip.nIcon, tk::TipIcon::Info);
+    EXPECT_EQ(tip.nClrText, 0u);
+    EXPECT_EQ(tip.nClrBack, 14089979u);
+    const render::Grad idle = button->bClrGrad(false);
+    const render::Grad hover = button->bClrGrad(true);
+    ASSERT_EQ(idle.size(), 2u);
+    ASSERT_EQ(hover.size(), 2u);
+    for (const auto& [look, c1] : {std::pair{idle, c.colour}, std::pair{hover, 16761992}}) {
+      EXPECT_EQ(look[0].fraction, 0.5);
+      EXPECT_EQ(look[0].from, c1);
+      EXPECT_EQ(look[0].to, 16777215);
+      EXPECT_EQ(look[1].fraction, 0.5);
+      EXPECT_EQ(look[1].from, 16777215);
+      EXPECT_EQ(look[1].to, c1);
+    }
+  }
+  EXPECT_EQ(w_.oChart->cToolTip().cText, "Color");
+  EXPECT_EQ(w_.oChart->cToolTip().cTitle, "");
+
+  struct Label {
+    int id;
+    const char* text;
+  };
+  for (const Label& l : {Label{910, "Value :"}, Label{930, "RGB - Value :"}, Label{950, "Brightness :"},
+                         Label{970, "> 127.5 = Light"}}) {
+    auto* say = Ctl<tk::TSay>(l.id);
+    ASSERT_NE(say, nullptr);
+    EXPECT_EQ(say->cText(), l.text);
+    EXPECT_EQ(say->nClrText(), 255u);
+    EXPECT_TRUE(say->lTransparent);
+    EXPECT_EQ(say->font(), w_.oFont14->qfont()) << l.id;
+  }
+}
+
+}  // namespace
