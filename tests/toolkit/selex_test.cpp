@@ -72,6 +72,16 @@ TEST_F(SelexTest, EveryArrowKeyRunsTheBlockAlsoAtTheEnds) {
   EXPECT_EQ(calls_, (std::vector<int>{2, 1, 1, 2}));
 }
 
+TEST_F(SelexTest, TemplateWithoutTabStopTakesTheFocusFromAClickOnly) {
+  EXPECT_FALSE(selex_->focusPolicy() & Qt::TabFocus);
+  dlg_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg_.get()));
+  QTest::mouseClick(selex_, Qt::LeftButton, {}, Centre(5));
+  EXPECT_TRUE(selex_->hasFocus());
+  QTest::keyClick(selex_, Qt::Key_Right);
+  EXPECT_EQ(index_, 6);
+}
+
 TEST_F(SelexTest, FaceLaysTheOuterGradientAndTheTrack) {
   selex_->PaintNow();
   const gdi::HBITMAP face = selex_->PaintBitmap();

@@ -28,7 +28,8 @@ TSelex::TSelex(TDialog& oWnd, const Placement& where, int nOption,
       items_(std::move(aItems)),
       action_(std::move(bAction)),
       title_(cTitle) {
-  setFocusPolicy(Qt::StrongFocus);
+  // The focus policy is the template's: a selector without WS_TABSTOP takes the focus from a
+  // click (for the arrow keys) but is not a stop of the Tab key.
   if (items_.empty()) option_ = 0;
   else option_ = std::clamp(option_, 1, static_cast<int>(items_.size()));
 }
