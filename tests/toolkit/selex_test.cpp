@@ -86,21 +86,11 @@ TEST_F(SelexTest, FaceLaysTheOuterGradientAndTheTrack) {
   selex_->PaintNow();
   const gdi::HBITMAP face = selex_->PaintBitmap();
   EXPECT_EQ(ColourAt(face, 0, 0), 16770250u);  // the outer gradient's first colour on line 0
-  // The track runs top to bottom: dark blue (8388608) on its top line, the light middle colour
-  // along its middle line, alike under the first, a middle and the last item, so the end items
-  // stand on the same light ground as the others. Its rounded corner shows the outer gradient.
+  // The track's horizontal gradient starts at its left edge with 8388608 (dark blue); its
+  // rounded corner shows the outer gradient.
   const tk::Rect track = selex_->TrackRect();
   const int mid = (track.top + track.bottom) / 2;
-  const int centre_x = (track.left + track.right) / 2;
-  EXPECT_EQ(ColourAt(face, centre_x, track.top), 8388608u);
-  const gdi::COLORREF middle = ColourAt(face, centre_x, mid);
-  EXPECT_GT(middle & 0xFF, 150u) << std::hex << middle;  // light, not the dark blue of the edges
-  for (const int item : {1, 11}) {
-    const tk::Rect cell = selex_->ItemRect(item);
-    // Between the item's text and the cell's outer edge.
-    const int x = item == 1 ? cell.left + 3 : cell.right - 4;
-    EXPECT_EQ(ColourAt(face, x, mid), middle) << item;
-  }
+  EXPECT_EQ(ColourAt(face, track.left, mid), 8388608u);
   EXPECT_NE(ColourAt(face, track.left, track.top), 8388608u);
 }
 

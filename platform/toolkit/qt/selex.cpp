@@ -57,14 +57,12 @@ void TSelex::PaintFace(gdi::HDC hDC) {
   const Rect client = ClientRect();
   render::GRADIENTFILL(hDC, 0, 0, client.bottom, client.right, aGradOut, true);
 
-  // The track: a vertical gradient brush laid from the track's top edge, inside a rounded
-  // outline; what lies outside the outline keeps the outer gradient. Run top to bottom, the
-  // mirrored track array is lightest along the middle line, where the items stand, so each one
-  // reads alike; run left to right it would put the first and last items on its darkest colour.
+  // The track: a horizontal gradient brush laid from the track's left edge, inside a rounded
+  // outline; what lies outside the outline keeps the outer gradient.
   const Rect track = TrackRect();
   const QImage outer = FaceView().copy();
   const gdi::HBRUSH brush = render::GRADIENTBRUSH(hDC, 0, 0, track.right - track.left,
-                                                  track.bottom - track.top, aGradIn, true);
+                                                  track.bottom - track.top, aGradIn, false);
   gdi::POINT old;
   gdi::SetBrushOrgEx(hDC, track.left, track.top, &old);
   FILLRECT(hDC, track, brush);

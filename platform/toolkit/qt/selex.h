@@ -1,7 +1,7 @@
 #pragma once
 // The option selector: a title above a rounded track that holds the items side by side, and a
 // thumb behind the selected one. The whole face is laid with the outer gradient (vertical
-// GRADIENTFILL), the track with a vertical GRADIENTBRUSH.
+// GRADIENTFILL), the track with a horizontal GRADIENTBRUSH.
 #include <functional>
 #include <string>
 #include <vector>
