@@ -42,8 +42,9 @@ struct Mask {
   uint32_t max = 0;
   uint32_t Take(uint32_t v) const {
     if (max == 0) return 0;
-    uint32_t c = (v & mask) >> shift;
-    return (c * 255 + max / 2) / max;
+    // 64 bits: a mask of more than 24 bits times 255 does not fit 32.
+    uint64_t c = (v & mask) >> shift;
+    return static_cast<uint32_t>((c * 255 + max / 2) / max);
   }
 };
 
@@ -125,14 +126,12 @@ BmpError ParseHeader(const Bytes& f, Header* h) {
   if (h->compression == BI_BITFIELDS || h->compression == BI_ALPHABITFIELDS) {
     bool alpha = h->compression == BI_ALPHABITFIELDS;
     uint64_t at = i + kInfoHeaderSize;
-    if (hsize == kInfoHeaderSize) {
-      // The masks follow a short header.
-      uint64_t n = alpha ? 16 : 12;
-      if (!f.Has(at, n)) return BmpError::Truncated;
-      table_at += n;
-    }
-    uint32_t am = 0;
-    if (alpha || hsize >= kV3AlphaHeaderSize) am = f.U32(at + 12);
+    // R, G, B, and an alpha mask where the compression or the header has one. They follow a
+    // short header; a header of another size may still end before them.
+    uint64_t n = alpha || hsize >= kV3AlphaHeaderSize ? 16 : 12;
+    if (!f.Has(at, n)) return BmpError::Truncated;
+    if (hsize == kInfoHeaderSize) table_at += n;
+    uint32_t am = n == 16 ? f.U32(at + 12) : 0;
     if (!MakeMask(f.U32(at), h->bpp, &h->r) || !MakeMask(f.U32(at + 4), h->bpp, &h->g) ||
         !MakeMask(f.U32(at + 8), h->bpp, &h->b) || !MakeMask(am, h->bpp, &h->a))
       return BmpError::BadHeader;

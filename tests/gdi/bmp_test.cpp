@@ -151,6 +151,16 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
   }
   {
     BmpSpec s;
+    s.width = 2;
+    s.height = 1;
+    s.bpp = 32;
+    s.compression = BI_BITFIELDS;
+    s.masks = {0xFFFFFFFF, 0, 0};  // a red of 32 bits: scaled to 8 without overflowing
+    s.pixels = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x80};
+    cases.push_back({"32-bit bitfields, one mask of 32 bits", s, {0xFF0000, 0x800000}});
+  }
+  {
+    BmpSpec s;
     s.width = 1;
     s.height = 1;
     s.bpp = 32;
@@ -239,6 +249,25 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
        [](BmpSpec& s) {
          s.bpp = 32;
          s.compression = BI_BITFIELDS;
+         s.palette.clear();
+         s.pixels.clear();
+       },
+       keep, BmpError::Truncated},
+      {"masks past a header of 44 bytes",
+       [](BmpSpec& s) {
+         s.header_size = 44;
+         s.bpp = 32;
+         s.compression = BI_BITFIELDS;
+         s.palette.clear();
+         s.pixels.clear();
+       },
+       keep, BmpError::Truncated},
+      {"alpha mask past a header of 52 bytes",
+       [](BmpSpec& s) {
+         s.header_size = 52;
+         s.bpp = 32;
+         s.compression = BI_ALPHABITFIELDS;
+         s.masks = {0xFF0000, 0xFF00, 0xFF};
          s.palette.clear();
          s.pixels.clear();
        },
