@@ -224,8 +224,10 @@ Result Engine::Append() {
   Result result = Result::Ok();
   if (a.index) {
     result = a.ModifyIndex(true, [&](IndexImage& image) {
+      // The copy just re-read may hold a tag another program added with a key the engine
+      // cannot compute: it is passed over, as a record change passes it over.
       for (size_t t = 0; t < image.tags.size(); ++t)
-        image.tags[t].keys.Insert(a.index->keys[t]->Key(blank), recno);
+        if (const auto& k = a.index->keys[t]) image.tags[t].keys.Insert(k->Key(blank), recno);
       return Result::Ok();
     });
   }

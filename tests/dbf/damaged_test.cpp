@@ -193,6 +193,29 @@ TEST_F(Damaged, ATagTheEngineCannotKeepMakesTheTableReadOnly) {
   EXPECT_EQ(ReadFile(table), good_table);
 }
 
+TEST_F(Damaged, ATagAnotherProgramAddsWhileOpenIsPassedOverByTheAppend) {
+  Engine e;
+  ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
+  // Another program adds a tag the engine cannot compute, after this one has opened the table.
+  dbf::IndexImage image;
+  ASSERT_TRUE(dbf::ParseIndex(good_index, &image));
+  dbf::IndexTag lower = image.tags[0];
+  lower.name = "LOWERP";
+  lower.expression = "LOWER(CPROJECT)";
+  image.tags.push_back(lower);
+  image.counter += 1;
+  std::string bytes;
+  ASSERT_TRUE(dbf::BuildIndex(image, &bytes));
+  WriteFile(index, bytes);
+
+  dbf::Result r = e.Append();
+  ASSERT_TRUE(r) << r.message();
+  EXPECT_EQ(e.RecNo(), 4u);
+  ASSERT_TRUE(e.SetOrder("PROJECT"));
+  EXPECT_EQ(Order(e), "4231") << "the blank record's key stands first";
+  EXPECT_EQ(e.FieldPut("CPROJECT", "x").status(), Status::kUnsupported) << "read only from now";
+}
+
 TEST_F(Damaged, ReadOnlyOpensReportTheDamage) {
   std::string bytes = good_index;
   bytes.resize(600);
