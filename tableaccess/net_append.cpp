@@ -2,7 +2,6 @@
 #include "platform/toolkit/boxes.h"
 #include "tableaccess/retry.h"
 #include "tableaccess/tableaccess.h"
-#include "tableaccess/upper.h"
 
 namespace tableaccess {
 
@@ -14,7 +13,8 @@ bool NET_APPEND(dbf::Engine& db, int nTries, int nWait) {
         return appended.ok() && !db.NETERR();
       },
       [&] {
-        return tk::MSGYESNO("Append in : " + Upper(db.Alias()) + " not possible !" + " Try again ?",
+        return tk::MSGYESNO("Append in : " + dbf::UPPER(db.Alias()) + " not possible !" +
+                                " Try again ?",
                             "Network Error !");
       });
   if (!appended) tk::NMSGBOX("No Record appended !!!", "Attention !");

@@ -3,12 +3,11 @@
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
 #include "tableaccess/tableaccess.h"
-#include "tableaccess/upper.h"
 
 namespace tableaccess {
 
 bool NET_CLOSE(dbf::Engine& db, int nTries, int nWait) {
-  const std::string name = Upper(db.Alias());
+  const std::string name = dbf::UPPER(db.Alias());
   const int per_set = nTries < 1 ? 1 : nTries;
   for (;;) {
     // A flag left over from an earlier failed open or append must not make a good close look

@@ -4,7 +4,6 @@
 #include "platform/toolkit/boxes.h"
 #include "tableaccess/retry.h"
 #include "tableaccess/tableaccess.h"
-#include "tableaccess/upper.h"
 
 namespace tableaccess {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 // the question ("delete", "recall").
 bool SetMark(dbf::Engine& db, int nTries, bool deleted, const std::string& verb,
              const std::string& final_message) {
-  const std::string alias = Upper(db.Alias());
+  const std::string alias = dbf::UPPER(db.Alias());
   const bool done = RetryInSets(
       nTries, kImplicitWaitSeconds,
       [&] {

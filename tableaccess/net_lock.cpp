@@ -15,7 +15,7 @@ bool NET_RLOCK(dbf::Engine& db, int nTries, int nWait) {
 
 bool NET_ULOCK(dbf::Engine& db) {
   // The engine reports an unlock in an empty work area as an error.
-  if (!db.FieldName(1).empty()) (void)db.Unlock();
+  if (db.Used()) (void)db.Unlock();
   return false;
 }
 

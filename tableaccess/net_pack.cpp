@@ -3,7 +3,6 @@
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
 #include "tableaccess/tableaccess.h"
-#include "tableaccess/upper.h"
 
 namespace tableaccess {
 namespace {
@@ -39,7 +38,7 @@ bool Failed(dbf::Engine& db, const std::string& cFile, const std::string& alias,
 
 bool NET_PACK(dbf::Engine& db, const std::string& cFile, int nTries) {
   const std::string alias = db.Alias();
-  if (!tk::MSGYESNO("Pack File : " + Upper(cFile), "DBF Pack !")) {
+  if (!tk::MSGYESNO("Pack File : " + dbf::UPPER(cFile), "DBF Pack !")) {
     tk::MSGALERT("Process canceled !", "Attention !");
     return false;
   }
@@ -56,7 +55,8 @@ bool NET_PACK(dbf::Engine& db, const std::string& cFile, int nTries) {
     return Failed(db, cFile, alias, nTries, order);
   }
   dbf::Result packed;
-  tk::MSGRUN("Pack File :  " + Upper(cFile), "Please wait.......", [&] { packed = PACK1(db); });
+  tk::MSGRUN("Pack File :  " + dbf::UPPER(cFile), "Please wait.......",
+             [&] { packed = PACK1(db); });
   // A pack the engine refused is not reported as done.
   if (!packed.ok() || !NET_CLOSE(db, nTries)) {
     ErrorPackFile();

@@ -5,7 +5,6 @@
 #include "platform/runtime/program.h"
 #include "platform/toolkit/boxes.h"
 #include "tableaccess/tableaccess.h"
-#include "tableaccess/upper.h"
 
 namespace tableaccess {
 namespace {
@@ -35,7 +34,8 @@ bool NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAlia
     if (left == per_set) {
       // The first failure of each set asks at once.
       const std::string mode = lShared ? "SHARED" : "EXCLUSIVE";
-      if (!tk::MSGYESNO("Open " + mode + "  of " + Upper(cFile) + " not possible !" + " try again ?",
+      if (!tk::MSGYESNO("Open " + mode + "  of " + dbf::UPPER(cFile) + " not possible !" +
+                            " try again ?",
                         "Network-error -> " + NetworkUser() + " !"))
         return false;
     }

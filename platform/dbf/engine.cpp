@@ -325,7 +325,6 @@ Result Engine::IndexOn(std::string_view tag_name, std::string_view expression) {
     // The lock layout changes with the index: locks taken in the plain one are let go.
     a.ReleaseRecordLocks();
     if (Result r = a.OpenIndex(true); !r) return r;
-    a.layout = LockLayout::kCompoundIndex;
   }
   Result r = a.ModifyIndex(false, [&](IndexImage& image) {
     IndexTag tag;
