@@ -1,25 +1,17 @@
 #include "platform/dbf/key_expression.h"
 
 #include "platform/dbf/engine.h"
+#include "platform/runtime/text.h"
 
 namespace dbf {
-namespace {
-
-std::string_view Trim(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
-
-}  // namespace
 
 std::optional<KeyExpression> KeyExpression::Compile(std::string_view text, const Structure& s) {
-  std::string_view t = Trim(text);
+  std::string_view t = rt::TrimBlanks(text);
   KeyExpression k;
   std::string head = UPPER(t.substr(0, 6));
   if (head == "UPPER(" && !t.empty() && t.back() == ')') {
     k.upper = true;
-    t = Trim(t.substr(6, t.size() - 7));
+    t = rt::TrimBlanks(t.substr(6, t.size() - 7));
   }
   k.field = s.Find(t);
   if (k.field == 0 || s.fields[size_t(k.field) - 1].type != 'C') return std::nullopt;

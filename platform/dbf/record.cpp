@@ -3,22 +3,9 @@
 #include <cstring>
 
 #include "platform/dbf/codepage.h"
+#include "platform/runtime/text.h"
 
 namespace dbf {
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = char(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = char(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 Structure Structure::FromFields(std::vector<FieldDef> fields) {
   Structure s;
@@ -34,7 +21,7 @@ Structure Structure::FromFields(std::vector<FieldDef> fields) {
 
 int Structure::Find(std::string_view name) const {
   for (size_t i = 0; i < fields.size(); ++i)
-    if (SameName(fields[i].name, name)) return int(i) + 1;
+    if (rt::SameIgnoringCase(fields[i].name, name)) return int(i) + 1;
   return 0;
 }
 

@@ -5,20 +5,11 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/runtime/text.h"
+
 namespace rt {
 namespace fs = std::filesystem;
 namespace {
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x += 'a' - 'A';
-    if (y >= 'A' && y <= 'Z') y += 'a' - 'A';
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // The entry of dir that name stands for, or name itself when there is none.
 std::string FindEntry(const fs::path& dir, const std::string& name) {

@@ -5,25 +5,19 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/runtime/text.h"
+
 namespace rt {
 namespace {
 
 int ClampDecimals(int d) { return std::clamp(d, 0, kMaxDecimals); }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 }  // namespace
 
 Num::Num(double value, int decimals) : value_(value), decimals_(ClampDecimals(decimals)) {}
 
 std::optional<Num> Num::Parse(std::string_view text) {
-  std::string_view s = Trim(text);
+  std::string_view s = TrimBlanks(text);
   if (s.empty()) return std::nullopt;
   size_t i = 0;
   if (s[i] == '-' || s[i] == '+') ++i;
@@ -58,7 +52,7 @@ std::optional<Num> Num::Parse(std::string_view text) {
 }
 
 std::optional<Num> Num::FromField(std::string_view text, int decimals) {
-  if (Trim(text).empty()) return Num(0.0, decimals);
+  if (TrimBlanks(text).empty()) return Num(0.0, decimals);
   auto n = Parse(text);
   if (!n) return std::nullopt;
   return Num(n->value(), decimals);

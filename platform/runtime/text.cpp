@@ -13,11 +13,24 @@ std::string STR(const Num& n, std::optional<int> width, std::optional<int> decim
   return field ? *field : std::string(w, '*');
 }
 
-std::string ALLTRIM(std::string_view text) {
+std::string ALLTRIM(std::string_view text) { return std::string(TrimBlanks(text)); }
+
+std::string_view TrimBlanks(std::string_view text) {
   size_t b = 0, e = text.size();
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  return std::string(text.substr(b, e - b));
+  return text.substr(b, e - b);
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x += 'a' - 'A';
+    if (y >= 'A' && y <= 'Z') y += 'a' - 'A';
+    if (x != y) return false;
+  }
+  return true;
 }
 
 }  // namespace rt

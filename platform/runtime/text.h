@@ -19,5 +19,11 @@ std::string STR(const Num& n, std::optional<int> width = std::nullopt,
 
 // Blanks removed from both ends.
 std::string ALLTRIM(std::string_view text);
+// The same, as a view into `text`.
+std::string_view TrimBlanks(std::string_view text);
+
+// True when a and b differ at most in the case of ASCII letters, as names compare on the
+// platform the data files come from.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace rt
