@@ -15,7 +15,9 @@ struct FieldReader {
   }
   void operator()(const std::string& name, rt::Num& member) const {
     const int pos = db.FieldPos(name);
-    const int decimals = pos > 0 ? db.DbStruct()[pos - 1].decimals : member.decimals();
+    // The structure in place: a copy of the field list for every number would be thrown away.
+    const int decimals =
+        pos > 0 ? db.Current().structure()->fields[pos - 1].decimals : member.decimals();
     member = rt::Num(db.FieldGet(pos).num().value(), decimals);
   }
   void operator()(const std::string& name, bool& member) const {
