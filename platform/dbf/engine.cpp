@@ -395,8 +395,7 @@ void Engine::OrdListClear() {
 Result Engine::GoEdge(bool top) {
   WorkArea& a = *area();
   if (!a.used()) return {Status::kNoTable};
-  if (Result r = a.Flush(); !r) return r;
-  Result refreshed = a.order ? a.RefreshIndex() : Result::Ok();
+  Result refreshed = a.PrepareMove();
   if (!refreshed) return refreshed;
   a.bof = false;
   if (!a.Edge(top)) {
@@ -412,8 +411,7 @@ Result Engine::GoBottom() { return GoEdge(false); }
 Result Engine::Skip(int64_t n) {
   WorkArea& a = *area();
   if (!a.used()) return {Status::kNoTable};
-  if (Result r = a.Flush(); !r) return r;
-  Result refreshed = a.order ? a.RefreshIndex() : Result::Ok();
+  Result refreshed = a.PrepareMove();
   if (!refreshed) return refreshed;
   if (n == 0) {
     if (!a.eof) a.Position(a.rec.recno_);

@@ -443,6 +443,13 @@ struct WorkArea {
     });
   }
 
+  // Before a move in the order: the changed record is written and the order brought up to
+  // date (kIndexRebuilt when that rebuilt a damaged index).
+  Result PrepareMove() {
+    if (Result r = Flush(); !r) return r;
+    return order ? RefreshIndex() : Result::Ok();
+  }
+
   Result OpenIndex(bool create) {
     std::string path = IndexPathFor(this->path);
     int flags = (read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | (create ? O_CREAT : 0);
