@@ -16,6 +16,7 @@
 #include "platform/dbf/lock_layout.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/value.h"
+#include "platform/runtime/text.h"
 
 namespace dbf {
 
@@ -150,7 +151,7 @@ class Engine {
   bool neterr_ = false;
 };
 
-// The run time's UPPER as the index key and the searches use it: the letters a to z only.
-std::string UPPER(std::string_view text);
+// The run time's UPPER, as the index keys and the searches use it.
+using rt::UPPER;
 
 }  // namespace dbf

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/dbf/codepage.h"
+#include "platform/runtime/text.h"
 
 namespace dbf {
 namespace {
@@ -48,8 +49,7 @@ Result CheckFields(std::vector<FieldDef>& fields) {
   std::set<std::string> seen;
   long total = 1;
   for (auto& f : fields) {
-    for (auto& c : f.name)
-      if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    f.name = rt::UPPER(f.name);
     bool name_ok = !f.name.empty() && f.name.size() < size_t(kFieldNameLength);
     for (size_t i = 0; name_ok && i < f.name.size(); ++i) name_ok = ValidNameChar(f.name[i], i == 0);
     if (!name_ok) return {Status::kBadArgument, "bad field name \"" + f.name + "\""};

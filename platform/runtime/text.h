@@ -22,6 +22,9 @@ std::string ALLTRIM(std::string_view text);
 // The same, as a view into `text`.
 std::string_view TrimBlanks(std::string_view text);
 
+// UPPER: the letters a to z only, as table names, aliases, index keys and templates spell them.
+std::string UPPER(std::string_view text);
+
 // True when a and b differ at most in the case of ASCII letters, as names compare on the
 // platform the data files come from.
 bool SameIgnoringCase(std::string_view a, std::string_view b);

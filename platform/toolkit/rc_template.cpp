@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/runtime/text.h"
+
 namespace tk {
 namespace {
 
@@ -65,19 +67,6 @@ constexpr std::uint32_t kControlDefault = 0x40000000 | 0x10000000;
 constexpr std::uint32_t kDialogDefault = 0x80000000 | 0x00800000 | 0x00080000;
 constexpr std::uint32_t kCaptionBits = 0x00C00000;
 constexpr std::uint32_t kSetFontBit = 0x0040;
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::toupper(x) == std::toupper(y);
-         });
-}
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 enum class Kind { Name, Number, String, Punct, End };
 
@@ -264,10 +253,10 @@ class Parser {
       if (name.kind != Kind::Name && name.kind != Kind::Number && name.kind != Kind::String)
         Fail(name.line, "expected a resource name, found " + Describe(name));
       const Token& type = Take();
-      if (type.kind != Kind::Name || !EqualNoCase(type.text, "DIALOG"))
+      if (type.kind != Kind::Name || !rt::SameIgnoringCase(type.text, "DIALOG"))
         Fail(type.line, "expected DIALOG after '" + name.text + "', found " + Describe(type));
       RcDialog d = Dialog(name, language);
-      if (!names.insert(Upper(d.name)).second)
+      if (!names.insert(rt::UPPER(d.name)).second)
         Fail(name.line, "dialog '" + d.name + "' is defined twice");
       file.dialogs.push_back(std::move(d));
     }
@@ -283,7 +272,7 @@ class Parser {
     d.language = language;
     while (Peek().kind == Kind::Name &&
            std::any_of(std::begin(kLoadOptions), std::end(kLoadOptions),
-                       [&](std::string_view o) { return EqualNoCase(o, Peek().text); }))
+                       [&](std::string_view o) { return rt::SameIgnoringCase(o, Peek().text); }))
       Take();
     d.rect = Rect("dialog");
 
@@ -294,7 +283,7 @@ class Parser {
       if (IsBegin(t)) break;
       if (t.kind != Kind::Name)
         Fail(t.line, "expected BEGIN or a dialog statement, found " + Describe(t));
-      std::string word = Upper(t.text);
+      std::string word = rt::UPPER(t.text);
       Take();
       if (word == "STYLE") {
         d.style = Style(RcStyle{});
@@ -338,7 +327,7 @@ class Parser {
         Take();
         break;
       }
-      if (t.kind != Kind::Name || !EqualNoCase(t.text, "CONTROL"))
+      if (t.kind != Kind::Name || !rt::SameIgnoringCase(t.text, "CONTROL"))
         Fail(t.line, "expected CONTROL or END, found " + Describe(t));
       Take();
       RcControl c = Control(t.line);
@@ -389,7 +378,7 @@ class Parser {
       const Token& t = Take();
       bool negate = false;
       const Token* term = &t;
-      if (t.kind == Kind::Name && EqualNoCase(t.text, "NOT")) {
+      if (t.kind == Kind::Name && rt::SameIgnoringCase(t.text, "NOT")) {
         negate = true;
         term = &Take();
       }
@@ -397,7 +386,7 @@ class Parser {
         auto v = static_cast<std::uint32_t>(term->number);
         s.bits = negate ? s.bits & ~v : s.bits | v;
       } else if (term->kind == Kind::Name) {
-        std::string name = Upper(term->text);
+        std::string name = rt::UPPER(term->text);
         auto f = std::find_if(std::begin(kFlags), std::end(kFlags),
                               [&](const Flag& x) { return x.name == name; });
         if (f == std::end(kFlags)) Fail(term->line, "unknown style flag '" + term->text + "'");
@@ -432,7 +421,7 @@ class Parser {
     const Token& t = Peek();
     if (t.kind == Kind::Name) {
       Take();
-      std::string name = Upper(t.text);
+      std::string name = rt::UPPER(t.text);
       for (const Language& l : kLanguages)
         if (l.name == name) return l.value;
       Fail(t.line, "unknown language '" + t.text + "'");
@@ -479,11 +468,11 @@ class Parser {
   }
 
   static bool IsBegin(const Token& t) {
-    return (t.kind == Kind::Name && EqualNoCase(t.text, "BEGIN")) ||
+    return (t.kind == Kind::Name && rt::SameIgnoringCase(t.text, "BEGIN")) ||
            (t.kind == Kind::Punct && t.text == "{");
   }
   static bool IsEnd(const Token& t) {
-    return (t.kind == Kind::Name && EqualNoCase(t.text, "END")) ||
+    return (t.kind == Kind::Name && rt::SameIgnoringCase(t.text, "END")) ||
            (t.kind == Kind::Punct && t.text == "}");
   }
 
@@ -497,7 +486,7 @@ class Parser {
 
   const Token& Peek() const { return t_[pos_]; }
   bool PeekName(std::string_view word) const {
-    return Peek().kind == Kind::Name && EqualNoCase(Peek().text, word);
+    return Peek().kind == Kind::Name && rt::SameIgnoringCase(Peek().text, word);
   }
   bool PeekPunct(std::string_view p) const {
     return Peek().kind == Kind::Punct && Peek().text == p;
@@ -525,10 +514,12 @@ std::string RcError::Text() const { return "line " + std::to_string(line) + ": "
 
 bool RcStyle::Has(std::string_view name) const {
   return std::any_of(names.begin(), names.end(),
-                     [&](const std::string& n) { return EqualNoCase(n, name); });
+                     [&](const std::string& n) { return rt::SameIgnoringCase(n, name); });
 }
 
-bool RcControl::IsClass(std::string_view name) const { return EqualNoCase(window_class, name); }
+bool RcControl::IsClass(std::string_view name) const {
+  return rt::SameIgnoringCase(window_class, name);
+}
 
 const RcControl* RcDialog::Control(int id) const {
   for (const RcControl& c : controls)
@@ -538,7 +529,7 @@ const RcControl* RcDialog::Control(int id) const {
 
 const RcDialog* RcFile::Dialog(std::string_view name) const {
   for (const RcDialog& d : dialogs)
-    if (EqualNoCase(d.name, name)) return &d;
+    if (rt::SameIgnoringCase(d.name, name)) return &d;
   return nullptr;
 }
 
