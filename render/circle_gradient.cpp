@@ -133,6 +133,24 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
   const int W = out.width, H = out.height;
   // Beyond 1.001 R^2 every pixel is past the radius (u > 100.04): the table stops there.
   const int64_t limit = static_cast<int64_t>(rule.radius * rule.radius * 1.001) + 2;
+  // The table grows with the square of the radius, not with the area: a long thin strip would
+  // need gigabytes of it for few pixels. There, each pixel is worked out by itself.
+  constexpr int64_t kTableEntriesAlways = int64_t{1} << 22;
+  if (limit > kTableEntriesAlways && limit > 4 * int64_t{W} * H) {
+    for (int y = 0; y < H; ++y) {
+      const int64_t dy = y - oy;
+      uint32_t* row = out.Row(y);
+      for (int x = 0; x < W; ++x) {
+        // Past 2e9 pixels away a pixel is past any radius, and two squares still fit 64 bits.
+        constexpr int64_t kFar = 2'000'000'000;
+        const int64_t dx = x - ox;
+        const bool far = dx < -kFar || dx > kFar || dy < -kFar || dy > kFar;
+        const int64_t sum = far ? limit + 1 : dx * dx + dy * dy;
+        row[x] = sum > limit ? rule.end_pixel : rule(sum);
+      }
+    }
+    return;
+  }
   const ColorTable table = MakeColorTable(rule, limit);
   const uint32_t* palette = table.palette.data();
   const uint16_t* runs = table.run.get();

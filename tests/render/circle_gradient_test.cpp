@@ -77,6 +77,25 @@ TEST(CircleGradientTest, EveryPixelFollowsTheRule) {
   }
 }
 
+TEST(CircleGradientTest, ALongThinStripFollowsTheRuleWithoutATableOfItsRadius) {
+  // A strip's radius squared is far larger than its area (65536 x 1 would want gigabytes of
+  // distance table); it is painted pixel by pixel, to the same rule.
+  struct Case {
+    int w, h, ox, oy;
+  };
+  const Case cases[] = {{65536, 1, 0, 0}, {40000, 2, -7000, 1}, {3, 30000, 1, 9000}};
+  const gdi::COLORREF start = gdi::RGB(0, 200, 255), end = gdi::RGB(255, 100, 0);
+  for (const Case& k : cases) {
+    const auto px = Circle(k.w, k.h, start, end, k.ox, k.oy);
+    ASSERT_EQ(px.size(), static_cast<size_t>(k.w) * k.h);
+    for (int y = 0; y < k.h; ++y)
+      for (int x = 0; x < k.w; ++x)
+        ASSERT_EQ(px[size_t(y) * k.w + x], Plain(k.w, k.h, start, end, k.ox, k.oy, x, y))
+            << k.w << "x" << k.h << " at " << x << "," << y;
+  }
+  EXPECT_EQ(Circle(65536, 1, start, end, 0, 0)[0], gdi::RGB(255, 99, 0));  // the corner lies at R
+}
+
 TEST(CircleGradientTest, APageOfManyColourPairsFollowsTheRule) {
   // The painter works each distance out in double precision where that is certain to give the
   // extended result; a sweep of colour pairs on a page-sized area checks that it always is.
