@@ -124,16 +124,22 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
 Result Engine::Close() {
   WorkArea& a = *area();
   if (!a.used()) return Result::Ok();
-  Result r = a.Flush();
+  // A change that cannot be written keeps the table open, with its locks, so that another try
+  // can write it: a closed area would make the next try look like a good close.
+  if (Result r = a.Flush(); !r) return r;
   a.CloseFiles();
   a = WorkArea();
-  return r;
+  return Result::Ok();
 }
 
 void Engine::CloseAll() {
+  // The program is ending: whatever could not be written, nothing stays open.
   for (size_t i = 0; i < areas_.size(); ++i) {
     current_ = int(i);
-    (void)Close();
+    if (!Close()) {
+      areas_[i]->CloseFiles();
+      *areas_[i] = WorkArea();
+    }
   }
   current_ = 0;
 }

@@ -48,7 +48,8 @@ class Engine {
   // table whose header does not add up. A read-only open is always shared.
   Result Use(std::string_view path, std::string_view alias, Share share,
              Access access = Access::kReadWrite);
-  // DBCLOSEAREA: writes the pending record, releases the locks, frees the work area.
+  // DBCLOSEAREA: writes the pending record, releases the locks, frees the work area. When the
+  // record cannot be written the table stays open (locks and change kept) for another try.
   // Never changes NETERR.
   Result Close();
   void CloseAll();
