@@ -13,7 +13,7 @@ namespace gdi {
 namespace {
 
 // A BMP file put together field by field, so a test can write any variant or damage any field.
-struct BmpSpec {
+struct BmpLayout {
   uint32_t header_size = 40;
   int32_t width = 0;
   int32_t height = 0;
@@ -29,7 +29,7 @@ void Put(std::vector<uint8_t>& v, size_t at, uint32_t x, int bytes) {
   for (int i = 0; i < bytes; ++i) v[at + i] = (x >> (8 * i)) & 0xFF;
 }
 
-std::vector<uint8_t> Build(const BmpSpec& s) {
+std::vector<uint8_t> Build(const BmpLayout& s) {
   const bool core = s.header_size == 12;
   const size_t entry = core ? 3 : 4;
   const size_t masks_after = s.header_size == 40 ? s.masks.size() * 4 : 0;
@@ -71,8 +71,8 @@ std::vector<uint32_t> Take(HBITMAP b, uint32_t keep = 0x00FFFFFF) {
 }
 
 // A 3 x 2 picture of 8 bits with four colours, bottom-up: the valid base the damage starts from.
-BmpSpec Base8() {
-  BmpSpec s;
+BmpLayout Base8() {
+  BmpLayout s;
   s.width = 3;
   s.height = 2;
   s.bpp = 8;
@@ -85,7 +85,7 @@ BmpSpec Base8() {
 TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
   struct Case {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
     std::vector<uint32_t> want;  // rows from the top
     uint32_t keep = 0x00FFFFFF;
   };
@@ -93,7 +93,7 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
   cases.push_back({"8-bit palette, bottom-up", Base8(),
                    {0x0000FF, 0x00FF00, 0xFF0000, 0xFF0000, 0x00FF00, 0x0000FF}});
   {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 10;
     s.height = 1;
     s.bpp = 1;
@@ -103,7 +103,7 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
                                   0x101010, 0xF0F0F0, 0x101010, 0xF0F0F0}});
   }
   {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 3;
     s.height = 1;
     s.bpp = 4;
@@ -113,7 +113,7 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
     cases.push_back({"4-bit, short palette", s, {0x000003, 0x000002, 0}});
   }
   {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 2;
     s.height = 1;
     s.bpp = 16;
@@ -121,7 +121,7 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
     cases.push_back({"16-bit 555", s, {0xFF0000, 0x0000FF}});
   }
   {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 2;
     s.height = 1;
     s.bpp = 16;
@@ -131,7 +131,7 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
     cases.push_back({"16-bit 565 bitfields", s, {0x00FF00, 0xFF0000}});
   }
   {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 1;
     s.height = -2;  // top-down
     s.bpp = 24;
@@ -139,7 +139,7 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
     cases.push_back({"24-bit top-down", s, {0x030201, 0x060504}});
   }
   {
-    BmpSpec s;
+    BmpLayout s;
     s.header_size = 124;
     s.width = 1;
     s.height = 1;
@@ -150,7 +150,7 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
     cases.push_back({"32-bit bitfields with alpha", s, {0x80112233}, 0xFFFFFFFF});
   }
   {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 2;
     s.height = 1;
     s.bpp = 32;
@@ -160,7 +160,7 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
     cases.push_back({"32-bit bitfields, one mask of 32 bits", s, {0xFF0000, 0x800000}});
   }
   {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 1;
     s.height = 1;
     s.bpp = 32;
@@ -168,7 +168,7 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
     cases.push_back({"32-bit keeps its fourth byte", s, {0xC8070809}, 0xFFFFFFFF});
   }
   {
-    BmpSpec s;
+    BmpLayout s;
     s.header_size = 12;
     s.width = 2;
     s.height = 1;
@@ -178,29 +178,29 @@ TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
     cases.push_back({"core header", s, {0xABCDEF, 0x000000}});
   }
   {
-    BmpSpec s = Base8();
+    BmpLayout s = Base8();
     s.compression = BI_RLE8;
     // Bottom row: run of 2 x index 1, literal {3}; end of line; top row: delta 1 right, run.
     s.pixels = {2, 1, 0, 3, 3, 0, 2, 0, 0, 0, 0, 2, 1, 0, 1, 2, 0, 1};
     cases.push_back({"RLE8", s, {0, 0x00FF00, 0, 0xFF0000, 0xFF0000, 0x0000FF}});
   }
   {
-    BmpSpec s = Base8();
+    BmpLayout s = Base8();
     s.bpp = 4;
     s.compression = BI_RLE4;
     s.pixels = {3, 0x12, 0, 0, 3, 0x33, 0, 1};
     cases.push_back({"RLE4", s, {0x0000FF, 0x0000FF, 0x0000FF, 0xFF0000, 0x00FF00, 0xFF0000}});
   }
   for (const Case& c : cases) {
-    BmpResult r = ReadBmp(Build(c.spec));
+    BmpResult r = ReadBmp(Build(c.layout));
     ASSERT_EQ(r.error, BmpError::None) << c.name;
     EXPECT_EQ(Take(r.bitmap, c.keep), c.want) << c.name;
   }
 }
 
 // Turns the base into a 16-bit bitfields picture whose red mask is `red`.
-std::function<void(BmpSpec&)> Bitfields16(uint32_t red) {
-  return [red](BmpSpec& s) {
+std::function<void(BmpLayout&)> Bitfields16(uint32_t red) {
+  return [red](BmpLayout& s) {
     s.bpp = 16;
     s.compression = BI_BITFIELDS;
     s.palette.clear();
@@ -212,25 +212,25 @@ std::function<void(BmpSpec&)> Bitfields16(uint32_t red) {
 TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
   struct Case {
     const char* name;
-    std::function<void(BmpSpec&)> spec;                     // damage the fields
+    std::function<void(BmpLayout&)> layout;                     // damage the fields
     std::function<void(std::vector<uint8_t>&)> bytes;       // or the bytes
     BmpError want;
   };
-  auto none = [](BmpSpec&) {};
+  auto none = [](BmpLayout&) {};
   auto keep = [](std::vector<uint8_t>&) {};
   const Case cases[] = {
       {"cut to 10 bytes", none, [](auto& f) { f.resize(10); }, BmpError::NotBmp},
       {"no signature", none, [](auto& f) { f[0] = 'X'; }, BmpError::NotBmp},
       {"header past the end", none, [](auto& f) { Put(f, 14, 100000, 4); }, BmpError::Truncated},
       {"header size 20", none, [](auto& f) { Put(f, 14, 20, 4); }, BmpError::Unsupported},
-      {"width 0", [](BmpSpec& s) { s.width = 0; }, keep, BmpError::BadHeader},
-      {"width negative", [](BmpSpec& s) { s.width = -3; }, keep, BmpError::BadHeader},
-      {"height 0", [](BmpSpec& s) { s.height = 0; }, keep, BmpError::BadHeader},
-      {"height INT_MIN", [](BmpSpec& s) { s.height = INT_MIN; }, keep, BmpError::TooLarge},
+      {"width 0", [](BmpLayout& s) { s.width = 0; }, keep, BmpError::BadHeader},
+      {"width negative", [](BmpLayout& s) { s.width = -3; }, keep, BmpError::BadHeader},
+      {"height 0", [](BmpLayout& s) { s.height = 0; }, keep, BmpError::BadHeader},
+      {"height INT_MIN", [](BmpLayout& s) { s.height = INT_MIN; }, keep, BmpError::TooLarge},
       {"planes 2", none, [](auto& f) { Put(f, 26, 2, 2); }, BmpError::BadHeader},
-      {"depth 7", [](BmpSpec& s) { s.bpp = 7; }, keep, BmpError::BadHeader},
-      {"compression 9", [](BmpSpec& s) { s.compression = 9; }, keep, BmpError::BadHeader},
-      {"JPEG inside", [](BmpSpec& s) { s.compression = 4; }, keep, BmpError::Unsupported},
+      {"depth 7", [](BmpLayout& s) { s.bpp = 7; }, keep, BmpError::BadHeader},
+      {"compression 9", [](BmpLayout& s) { s.compression = 9; }, keep, BmpError::BadHeader},
+      {"JPEG inside", [](BmpLayout& s) { s.compression = 4; }, keep, BmpError::Unsupported},
       {"offset past the end", none, [](auto& f) { Put(f, 10, 0x7FFFFFF0, 4); },
        BmpError::BadHeader},
       {"offset 0", none, [](auto& f) { Put(f, 10, 0, 4); }, BmpError::BadHeader},
@@ -240,13 +240,13 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
       {"palette cut", none, [](auto& f) { Put(f, 10, 14 + 40 + 16, 4); f.resize(14 + 40 + 6); },
        BmpError::Truncated},
       {"pixels cut", none, [](auto& f) { f.resize(f.size() - 3); }, BmpError::Truncated},
-      {"huge size", [](BmpSpec& s) { s.width = 1 << 20; s.height = 1 << 20; }, keep,
+      {"huge size", [](BmpLayout& s) { s.width = 1 << 20; s.height = 1 << 20; }, keep,
        BmpError::TooLarge},
-      {"wide without data", [](BmpSpec& s) { s.width = 100000; }, keep, BmpError::Truncated},
+      {"wide without data", [](BmpLayout& s) { s.width = 100000; }, keep, BmpError::Truncated},
       {"bitfields not contiguous", Bitfields16(0xF00F), keep, BmpError::BadHeader},
       {"mask past the depth", Bitfields16(0xF0000), keep, BmpError::BadHeader},
       {"masks past the end",
-       [](BmpSpec& s) {
+       [](BmpLayout& s) {
          s.bpp = 32;
          s.compression = BI_BITFIELDS;
          s.palette.clear();
@@ -254,7 +254,7 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
        },
        keep, BmpError::Truncated},
       {"masks past a header of 44 bytes",
-       [](BmpSpec& s) {
+       [](BmpLayout& s) {
          s.header_size = 44;
          s.bpp = 32;
          s.compression = BI_BITFIELDS;
@@ -263,7 +263,7 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
        },
        keep, BmpError::Truncated},
       {"alpha mask past a header of 52 bytes",
-       [](BmpSpec& s) {
+       [](BmpLayout& s) {
          s.header_size = 52;
          s.bpp = 32;
          s.compression = BI_ALPHABITFIELDS;
@@ -273,19 +273,19 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
        },
        keep, BmpError::Truncated},
       {"RLE top-down",
-       [](BmpSpec& s) {
+       [](BmpLayout& s) {
          s.compression = BI_RLE8;
          s.height = -2;
        },
        keep, BmpError::BadHeader},
       {"RLE without its end",
-       [](BmpSpec& s) {
+       [](BmpLayout& s) {
          s.compression = BI_RLE8;
          s.pixels = {2, 1, 0, 0};
        },
        keep, BmpError::Truncated},
       {"RLE literal past the end",
-       [](BmpSpec& s) {
+       [](BmpLayout& s) {
          s.compression = BI_RLE8;
          s.pixels = {0, 40, 1, 2};
        },
@@ -293,8 +293,8 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
   };
   const size_t live = LiveObjectCount();
   for (const Case& c : cases) {
-    BmpSpec s = Base8();
-    c.spec(s);
+    BmpLayout s = Base8();
+    c.layout(s);
     std::vector<uint8_t> f = Build(s);
     c.bytes(f);
     BmpResult r = ReadBmp(f);
