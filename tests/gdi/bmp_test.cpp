@@ -212,7 +212,7 @@ std::function<void(BmpLayout&)> Bitfields16(uint32_t red) {
 TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
   struct Case {
     const char* name;
-    std::function<void(BmpLayout&)> layout;                     // damage the fields
+    std::function<void(BmpLayout&)> layout;                 // damage the fields
     std::function<void(std::vector<uint8_t>&)> bytes;       // or the bytes
     BmpError want;
   };
