@@ -4,7 +4,7 @@
 #include "platform/toolkit/boxes.h"
 #include "platform/toolkit/qt/tooltip.h"
 #include "project/project.h"
-#include "render/wd_backgrd.h"
+#include "render/controls/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
 #include "workbench/colour.h"
 #include "workbench/controls.h"

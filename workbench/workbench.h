@@ -14,7 +14,7 @@
 #include "platform/toolkit/qt/say.h"
 #include "project/work_state.h"
 #include "render/band.h"
-#include "render/draw_bmp.h"
+#include "render/controls/draw_bmp.h"
 
 namespace dbf { class Engine; }
 

@@ -11,7 +11,7 @@
 #include "platform/toolkit/qt/say.h"
 #include "platform/toolkit/rc_template.h"
 #include "render/gradient_fill.h"
-#include "render/wd_backgrd.h"
+#include "render/controls/wd_backgrd.h"
 
 namespace render {
 namespace {

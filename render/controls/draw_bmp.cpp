@@ -1,4 +1,4 @@
-#include "render/draw_bmp.h"
+#include "render/controls/draw_bmp.h"
 
 #include "platform/runtime/files.h"
 #include "render/gradient_fill.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/gdi/gdi.h"
-#include "render/draw_bmp.h"
+#include "render/controls/draw_bmp.h"
 #include "render/gradient_fill.h"
 
 namespace render {

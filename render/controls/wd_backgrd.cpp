@@ -1,4 +1,4 @@
-#include "render/wd_backgrd.h"
+#include "render/controls/wd_backgrd.h"
 
 #include "platform/runtime/files.h"
 #include "platform/toolkit/boxes.h"
