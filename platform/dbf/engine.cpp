@@ -202,7 +202,7 @@ Result Engine::Append() {
   ScopedLock append(a.fd, AppendLockOffset(LockLayout::kCompoundIndex), LockKind::kExclusive);
   ScopedLock plain_append(a.fd, AppendLockOffset(LockLayout::kPlain), LockKind::kExclusive);
   if (!append.held() || !plain_append.held()) return IoError("waiting for the append lock");
-  uint32_t count = a.shared ? RecordsInSize(FileSize(a.fd), a.hl(), a.rl()) : a.header.record_count;
+  uint32_t count = a.Count();
   a.ReleaseRecordLocks();
   uint32_t recno = count + 1;
   int64_t at = RecordLockOffset(a.layout, recno, a.hl(), a.rl());
@@ -213,19 +213,15 @@ Result Engine::Append() {
   std::string blank = BlankRecord(a.structure());
   std::string bytes = blank;
   if (!a.shared) bytes += kEndOfFile;
-  char head[kHeaderPrefixLength];
-  PutHeaderDate(head + 1);
-  for (int i = 0; i < 4; ++i) head[kCountOffset + i] = char(recno >> (8 * i));
   uint8_t flags = uint8_t(a.header.flags | (a.index ? kFlagStructuralIndex : 0));
   // The record goes first: the header's count never runs ahead of the file.
   if (!WriteAll(a.fd, bytes.data(), bytes.size(), uint64_t(a.hl()) + uint64_t(count) * a.rl()) ||
-      !WriteAll(a.fd, head + 1, 7, 1) ||
+      !a.WriteCount(recno) ||
       (flags != a.header.flags && !WriteAll(a.fd, reinterpret_cast<char*>(&flags), 1, kFlagsOffset))) {
     ReleaseLock(a.fd, at, 1);
     return IoError("appending to " + a.path);
   }
   a.header.flags = flags;
-  a.header.record_count = recno;
   a.locks.push_back({recno, at});
   Result result = Result::Ok();
   if (a.index) {
@@ -288,7 +284,8 @@ Result Engine::Pack() {
   if (Result r = CheckKeys(a); !r) return r;
   if (Result r = a.Flush(); !r) return r;
   a.ReleaseRecordLocks();
-  uint32_t count = a.header.record_count;
+  // Every whole record the file holds, also one the header does not count yet.
+  uint32_t count = a.Count();
   std::string data(size_t(count) * a.rl(), '\0');
   if (!ReadAll(a.fd, data.data(), data.size(), a.hl())) return IoError("reading " + a.path);
   size_t kept = 0;
@@ -300,13 +297,11 @@ Result Engine::Pack() {
   }
   data.resize(kept * a.rl());
   data += kEndOfFile;
-  char head[kHeaderPrefixLength];
-  PutHeaderDate(head + 1);
-  for (int i = 0; i < 4; ++i) head[kCountOffset + i] = char(uint32_t(kept) >> (8 * i));
-  if (!WriteAll(a.fd, data.data(), data.size(), a.hl()) ||
-      ftruncate(a.fd, off_t(a.hl() + data.size())) != 0 || !WriteAll(a.fd, head + 1, 7, 1))
+  // The count before the file is cut: a crash in between leaves a header that counts fewer
+  // records than the file holds, which opens, never one that counts more, which is refused.
+  if (!WriteAll(a.fd, data.data(), data.size(), a.hl()) || !a.WriteCount(uint32_t(kept)) ||
+      ftruncate(a.fd, off_t(a.hl() + data.size())) != 0)
     return IoError("packing " + a.path);
-  a.header.record_count = uint32_t(kept);
   Result result = Result::Ok();
   if (a.index) {
     result = a.ModifyIndex(false, [&a](IndexImage&) {

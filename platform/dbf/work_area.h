@@ -75,10 +75,30 @@ struct WorkArea {
   uint32_t hl() const { return header.header_length; }
   uint32_t rl() const { return header.record_length; }
 
+  // Both open modes count alike: an append killed between its record and the header leaves a
+  // whole record the header does not count yet, and every copy must see it.
   uint32_t Count() const {
     if (!used()) return 0;
-    if (!shared) return header.record_count;
-    return RecordsInSize(FileSize(fd), hl(), rl());
+    return std::max(header.record_count, RecordsInSize(FileSize(fd), hl(), rl()));
+  }
+
+  // Writes today's date and the record count into the header.
+  bool WriteCount(uint32_t count) {
+    char head[kHeaderPrefixLength];
+    PutHeaderDate(head + 1);
+    for (int i = 0; i < 4; ++i) head[kCountOffset + i] = char(count >> (8 * i));
+    if (!WriteAll(fd, head + 1, 7, 1)) return false;
+    header.record_count = count;
+    return true;
+  }
+
+  // An exclusive writer brings a header that counts fewer records than the file holds up to
+  // date; shared copies leave the header to the appends, which hold the append lock.
+  Result RepairCount() {
+    if (shared || read_only) return Result::Ok();
+    uint32_t count = Count();
+    if (count == header.record_count || WriteCount(count)) return Result::Ok();
+    return IoError("writing the header of " + path);
   }
 
   bool ReadRecord(uint32_t recno, std::string* out) const {
@@ -418,6 +438,7 @@ struct WorkArea {
       dirty = false;
       return Result::Ok();
     }
+    if (Result r = RepairCount(); !r) return r;
     uint32_t recno = rec.recno_;
     if (!WriteAll(fd, rec.bytes_.data(), rec.bytes_.size(),
                   uint64_t(hl()) + uint64_t(recno - 1) * rl()))
