@@ -26,4 +26,53 @@ std::string KeyExpression::Key(std::string_view record) const {
   return upper ? UPPER(key) : key;
 }
 
+bool KeyExpression::Matches(std::string_view record, std::string_view key) const {
+  if (key.size() != size_t(length) || record.size() < size_t(offset + length)) return false;
+  const char* field = record.data() + offset;
+  if (!upper) return std::string_view(field, size_t(length)) == key;
+  for (int i = 0; i < length; ++i) {
+    char c = field[i];
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');  // UPPER folds ASCII letters only
+    if (c != key[size_t(i)]) return false;
+  }
+  return true;
+}
+
+bool KeyExpression::ReadsOnlyFieldsOf(std::string_view text, const Structure& s) {
+  auto is_start = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  auto is_part = [&](char c) { return is_start(c) || (c >= '0' && c <= '9'); };
+  auto next_non_blank = [&](size_t i) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    return i;
+  };
+  if (rt::TrimBlanks(text).empty()) return false;
+  for (size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (c == '"' || c == '\'' || c == '[') {
+      size_t end = text.find(c == '[' ? ']' : c, i + 1);
+      if (end == std::string_view::npos) return false;
+      i = end + 1;
+      continue;
+    }
+    if (c >= '0' && c <= '9') {
+      while (i < text.size() && (is_part(text[i]) || text[i] == '.')) ++i;
+      continue;
+    }
+    if (!is_start(c)) {
+      ++i;
+      continue;
+    }
+    size_t begin = i;
+    while (i < text.size() && is_part(text[i])) ++i;
+    std::string_view name = text.substr(begin, i - begin);
+    size_t after = next_non_blank(i);
+    bool dotted = begin > 0 && text[begin - 1] == '.' && i < text.size() && text[i] == '.';
+    bool call = after < text.size() && text[after] == '(';
+    bool alias = text.substr(after, 2) == "->";
+    if (dotted || call || alias) continue;
+    if (s.Find(name) == 0) return false;
+  }
+  return true;
+}
+
 }  // namespace dbf

@@ -183,6 +183,24 @@ struct WorkArea {
     if (order > int(ix.image.tags.size())) order = 0;
   }
 
+  // A tag over names this table does not have, or whose key is not as long as this table
+  // makes it, was copied from another table: its keys count as lost, the index as damaged.
+  Result CheckTagsBelong(IndexImage* image) const {
+    Result r = Result::Ok();
+    for (auto& t : image->tags) {
+      auto k = KeyExpression::Compile(t.expression, structure());
+      bool belongs = KeyExpression::ReadsOnlyFieldsOf(t.expression, structure()) &&
+                     (t.for_expression.empty() ||
+                      KeyExpression::ReadsOnlyFieldsOf(t.for_expression, structure())) &&
+                     (!k || k->length == t.keys.key_length());
+      if (belongs) continue;
+      t.tree_ok = false;
+      t.keys.Clear();
+      r = {Status::kDamaged, "index: tag " + t.name + " was made for another table"};
+    }
+    return r;
+  }
+
   Result ReadIndexFile(IndexImage* image, uint64_t* size) {
     *size = FileSize(index->fd);
     std::string bytes(*size, '\0');
@@ -211,6 +229,7 @@ struct WorkArea {
       return Result::Ok();
     }
     Result r = ReadIndexFile(&image, &size);
+    if (r) r = CheckTagsBelong(&image);
     if (r.status() == Status::kDamaged) {
       *damaged = true;
       // Keep the definitions we know when the file lost its own; the keys of the damaged tags

@@ -177,6 +177,48 @@ TEST_F(Damaged, AnIndexLeftFromAnotherTable) {
   EXPECT_EQ(Order(e), "1");
 }
 
+TEST_F(Damaged, AnIndexCopiedFromAnotherTableIsRebuilt) {
+  // Another table's index: FoxPro's, on a field this table lacks, and ours on a shorter field.
+  std::string foxpro = TINTARA_SOURCE_DIR "/../shared/fixtures/foxpro/setup.cdx";
+  dbf_test::TempFolder other;
+  {
+    Engine e;
+    ASSERT_TRUE(e.Create(other / "PROJECT.DBF", {{"CPROJECT", 'C', 20, 0}}));
+    ASSERT_TRUE(e.Use(other / "PROJECT.DBF", "SET", Share::kShared));
+    ASSERT_TRUE(e.Append());
+    ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+  }
+  struct Case {
+    const char* what;
+    std::string cdx;
+    std::vector<std::string> tags;  // after the open
+  };
+  const Case cases[] = {
+      {"FoxPro's setup.cdx", ReadFile(foxpro), {}},
+      {"a table whose CPROJECT is shorter", ReadFile(other / "PROJECT.CDX"), {"PROJECT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.cdx.empty());
+    WriteFile(table, good_table);
+    WriteFile(index, c.cdx);
+    Engine e;
+    dbf::Result r = e.Use(table, "SET", Share::kShared);
+    EXPECT_EQ(r.status(), Status::kIndexRebuilt) << r.message();
+    EXPECT_EQ(e.TagNames(), c.tags);
+    ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+    EXPECT_EQ(Order(e), "231");
+    // Saves and appends go through.
+    ASSERT_TRUE(e.Goto(1));
+    ASSERT_TRUE(e.RLock());
+    ASSERT_TRUE(e.FieldPut("CPROJECT", "d"));
+    ASSERT_TRUE(e.Append());
+    ASSERT_TRUE(e.FieldPut("CPROJECT", "0"));
+    ASSERT_TRUE(e.Unlock());
+    EXPECT_EQ(Order(e), "4231");
+  }
+}
+
 TEST_F(Damaged, ATagTheEngineCannotKeepMakesTheTableReadOnly) {
   std::string bytes = good_index;
   size_t at = bytes.find("UPPER(CPROJECT)");

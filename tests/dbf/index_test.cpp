@@ -8,6 +8,7 @@
 
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/engine.h"
+#include "platform/dbf/key_expression.h"
 #include "temp_folder.h"
 
 namespace {
@@ -127,6 +128,24 @@ TEST(Index, ReadsTheTagFoxProWrote) {
   EXPECT_EQ(image.tags[0].expression, "key_name");
   ASSERT_EQ(image.tags[0].keys.size(), 3u);
   EXPECT_EQ(image.tags[0].keys.key(2), "CONTACT_TYPES" + std::string(37, ' '));
+}
+
+TEST(Index, TagsOverNamesTheTableLacksAreAnotherTables) {
+  const dbf::Structure s = dbf::Structure::FromFields(kFields);
+  struct Case {
+    const char* expression;
+    bool this_tables;
+  };
+  const Case cases[] = {
+      {"UPPER(CPROJECT)", true},       {"cproject", true},
+      {"LOWER(CPROJECT)", true},       {"SET->CPROJECT + 'key_name'", true},
+      {"IIF(LSELECTED, CPROJECT, [x y])", true}, {"LSELECTED .AND. .T.", true},
+      {"STR(12.5) + CPROJECT", true},  {"key_name", false},
+      {"UPPER(CPROJECT) + NAME", false}, {"", false},
+      {"   ", false},                  {"CPROJECT + 'open", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(dbf::KeyExpression::ReadsOnlyFieldsOf(c.expression, s), c.this_tables) << c.expression;
 }
 
 TEST(Index, CopiesSeeEachOthersChanges) {

@@ -98,6 +98,23 @@ TEST_F(GoStart, FindsTheTableWhateverTheCaseOfItsName) {
   EXPECT_TRUE(boxes().Shown().empty());
 }
 
+TEST_F(GoStart, AnIndexCopiedFromAnotherTableIsRebuiltAndSavesGoThrough) {
+  MakeTable({{"zulu", true}, {"alpha"}});
+  std::ifstream in(TINTARA_SOURCE_DIR "/../shared/fixtures/foxpro/setup.cdx", std::ios::binary);
+  const std::string foreign(std::istreambuf_iterator<char>(in), {});
+  ASSERT_FALSE(foreign.empty());
+  std::ofstream(dir_ / "PROJECT.CDX", std::ios::binary) << foreign;
+
+  Start();
+  EXPECT_EQ(db_.TagNames(), std::vector<std::string>{"PROJECT"});
+  EXPECT_EQ(NamesInTagOrder(db_), (std::vector<std::string>{"alpha", "zulu"}));
+  EXPECT_EQ(window_.title, kTitle + "zulu");
+  EXPECT_TRUE(project::SAVE_DBF(db_, state_).saved());
+  EXPECT_TRUE(tableaccess::NET_APPEND(db_, 3, 3));
+  tableaccess::NET_ULOCK(db_);
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
 TEST_F(GoStart, OpenGivenUpEndsTheProgramWithEveryTableClosed) {
   MakeTable({{"one", true}});
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kExclusive).ok());
