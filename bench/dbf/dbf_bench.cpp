@@ -1,10 +1,14 @@
 // The table engine's heavy operations, each beside the same work on plain memory in the same
 // run: an index rebuild beside sorting the same keys, an ordered skip over every record beside
-// reading the same bytes, a pack beside closing up the same records in memory.
+// reading the same bytes, a pack beside closing up the same records in memory, and an open,
+// which compares every key of the index with its record, beside reading the table's bytes.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -172,12 +176,47 @@ void BM_CloseUpSameRecordsInMemory(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The table's bytes as a plain reader gets them: the whole file in pieces of 1 MiB.
+void ReadTableBytes(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  std::vector<char> buf(1 << 20);
+  while (read(fd, buf.data(), buf.size()) > 0) benchmark::DoNotOptimize(buf.data());
+  close(fd);
+}
+
+// Each iteration opens the table shared (its index checked key by key against the records)
+// and closes it, then reads the table's bytes; x_read is the first time over the second.
+void BM_OpenCheckBesideReadingTheBytes(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  std::string path = tables().Table(state.range(0));
+  double open_seconds = 0, read_seconds = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    {
+      dbf::Engine e;
+      dbf::Result r = e.Use(path, "T", dbf::Share::kShared);
+      if (r.status() != dbf::Status::kOk) state.SkipWithError(("open: " + r.message()).c_str());
+    }
+    auto t1 = Clock::now();
+    ReadTableBytes(path);
+    auto t2 = Clock::now();
+    open_seconds += std::chrono::duration<double>(t1 - t0).count();
+    read_seconds += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  double n = double(state.iterations());
+  state.counters["read_ms"] = read_seconds / n * 1e3;
+  state.counters["x_read"] = read_seconds > 0 ? open_seconds / read_seconds : 0;
+}
+
 BENCHMARK(BM_IndexRebuild)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortSameKeysInMemory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderedSkip)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSameBytesInMemory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pack)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloseUpSameRecordsInMemory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCheckBesideReadingTheBytes)->Arg(1000)->Arg(100000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

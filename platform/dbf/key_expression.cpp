@@ -1,5 +1,8 @@
 #include "platform/dbf/key_expression.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/dbf/engine.h"
 #include "platform/runtime/text.h"
 
@@ -21,21 +24,18 @@ std::optional<KeyExpression> KeyExpression::Compile(std::string_view text, const
 }
 
 std::string KeyExpression::Key(std::string_view record) const {
-  std::string key(record.substr(size_t(offset), size_t(length)));
-  key.resize(size_t(length), ' ');
-  return upper ? UPPER(key) : key;
+  std::string key(size_t(length), ' ');
+  KeyInto(record, key.data());
+  return key;
 }
 
-bool KeyExpression::Matches(std::string_view record, std::string_view key) const {
-  if (key.size() != size_t(length) || record.size() < size_t(offset + length)) return false;
-  const char* field = record.data() + offset;
-  if (!upper) return std::string_view(field, size_t(length)) == key;
-  for (int i = 0; i < length; ++i) {
-    char c = field[i];
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');  // UPPER folds ASCII letters only
-    if (c != key[size_t(i)]) return false;
-  }
-  return true;
+void KeyExpression::KeyInto(std::string_view record, char* out) const {
+  std::string_view field = record.substr(std::min(record.size(), size_t(offset)), size_t(length));
+  std::memcpy(out, field.data(), field.size());
+  std::memset(out + field.size(), ' ', size_t(length) - field.size());
+  if (!upper) return;
+  for (int i = 0; i < length; ++i)  // the run time's UPPER: ASCII letters only
+    if (out[i] >= 'a' && out[i] <= 'z') out[i] = char(out[i] - 'a' + 'A');
 }
 
 bool KeyExpression::ReadsOnlyFieldsOf(std::string_view text, const Structure& s) {

@@ -19,8 +19,8 @@ struct KeyExpression {
   static std::optional<KeyExpression> Compile(std::string_view text, const Structure& structure);
   // The key of a record's bytes (deletion flag first).
   std::string Key(std::string_view record) const;
-  // True when the key of `record` is `key`; compares in place, without building the key.
-  bool Matches(std::string_view record, std::string_view key) const;
+  // The key into `length` bytes at `out`, without building a string.
+  void KeyInto(std::string_view record, char* out) const;
 
   // True when every name the expression reads (not a function, an alias, a literal or a
   // .constant.) is a field of the structure: a tag over other names was made for another

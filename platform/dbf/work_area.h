@@ -244,20 +244,32 @@ struct WorkArea {
     return Result::Ok();
   }
 
-  // All keys of a tag from the records in the file.
-  KeyList BuildKeys(const KeyExpression& k, bool descending) {
-    KeyList keys(k.length, descending);
-    uint32_t count = Count();
-    keys.Reserve(count);
+  // Calls visit(recno, bytes) for records 1 to `count`, read from the file in large pieces;
+  // stops early when visit returns false. False when the file could not be read.
+  template <class Visit>
+  bool ForEachRecord(uint32_t count, Visit visit) {
     constexpr uint32_t kChunk = 4096;
     std::string buf;
     for (uint32_t first = 1; first <= count; first += kChunk) {
       uint32_t n = std::min(kChunk, count - first + 1);
       buf.resize(size_t(n) * rl());
-      if (!ReadAll(fd, buf.data(), buf.size(), uint64_t(hl()) + uint64_t(first - 1) * rl())) break;
+      if (!ReadAll(fd, buf.data(), buf.size(), uint64_t(hl()) + uint64_t(first - 1) * rl()))
+        return false;
       for (uint32_t i = 0; i < n; ++i)
-        keys.PushBack(k.Key(std::string_view(buf).substr(size_t(i) * rl(), rl())), first + i);
+        if (!visit(first + i, std::string_view(buf).substr(size_t(i) * rl(), rl()))) return true;
     }
+    return true;
+  }
+
+  // All keys of a tag from the records in the file.
+  KeyList BuildKeys(const KeyExpression& k, bool descending) {
+    KeyList keys(k.length, descending);
+    uint32_t count = Count();
+    keys.Reserve(count);
+    (void)ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+      keys.PushBack(k.Key(bytes), recno);
+      return true;
+    });
     keys.Sort();
     return keys;
   }
@@ -331,10 +343,67 @@ struct WorkArea {
     return ModifyIndex(false, [](IndexImage&) { return Result::Ok(); });
   }
 
-  // Checks, while nobody appends, that every computable tag holds each record once; rebuilds
-  // the index when it does not (an index left from another table, a crash).
+  // A hash of one index entry; summed over a tag, equal sums mean equal sets of entries (a
+  // crash leaves a stale key, not a forged one).
+  static uint64_t EntryHash(std::string_view key, uint32_t recno) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ recno;
+    size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+      uint64_t w;
+      std::memcpy(&w, key.data() + i, 8);
+      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 29;
+    }
+    for (; i < key.size(); ++i) h = (h ^ uint8_t(key[i])) * 0x100000001B3ull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+  }
+
+  // True when every computable tag holds each of the `count` records once, under the key the
+  // record makes. Both sides are read in their own order and compared as sums of entry
+  // hashes: looking each record's key up in the tag would cost a cache miss a record.
+  Result TagsMatchRecords(uint32_t count, bool* match) {
+    struct Check {
+      const KeyExpression* key;
+      uint64_t index_sum = 0, table_sum = 0;
+    };
+    std::vector<Check> checks;
+    *match = false;
+    for (size_t t = 0; t < index->image.tags.size(); ++t) {
+      if (!index->keys[t]) continue;
+      const KeyList& keys = index->image.tags[t].keys;
+      if (keys.size() != count) return Result::Ok();
+      std::vector<bool> seen(size_t(count) + 1);
+      Check c{&*index->keys[t]};
+      for (size_t i = 0; i < keys.size(); ++i) {
+        uint32_t r = keys.recno(i);
+        if (r > count || seen[r]) return Result::Ok();
+        seen[r] = true;
+        c.index_sum += EntryHash(keys.key(i), r);
+      }
+      checks.push_back(c);
+    }
+    std::string key;
+    if (!checks.empty() &&
+        !ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+          for (Check& c : checks) {
+            key.resize(size_t(c.key->length));
+            c.key->KeyInto(bytes, key.data());
+            c.table_sum += EntryHash(key, recno);
+          }
+          return true;
+        }))
+      return IoError("reading " + path);
+    *match = std::all_of(checks.begin(), checks.end(),
+                         [](const Check& c) { return c.index_sum == c.table_sum; });
+    return Result::Ok();
+  }
+
+  // Checks, while nobody appends, that every computable tag holds each record once under its
+  // key; rebuilds the index when it does not (an index left from another table, a writer
+  // killed between a record and its key).
   Result CheckIndexAgainstTable() {
-    uint32_t count;
     bool stale = false;
     {
       ScopedLock append(fd, AppendLockOffset(layout), LockKind::kShared);
@@ -346,21 +415,10 @@ struct WorkArea {
         stale = true;
       } else if (!r) {
         return r;
-      }
-      count = Count();
-      for (size_t t = 0; !stale && t < index->image.tags.size(); ++t) {
-        const KeyList& keys = index->image.tags[t].keys;
-        if (!index->keys[t]) continue;
-        if (keys.size() != count) {
-          stale = true;
-          break;
-        }
-        std::vector<bool> seen(size_t(count) + 1);
-        for (size_t i = 0; i < keys.size() && !stale; ++i) {
-          uint32_t r2 = keys.recno(i);
-          if (r2 > count || seen[r2]) stale = true;
-          else seen[r2] = true;
-        }
+      } else {
+        bool match = false;
+        if (Result m = TagsMatchRecords(Count(), &match); !m) return m;
+        stale = !match;
       }
     }
     if (!stale) return Result::Ok();

@@ -177,6 +177,26 @@ TEST_F(Damaged, AnIndexLeftFromAnotherTable) {
   EXPECT_EQ(Order(e), "1");
 }
 
+TEST_F(Damaged, AStaleKeyIsFoundAtOpenAndRebuilt) {
+  // A writer killed between the record and its key: record 1 reads "0", its key is still "C".
+  std::string bytes = good_table;
+  const size_t name = 32 + 2 * 32 + 2 + 1;
+  ASSERT_EQ(bytes[name], 'c');
+  bytes[name] = '0';
+  WriteFile(table, bytes);
+  {
+    Engine e;
+    EXPECT_EQ(e.Use(table, "SET", Share::kShared, dbf::Access::kReadOnly).status(), Status::kDamaged);
+  }
+  EXPECT_EQ(ReadFile(index), good_index) << "a read-only open writes nothing";
+  Engine e;
+  dbf::Result r = e.Use(table, "SET", Share::kShared);
+  EXPECT_EQ(r.status(), Status::kIndexRebuilt) << r.message();
+  ASSERT_TRUE(e.SetOrder("PROJECT"));
+  EXPECT_EQ(Order(e), "123");
+  EXPECT_EQ(ReadFile(table), bytes) << "the table is left as it is";
+}
+
 TEST_F(Damaged, AnIndexCopiedFromAnotherTableIsRebuilt) {
   // Another table's index: FoxPro's, on a field this table lacks, and ours on a shorter field.
   std::string foxpro = TINTARA_SOURCE_DIR "/../shared/fixtures/foxpro/setup.cdx";
