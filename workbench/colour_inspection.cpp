@@ -1,5 +1,6 @@
 // The colour update and the two pickers, on the main window's controls.
 #include "platform/toolkit/boxes.h"
+#include "render/controls/button_look.h"
 #include "workbench/colour.h"
 #include "workbench/colour_update.h"
 #include "workbench/pickers.h"
@@ -31,7 +32,7 @@ void ColourUpdateOnWindow(Workbench& w, int nColor, const std::string& cName) {
 }  // namespace
 
 render::Grad ButtonLook(int c, bool lMOverOrPressed) {
-  return lMOverOrPressed ? render::TwoStep(0.5, kHoverColour, kWhite) : render::TwoStep(0.5, c, kWhite);
+  return render::ButtonLook(c, kHoverColour, lMOverOrPressed);
 }
 
 void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const render::DrawBmpArgs& args) {

@@ -1,26 +1,13 @@
 #include "workbench/controls.h"
 
+#include "render/controls/button_look.h"
 #include "workbench/colour.h"
 
 namespace wb {
-namespace {
-
-constexpr int kSelexOut1 = 16770250;
-constexpr int kSelexOut2 = 16312263;
-constexpr int kSelexIn1 = 8388608;
-
-}  // namespace
 
 void StyleButton(Workbench& w, tk::TBtnBmp& button, const std::string& picture,
                  const std::string& prompt, int c, const tk::Tooltip& tip) {
-  if (!picture.empty()) button.SetPicture(w.s.cSysPath + picture);
-  button.SetPrompt(prompt);
-  if (!prompt.empty()) button.SetFont(*w.oFont12);
-  button.Set2007(true);
-  button.lTransparent = true;
-  button.nClrText = 0;
-  button.bClrGrad = [c](bool over) { return ButtonLook(c, over); };
-  button.SetToolTip(tip);
+  render::StyleButton(button, w.s.cSysPath, *w.oFont12, picture, prompt, c, kHoverColour, tip);
 }
 
 tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name) {
@@ -43,16 +30,7 @@ tk::TSelex* Selector(Workbench& w, tk::TDialog& dlg, int id, int index, std::vec
   auto* selex = new tk::TSelex(
       dlg, id, index, [option](int n) { *option = n; }, std::move(items),
       [option, changed = std::move(changed)] { changed(*option); }, title);
-  selex->SetFont(*w.oFont12);
-  selex->aGradOut = render::TwoStep(0.5, kSelexOut1, kSelexOut2);
-  selex->aGradIn = render::TwoStep(0.5, kSelexIn1, kSelexOut2);
-  selex->nClrThumb = 14853684;
-  selex->nClrText = 128;
-  selex->nClrSelect = 32768;
-  selex->nClrTitle = 0;
-  selex->nThumbWidth = thumb_width;
-  selex->nThumbHeight = thumb_height;
-  selex->nRound = 10;
+  render::StyleSelector(*selex, *w.oFont12, thumb_width, thumb_height);
   return selex;
 }
 

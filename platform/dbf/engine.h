@@ -126,6 +126,20 @@ class Engine {
   void ClearFilter();
   bool HasFilter() const;
 
+  // Ordered scans, for a browse. The records that `filter` admits (the work area's own filter
+  // when none is given), in the controlling order, from one look at the files: the index's read
+  // lock is taken once for the scan and the records are read in blocks, so a change another
+  // program made shows at the next scan. Stops after `limit` records. The record pointer stays.
+  Result OrderScan(std::vector<uint32_t>* recnos, const Filter& filter = nullptr,
+                   size_t limit = size_t(-1));
+  // ORDKEYCOUNT and ORDKEYNO under the filter: the records it admits, and the current record's
+  // position among them from 1 (0 at EOF or when the filter hides it).
+  uint32_t OrdKeyCount();
+  uint32_t OrdKeyNo();
+  // The key the controlling order gives a record (in the table's code page); empty without a
+  // controlling order whose key the engine computes.
+  std::function<std::string(const Record&)> OrderKey() const;
+
   // The current record; the blank record while at EOF (or with no table).
   const Record& Current() const;
   // Nil when the field does not exist or no table is open; at EOF the blank values.

@@ -7,6 +7,7 @@
 
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/pictures.h"
+#include "platform/toolkit/qt/round_corners.h"
 #include "render/gradient_fill.h"
 
 namespace tk {
@@ -87,7 +88,8 @@ void TBtnBmp::PaintFace(gdi::HDC hDC) {
   if (style_2007_) {
     const QImage background = FaceView().copy();
     render::GRADIENTFILL(hDC, 0, 0, h, w, grad, true);
-    RoundCorners(background);
+    QImage face = FaceView();
+    RoundCorners(face, background, kCornerRadius);
   } else {
     PaintEdge(hDC);
     render::GRADIENTFILL(hDC, 1, 1, h - 2, w - 1, grad, true);
@@ -104,25 +106,6 @@ void TBtnBmp::PaintEdge(gdi::HDC hDC) {
   FillSolid(hDC, {0, 0, h, 1}, light);
   FillSolid(hDC, {h - 1, 0, h, w}, dark);
   FillSolid(hDC, {0, w - 1, h, w}, dark);
-}
-
-void TBtnBmp::RoundCorners(const QImage& background) {
-  // Pixels whose centre lies outside the rounded outline show the window beneath again.
-  QImage face = FaceView();
-  const int w = face.width();
-  const int h = face.height();
-  const double r = kCornerRadius;
-  for (int y = 0; y < std::min(h, kCornerRadius); ++y) {
-    for (int x = 0; x < std::min(w, kCornerRadius); ++x) {
-      const double dx = r - (x + 0.5);
-      const double dy = r - (y + 0.5);
-      if (dx * dx + dy * dy <= r * r) continue;
-      for (const QPoint p : {QPoint(x, y), QPoint(w - 1 - x, y), QPoint(x, h - 1 - y),
-                             QPoint(w - 1 - x, h - 1 - y)}) {
-        face.setPixel(p, background.pixel(p));
-      }
-    }
-  }
 }
 
 void TBtnBmp::PaintPictureAndPrompt() {

@@ -53,7 +53,6 @@ class TBtnBmp : public TRasterControl {
 
  private:
   void PaintEdge(gdi::HDC hDC);
-  void RoundCorners(const QImage& background);
   void PaintPictureAndPrompt();
 
   std::string caption_;

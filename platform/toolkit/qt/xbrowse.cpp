@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
+#include "platform/dbf/codepage.h"
+#include "platform/dbf/engine.h"
 #include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/say.h"
 #include "render/gradient_fill.h"
 
 namespace tk {
@@ -18,6 +23,11 @@ constexpr double kHeaderBottom = 0xDCDCDC;
 constexpr int kHeaderPadding = 6;
 constexpr int kCellPadding = 3;
 constexpr gdi::COLORREF kLineColor = 0x000000;
+// SM_CXVSCROLL.
+constexpr int kScrollWidth = 17;
+// The system's selection colours: with the focus (COLOR_HIGHLIGHT) and without it.
+constexpr ClrPair kSelFocus{0xFFFFFF, 0xD77800};
+constexpr ClrPair kSel{0x000000, 0xC0C0C0};
 
 void Fill(gdi::HDC dc, const Rect& r, gdi::COLORREF c) {
   const gdi::HBRUSH b = gdi::CreateSolidBrush(c);
@@ -25,20 +35,79 @@ void Fill(gdi::HDC dc, const Rect& r, gdi::COLORREF c) {
   gdi::DeleteObject(b);
 }
 
+Qt::Alignment QtAlign(int nAlign) {
+  switch (nAlign) {
+    case AL_RIGHT: return Qt::AlignRight | Qt::AlignVCenter;
+    case AL_CENTER: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+// The in-place editor: Enter and Esc end the edit with their key, a lost focus with 0.
+class CellEditor : public QLineEdit {
+ public:
+  CellEditor(QWidget* parent, std::function<void(int)> end) : QLineEdit(parent), end_(std::move(end)) {
+    setObjectName("tk_xbrowse_edit");
+    setFrame(false);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return end_(VK_RETURN);
+    if (event->key() == Qt::Key_Escape) return end_(VK_ESCAPE);
+    QLineEdit::keyPressEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    if (isVisible()) end_(0);
+  }
+
+ private:
+  std::function<void(int)> end_;
+};
+
+std::string RightTrimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
-TXBrowse::TXBrowse(TDialog& oWnd, const Placement& where) : TRasterControl(oWnd, where) {}
+TXBrowse::TXBrowse(TDialog& oWnd, const Placement& where) : TRasterControl(oWnd, where) {
+  editor_ = new CellEditor(this, [this](int key) { EndEdit(key); });
+  editor_->hide();
+}
+
+TXBrowse::~TXBrowse() {
+  for (const auto& [file, bitmap] : pictures_)
+    if (bitmap) gdi::DeleteObject(bitmap);
+}
 
 void TXBrowse::SetArray(int nRows) {
+  db_ = nullptr;
   rows_ = std::max(0, nRows);
   key_ = rows_ > 0 ? 1 : 0;
   top_ = 1;
+  SyncScroll();
+  update();
+}
+
+void TXBrowse::SetAlias(dbf::Engine& db, const std::string& cAlias) {
+  db_ = &db;
+  alias_ = cAlias;
+  top_ = 1;
+  Rescan();
   update();
 }
 
 XBrowseColumn& TXBrowse::AddCol(const std::string& cHeader, int nWidth,
                                std::function<std::string(int nRow)> bStrData) {
-  cols_.push_back({cHeader, nWidth, std::move(bStrData), {}});
+  XBrowseColumn col;
+  col.cHeader = cHeader;
+  col.nWidth = nWidth;
+  col.bStrData = std::move(bStrData);
+  col.nCreationOrder = static_cast<int>(cols_.size()) + 1;
+  cols_.push_back(std::move(col));
   update();
   return cols_.back();
 }
@@ -50,27 +119,151 @@ void TXBrowse::SetGroupHeader(const std::string& cHeader, int nFrom, int nTo) {
   update();
 }
 
+XBrowseColumn* TXBrowse::SelectedCol() {
+  if (col_sel_ < 1 || col_sel_ > static_cast<int>(cols_.size())) return nullptr;
+  return &cols_[static_cast<std::size_t>(col_sel_) - 1];
+}
+
+// --- rows of a work area -----------------------------------------------------------------------
+
+void TXBrowse::Rescan() {
+  if (!db_) return;
+  const std::string was = db_->Alias();
+  recnos_.clear();
+  if (db_->Select(alias_)) {
+    if (!db_->OrderScan(&recnos_)) recnos_.clear();
+    const uint32_t current = db_->Eof() ? 0 : db_->RecNo();
+    const auto at = std::find(recnos_.begin(), recnos_.end(), current);
+    key_ = at == recnos_.end() ? 0 : static_cast<int>(at - recnos_.begin()) + 1;
+  } else {
+    key_ = 0;
+  }
+  if (!was.empty()) db_->Select(was);
+  rows_ = static_cast<int>(recnos_.size());
+  if (key_ > 0) KeepVisible();
+  top_ = std::clamp(top_, 1, std::max(1, rows_ - VisibleRows() + 1));
+  SyncScroll();
+}
+
+void TXBrowse::Seat(int nRow) {
+  if (!db_ || nRow < 1 || nRow > rows_) return;
+  if (!seated_) {
+    home_alias_ = db_->Alias();
+    db_->Select(alias_);
+    home_recno_ = db_->RecNo();
+  }
+  seated_ = nRow;
+  (void)db_->Goto(recnos_[static_cast<std::size_t>(nRow) - 1]);
+}
+
+void TXBrowse::Unseat() {
+  if (!db_ || !seated_) return;
+  seated_ = 0;
+  (void)db_->Goto(home_recno_);
+  if (!home_alias_.empty()) db_->Select(home_alias_);
+}
+
+void TXBrowse::Refresh() {
+  Rescan();
+  TRasterControl::Refresh();
+}
+
+void TXBrowse::RefreshCurrent() { update(); }
+
+bool TXBrowse::Seek(const std::string& cText) {
+  if (!db_ || !db_->Select(alias_)) return false;
+  dbf::Filter filter;
+  if (cText.empty()) {
+    filter = [](const dbf::Record& r) { return !r.Deleted(); };
+  } else {
+    const auto key = db_->OrderKey();
+    const std::optional<std::string> stored = dbf::Utf8ToCp1252(RightTrimmed(cText));
+    // No order to search in, or a character no name can hold: nothing could pass.
+    if (!key || !stored) return false;
+    const std::string want = dbf::UPPER(*stored);
+    filter = [key, want](const dbf::Record& r) { return key(r).compare(0, want.size(), want) == 0; };
+  }
+  std::vector<uint32_t> first;
+  if (!db_->OrderScan(&first, filter, 1) || first.empty()) return false;
+  db_->SetFilter(filter);
+  seek_ = cText;
+  if (oSeek) oSeek->SetText(seek_);
+  Rescan();
+  if (key_ == 0 && rows_ > 0) {
+    (void)db_->Goto(recnos_.front());
+    key_ = 1;
+    KeepVisible();
+    SyncScroll();
+    update();
+    if (const auto hook = bChange) hook();
+    return true;
+  }
+  update();
+  return true;
+}
+
+// --- layout --------------------------------------------------------------------------------
+
 int TXBrowse::HeaderHeight() const {
-  const int one = fontMetrics().height() + kHeaderPadding;
+  const int one = nHeaderHeight > 0 ? nHeaderHeight : fontMetrics().height() + kHeaderPadding;
   return group_from_ > 0 ? 2 * one : one;
+}
+
+int TXBrowse::FooterHeight() const {
+  if (!lFooter) return 0;
+  return nFooterHeight > 0 ? nFooterHeight : fontMetrics().height() + kHeaderPadding;
 }
 
 int TXBrowse::RowPixels() const { return std::max(1, static_cast<int>(nRowHeight)); }
 
 int TXBrowse::VisibleRows() const {
-  return std::max(1, (ClientRect().bottom - HeaderHeight()) / RowPixels());
+  return std::max(1, (ClientRect().bottom - HeaderHeight() - FooterHeight()) / RowPixels());
 }
 
-int TXBrowse::ColumnsWidth() const {
-  int w = 0;
-  for (const XBrowseColumn& c : cols_) w += c.nWidth;
-  return w;
+int TXBrowse::DataWidth() const { return ClientRect().right - (lVScroll ? kScrollWidth : 0); }
+
+std::vector<int> TXBrowse::Widths() const {
+  std::vector<int> widths;
+  int sum = 0;
+  for (const XBrowseColumn& c : cols_) {
+    widths.push_back(c.nWidth);
+    sum += c.nWidth;
+  }
+  if (nStretchCol >= 1 && nStretchCol <= static_cast<int>(cols_.size())) {
+    int& w = widths[static_cast<std::size_t>(nStretchCol) - 1];
+    w = std::max(w, DataWidth() - (sum - w));
+  }
+  return widths;
+}
+
+Rect TXBrowse::ColRect(int nCol) const {
+  const std::vector<int> widths = Widths();
+  int x = 0;
+  for (int c = 1; c < nCol && c <= static_cast<int>(widths.size()); ++c) x += widths[c - 1];
+  const int w = nCol >= 1 && nCol <= static_cast<int>(widths.size()) ? widths[nCol - 1] : 0;
+  return {0, x, ClientRect().bottom, x + w};
 }
 
 std::optional<Rect> TXBrowse::RowRect(int nKeyNo) const {
   if (nKeyNo < top_ || nKeyNo >= top_ + VisibleRows() || nKeyNo > rows_) return std::nullopt;
+  const std::vector<int> widths = Widths();
+  int w = 0;
+  for (int x : widths) w += x;
   const int top = HeaderHeight() + (nKeyNo - top_) * RowPixels();
-  return Rect{top, 0, top + RowPixels(), std::min(ColumnsWidth(), ClientRect().right)};
+  return Rect{top, 0, top + RowPixels(), std::min(w, DataWidth())};
+}
+
+std::optional<TXBrowse::Cell> TXBrowse::CellAt(QPoint at) const {
+  if (at.y() < HeaderHeight() || at.y() >= ClientRect().bottom - FooterHeight()) return std::nullopt;
+  const int row = top_ + (at.y() - HeaderHeight()) / RowPixels();
+  if (row > rows_ || at.x() < 0 || at.x() >= DataWidth()) return std::nullopt;
+  int x = 0;
+  const std::vector<int> widths = Widths();
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    if (at.x() >= x && at.x() < x + widths[c]) return Cell{row, static_cast<int>(c) + 1};
+    x += widths[c];
+  }
+  return std::nullopt;
 }
 
 void TXBrowse::KeepVisible() {
@@ -79,57 +272,204 @@ void TXBrowse::KeepVisible() {
   top_ = std::max(top_, 1);
 }
 
-void TXBrowse::GoTo(int nKeyNo) {
+void TXBrowse::SyncScroll() {
+  if (!lVScroll) {
+    if (scroll_) scroll_->hide();
+    return;
+  }
+  if (!scroll_) {
+    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setObjectName("tk_xbrowse_vscroll");
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
+      if (!syncing_) GoTo(value + 1);
+    });
+  }
+  const Rect client = ClientRect();
+  scroll_->setGeometry(nBorder() + client.right - kScrollWidth, nBorder(), kScrollWidth, client.bottom);
+  syncing_ = true;
+  scroll_->setRange(0, std::max(0, rows_ - 1));
+  scroll_->setPageStep(VisibleRows());
+  scroll_->setValue(std::max(0, key_ - 1));
+  syncing_ = false;
+  scroll_->show();
+}
+
+// --- moves ---------------------------------------------------------------------------------
+
+void TXBrowse::Move(int nRow, int nCol) {
   if (rows_ == 0) return;
-  const int to = std::clamp(nKeyNo, 1, rows_);
-  if (to == key_) return;
-  key_ = to;
-  KeepVisible();
+  const int to = std::clamp(nRow, 1, rows_);
+  const int col = cols_.empty() ? 1 : std::clamp(nCol, 1, static_cast<int>(cols_.size()));
+  const bool row_moved = to != key_;
+  const bool col_moved = col != col_sel_;
+  col_sel_ = col;
+  if (!row_moved && !col_moved) return;
+  if (row_moved) {
+    key_ = to;
+    if (db_ && db_->Select(alias_)) (void)db_->Goto(recnos_[static_cast<std::size_t>(to) - 1]);
+    KeepVisible();
+    SyncScroll();
+  }
   update();
-  if (const auto hook = bChange) hook();
+  if (row_moved || (col_moved && lColChangeNotify))
+    if (const auto hook = bChange) hook();
+}
+
+void TXBrowse::GoTo(int nKeyNo) { Move(nKeyNo, col_sel_); }
+
+void TXBrowse::SetColSel(int nCol) { Move(key_ > 0 ? key_ : 1, nCol); }
+
+// --- the in-place edit ---------------------------------------------------------------------
+
+bool TXBrowse::Editable(int nCol) const {
+  return nCol >= 1 && nCol <= static_cast<int>(cols_.size()) && cols_[static_cast<std::size_t>(nCol) - 1].nEditType == 1;
+}
+
+void TXBrowse::Edit(const std::optional<std::string>& typed) {
+  if (!Editable(col_sel_) || key_ < 1 || editor_->isVisible()) return;
+  KeepVisible();
+  const std::optional<Rect> row = RowRect(key_);
+  if (!row) return;
+  XBrowseColumn& col = cols_[static_cast<std::size_t>(col_sel_) - 1];
+  Seat(key_);
+  edit_before_ = col.bStrData ? col.bStrData(key_) : std::string();
+  const std::string start = col.bEditValue ? col.bEditValue(key_) : edit_before_;
+  Unseat();
+  edit_col_ = col_sel_;
+  const Rect cell = ColRect(col_sel_);
+  editor_->setGeometry(nBorder() + cell.left, nBorder() + row->top, cell.Width() - 1, row->Height() - 1);
+  editor_->setFont(font());
+  editor_->setMaxLength(col.nEditLength > 0 ? col.nEditLength : 32767);
+  const ClrPair colours = bClrEdit ? bClrEdit() : ClrPair{nClrText, nClrPane};
+  QPalette palette = editor_->palette();
+  palette.setColor(QPalette::Text, QColorOf(colours.first));
+  palette.setColor(QPalette::Base, QColorOf(colours.second));
+  editor_->setPalette(palette);
+  editor_->setText(QString::fromStdString(typed ? *typed : start));
+  editor_->show();
+  editor_->setFocus(Qt::OtherFocusReason);
+  if (!typed) editor_->selectAll();
+}
+
+void TXBrowse::EndEdit(int nLastKey) {
+  if (!editor_->isVisible()) return;
+  const std::string value = editor_->text().toStdString();
+  editor_->hide();
+  if (nLastKey != 0) setFocus(Qt::OtherFocusReason);
+  const int c = edit_col_;
+  if (c < 1 || c > static_cast<int>(cols_.size())) return;
+  XBrowseColumn& col = cols_[static_cast<std::size_t>(c) - 1];
+  if (col.bOnPostEdit) col.bOnPostEdit(col, value, nLastKey);
+  if (key_ >= 1 && key_ <= rows_) {
+    Seat(key_);
+    const std::string after = col.bStrData ? col.bStrData(key_) : std::string();
+    Unseat();
+    if (after != edit_before_ && col.bOnChange) col.bOnChange();
+  }
+  update();
+}
+
+// --- painting ------------------------------------------------------------------------------
+
+gdi::HBITMAP TXBrowse::Picture(const std::string& file) {
+  auto at = pictures_.find(file);
+  if (at == pictures_.end()) at = pictures_.emplace(file, READBITMAP(0, file)).first;
+  return at->second;
 }
 
 void TXBrowse::PaintFace(gdi::HDC hDC) {
   const Rect client = ClientRect();
-  const int w = client.right;
+  const int w = DataWidth();
   const int h = client.bottom;
-  const int one_header = fontMetrics().height() + kHeaderPadding;
+  const int one_header = HeaderHeight() / (group_from_ > 0 ? 2 : 1);
   const int header = HeaderHeight();
+  const int footer = FooterHeight();
   const int row_h = RowPixels();
-  Fill(hDC, {0, 0, h, w}, nClrPane);
+  const bool focused = hasFocus() || editor_->hasFocus();
+  Fill(hDC, {0, 0, h, client.right}, nClrPane);
 
-  // Column edges.
+  const std::vector<int> widths = Widths();
   std::vector<int> lefts;
   int x = 0;
-  for (const XBrowseColumn& c : cols_) {
+  for (int cw : widths) {
     lefts.push_back(x);
-    x += c.nWidth;
+    x += cw;
   }
 
   // Header rows and the horizontal lines run the grid's whole width: columns narrower than the
   // grid leave a strip that then reads as the grid's own empty end, not as a gap beside it.
   render::GRADIENTFILL(hDC, 0, 0, header - 1, w, render::Grad{{1, kHeaderTop, kHeaderBottom}}, true);
-  // Cells.
-  const int shown = std::min(VisibleRows(), rows_ - top_ + 1);
+  if (footer > 0)
+    render::GRADIENTFILL(hDC, h - footer, 0, h - 1, w, render::Grad{{1, kHeaderTop, kHeaderBottom}}, true);
+
+  // What each shown row shows, read with the table standing on its record.
+  struct Shown {
+    std::vector<std::string> texts;
+    std::vector<ClrPair> colours;
+    std::vector<int> bitmap;
+    std::vector<int> alpha;
+  };
+  const int shown = std::max(0, std::min(VisibleRows(), rows_ - top_ + 1));
+  std::vector<Shown> rows(static_cast<std::size_t>(shown));
   for (int i = 0; i < shown; ++i) {
     const int row = top_ + i;
+    Seat(row);
+    Shown& s = rows[static_cast<std::size_t>(i)];
+    const std::optional<ClrPair> row_colours = bClrStd ? std::optional<ClrPair>(bClrStd()) : std::nullopt;
+    for (std::size_t c = 0; c < cols_.size(); ++c) {
+      const XBrowseColumn& col = cols_[c];
+      s.texts.push_back(col.bStrData ? col.bStrData(row) : std::string());
+      ClrPair colours = col.bClrStd ? col.bClrStd(row) : row_colours.value_or(ClrPair{nClrText, nClrPane});
+      const bool current = row == key_;
+      const bool cell = static_cast<int>(c) + 1 == col_sel_;
+      if (current && nMarqueeStyle == 5) colours = focused ? (bClrSelFocus ? bClrSelFocus() : kSelFocus) : (bClrSel ? bClrSel() : kSel);
+      if (current && nMarqueeStyle == 3) {
+        if (focused && cell) colours = bClrSelFocus ? bClrSelFocus() : kSelFocus;
+        else if (!focused) colours = bClrSel ? bClrSel() : kSel;
+      }
+      s.colours.push_back(colours);
+      s.bitmap.push_back(col.bBmpData ? col.bBmpData(row) : 0);
+      s.alpha.push_back(col.bAlphaLevel ? col.bAlphaLevel(row) : 255);
+    }
+  }
+  Unseat();
+
+  // Cell backgrounds: every column paints its own in table mode; in array mode only the columns
+  // with colours of their own.
+  for (int i = 0; i < shown; ++i) {
     const int top = header + i * row_h;
     for (std::size_t c = 0; c < cols_.size(); ++c) {
-      if (!cols_[c].bClrStd) continue;
-      Fill(hDC, {top, lefts[c], top + row_h, lefts[c] + cols_[c].nWidth}, cols_[c].bClrStd(row).second);
+      const bool painted = lTableMode() || bClrStd || cols_[c].bClrStd || rows[i].colours[c].second != nClrPane;
+      if (!painted) continue;
+      Fill(hDC, {top, lefts[c], top + row_h, lefts[c] + widths[c]}, rows[i].colours[c].second);
     }
+  }
+  // Pictures: centred in their cells and footers.
+  for (std::size_t c = 0; c < cols_.size(); ++c) {
+    const XBrowseColumn& col = cols_[c];
+    auto draw = [&](int n, int top, int height, int alpha) {
+      if (n < 1 || n > static_cast<int>(col.aBitmaps.size())) return;
+      const gdi::HBITMAP bmp = Picture(col.aBitmaps[static_cast<std::size_t>(n) - 1]);
+      if (!bmp) return;
+      const Size size = BitmapSize(bmp);
+      ABPAINT(hDC, lefts[c] + (widths[c] - size.width) / 2, top + (height - size.height) / 2, bmp, alpha);
+    };
+    for (int i = 0; i < shown; ++i) draw(rows[i].bitmap[c], header + i * row_h, row_h, rows[i].alpha[c]);
+    if (footer > 0) draw(col.nFooterBmpNo, h - footer, footer, 255);
   }
   // Lines.
   const int rows_bottom = header + shown * row_h;
   if (nRowDividerStyle != 0) {
-    Fill(hDC, {one_header - 1, 0, one_header, w}, kLineColor);
+    if (group_from_ > 0) Fill(hDC, {one_header - 1, 0, one_header, w}, kLineColor);
     Fill(hDC, {header - 1, 0, header, w}, kLineColor);
     for (int i = 1; i <= shown; ++i) Fill(hDC, {header + i * row_h - 1, 0, header + i * row_h, w}, kLineColor);
+    if (footer > 0) Fill(hDC, {h - footer, 0, h - footer + 1, w}, kLineColor);
   }
   if (nColDividerStyle != 0) {
     const int bottom = lColDividerComplete ? h : rows_bottom;
     for (std::size_t c = 0; c < cols_.size(); ++c) {
-      const int edge = lefts[c] + cols_[c].nWidth - 1;
+      const int edge = lefts[c] + widths[c] - 1;
       // Inside the group header only its outer edges are drawn.
       const int from = group_from_ > 0 && static_cast<int>(c) + 1 >= group_from_ &&
                                static_cast<int>(c) + 1 < group_to_
@@ -148,54 +488,79 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
   if (group_from_ > 0 && group_from_ <= static_cast<int>(cols_.size())) {
     const int to = std::min<int>(group_to_, static_cast<int>(cols_.size()));
     const int left = lefts[group_from_ - 1];
-    const int right = lefts[to - 1] + cols_[to - 1].nWidth;
+    const int right = lefts[to - 1] + widths[to - 1];
     p.drawText(QRect(left + kCellPadding, 0, right - left - 2 * kCellPadding, one_header),
                Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(group_header_));
     header_top = one_header;
   }
   for (std::size_t c = 0; c < cols_.size(); ++c) {
-    p.drawText(QRect(lefts[c] + kCellPadding, header_top, cols_[c].nWidth - 2 * kCellPadding, one_header),
-               Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(cols_[c].cHeader));
+    p.drawText(QRect(lefts[c] + kCellPadding, header_top, widths[c] - 2 * kCellPadding, one_header),
+               QtAlign(cols_[c].nHeadStrAlign), QString::fromStdString(cols_[c].cHeader));
   }
   for (int i = 0; i < shown; ++i) {
-    const int row = top_ + i;
     const int top = header + i * row_h;
     for (std::size_t c = 0; c < cols_.size(); ++c) {
-      const XBrowseColumn& col = cols_[c];
-      const gdi::COLORREF fore = col.bClrStd ? col.bClrStd(row).first : nClrText;
-      p.setPen(QColorOf(fore));
-      const QString text = col.bStrData ? QString::fromStdString(col.bStrData(row)) : QString();
-      p.drawText(QRect(lefts[c] + kCellPadding, top, col.nWidth - 2 * kCellPadding, row_h),
-                 Qt::AlignLeft | Qt::AlignVCenter, text);
+      p.setPen(QColorOf(rows[i].colours[c].first));
+      p.drawText(QRect(lefts[c] + kCellPadding, top, widths[c] - 2 * kCellPadding, row_h),
+                 QtAlign(cols_[c].nDataStrAlign), QString::fromStdString(rows[i].texts[c]));
     }
   }
-  // The current cell.
-  if (nMarqueeStyle != 0 && key_ >= top_ && key_ < top_ + shown && !cols_.empty()) {
+  // The current cell's dotted frame.
+  if (nMarqueeStyle == 1 && key_ >= top_ && key_ < top_ + shown && !cols_.empty()) {
     const std::size_t c = static_cast<std::size_t>(std::clamp(col_sel_, 1, static_cast<int>(cols_.size())) - 1);
     const int top = header + (key_ - top_) * row_h;
     QPen dotted(QColor(0, 0, 0));
     dotted.setStyle(Qt::DotLine);
     p.setPen(dotted);
-    p.drawRect(lefts[c] + 1, top + 1, cols_[c].nWidth - 4, row_h - 4);
+    p.drawRect(lefts[c] + 1, top + 1, widths[c] - 4, row_h - 4);
   }
 }
 
+// --- input ---------------------------------------------------------------------------------
+
 void TXBrowse::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint() - QPoint(nBorder(), nBorder());
+  if (event->button() == Qt::RightButton) {
+    // Only a data cell takes a right click.
+    const std::optional<Cell> cell = CellAt(at);
+    if (!cell) return;
+    setFocus(Qt::MouseFocusReason);
+    Move(cell->row, cell->col);
+    if (const auto hook = bRClicked) hook(at.y(), at.x());
+    return;
+  }
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   setFocus(Qt::MouseFocusReason);
-  const QPoint at = event->position().toPoint() - QPoint(nBorder(), nBorder());
   if (at.y() < HeaderHeight()) return;  // no sorting by header clicks
-  const int row = top_ + (at.y() - HeaderHeight()) / RowPixels();
-  if (row <= rows_ && at.x() < ColumnsWidth()) {
-    int x = 0;
-    for (std::size_t c = 0; c < cols_.size(); ++c) {
-      if (at.x() >= x && at.x() < x + cols_[c].nWidth) col_sel_ = static_cast<int>(c) + 1;
-      x += cols_[c].nWidth;
-    }
-    GoTo(row);
-  }
+  if (const std::optional<Cell> cell = CellAt(at)) Move(cell->row, cell->col);
   // Away from every row the click still runs, with the current row.
   if (const auto hook = bLClicked) hook(at.y(), at.x());
+}
+
+void TXBrowse::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint() - QPoint(nBorder(), nBorder());
+  const std::optional<Cell> cell = CellAt(at);
+  if (event->button() == Qt::LeftButton && cell && cell->row == key_ && cell->col == col_sel_ &&
+      Editable(cell->col))
+    return Edit();
+  mousePressEvent(event);
+}
+
+void TXBrowse::mouseMoveEvent(QMouseEvent* event) {
+  const std::string tip = CellToolTip(event->position().toPoint() - QPoint(nBorder(), nBorder()));
+  if (tip != TooltipOf(this).cText) AttachTooltip(this, Tooltip(tip));
+  QWidget::mouseMoveEvent(event);
+}
+
+std::string TXBrowse::CellToolTip(QPoint client) {
+  const std::optional<Cell> cell = CellAt(client);
+  if (!cell) return {};
+  const XBrowseColumn& col = cols_[static_cast<std::size_t>(cell->col) - 1];
+  if (!col.bToolTip) return {};
+  Seat(cell->row);
+  std::string tip = col.bToolTip(cell->row);
+  Unseat();
+  return tip;
 }
 
 void TXBrowse::keyPressEvent(QKeyEvent* event) {
@@ -206,8 +571,54 @@ void TXBrowse::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageDown: GoTo(key_ + VisibleRows()); return;
     case Qt::Key_Home: GoTo(1); return;
     case Qt::Key_End: GoTo(rows_); return;
-    default: QWidget::keyPressEvent(event);
+    case Qt::Key_Left:
+      if (lTableMode()) SetColSel(col_sel_ - 1);
+      return;
+    case Qt::Key_Right:
+      if (lTableMode()) SetColSel(col_sel_ + 1);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (Editable(col_sel_)) return Edit();
+      return QWidget::keyPressEvent(event);
+    case Qt::Key_Backspace:
+      if (lIncrFilter && !seek_.empty()) {
+        std::string shorter = seek_;
+        // The last character, not only the last byte of its UTF-8 sequence.
+        while (!shorter.empty()) {
+          const unsigned char b = static_cast<unsigned char>(shorter.back());
+          shorter.pop_back();
+          if ((b & 0xC0) != 0x80) break;
+        }
+        Seek(shorter);
+        return;
+      }
+      return QWidget::keyPressEvent(event);
+    default: break;
   }
+  const QString text = event->text();
+  const bool printable = !text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (printable && lIncrFilter) {
+    Seek(seek_ + text.toStdString());
+    return;
+  }
+  if (printable && lFastEdit && Editable(col_sel_)) return Edit(text.toStdString());
+  QWidget::keyPressEvent(event);
+}
+
+void TXBrowse::resizeEvent(QResizeEvent* event) {
+  TRasterControl::resizeEvent(event);
+  SyncScroll();
+}
+
+void TXBrowse::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void TXBrowse::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 }  // namespace tk

@@ -1,0 +1,88 @@
+// Ordered scans for the browse: one index look and block reads per scan, not a lock, a header
+// read and a record read for every record the filter passes over.
+#include <algorithm>
+#include <optional>
+
+#include "platform/dbf/engine.h"
+#include "platform/dbf/work_area.h"
+
+namespace dbf {
+namespace {
+
+// About a megabyte of records per read.
+constexpr size_t kBlockBytes = size_t(1) << 20;
+
+}  // namespace
+
+Result Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, size_t limit) {
+  recnos->clear();
+  WorkArea& a = *area();
+  if (!a.used()) return {Status::kNoTable};
+  // A damaged index is mended (under its own locks) before the scan takes the read lock.
+  Result result = a.PrepareMove();
+  if (!result) return result;
+  const Filter& filter = given ? given : a.filter;
+
+  std::optional<ScopedLock> lock;
+  if (a.index && a.OrderKeys()) {
+    lock.emplace(a.index->fd, kIndexLockByte, LockKind::kShared);
+    if (!lock->held()) return IoError("locking the index");
+    bool damaged = false;
+    if (Result r = a.LoadIfChanged(&damaged); !r) return r;
+  }
+  const uint32_t count = a.Count();
+  // Which records the filter admits, read front to back in blocks.
+  std::vector<char> admitted(size_t(count) + 1, filter ? 0 : 1);
+  if (filter) {
+    const uint32_t per_block = uint32_t(std::max<size_t>(1, kBlockBytes / a.rl()));
+    std::string block;
+    Record rec;
+    rec.structure_ = a.header.structure;
+    for (uint32_t first = 1; first <= count; first += per_block) {
+      const uint32_t n = std::min(per_block, count - first + 1);
+      block.resize(size_t(n) * a.rl());
+      if (!ReadAll(a.fd, block.data(), block.size(), uint64_t(a.hl()) + uint64_t(first - 1) * a.rl()))
+        return IoError("reading " + a.path);
+      for (uint32_t i = 0; i < n; ++i) {
+        rec.bytes_.assign(block, size_t(i) * a.rl(), a.rl());
+        rec.recno_ = first + i;
+        admitted[first + i] = filter(rec) ? 1 : 0;
+      }
+    }
+  }
+  if (const KeyList* keys = a.OrderKeys()) {
+    for (size_t i = 0; i < keys->size() && recnos->size() < limit; ++i) {
+      const uint32_t r = keys->recno(i);
+      if (r >= 1 && r <= count && admitted[r]) recnos->push_back(r);
+    }
+  } else {
+    for (uint32_t r = 1; r <= count && recnos->size() < limit; ++r)
+      if (admitted[r]) recnos->push_back(r);
+  }
+  return result;
+}
+
+uint32_t Engine::OrdKeyCount() {
+  std::vector<uint32_t> recnos;
+  if (!OrderScan(&recnos)) return 0;
+  return uint32_t(recnos.size());
+}
+
+uint32_t Engine::OrdKeyNo() {
+  if (Eof()) return 0;
+  const uint32_t current = RecNo();
+  std::vector<uint32_t> recnos;
+  if (!OrderScan(&recnos)) return 0;
+  auto at = std::find(recnos.begin(), recnos.end(), current);
+  return at == recnos.end() ? 0 : uint32_t(at - recnos.begin()) + 1;
+}
+
+std::function<std::string(const Record&)> Engine::OrderKey() const {
+  const WorkArea& a = *area();
+  if (!a.used() || !a.OrderKeys()) return nullptr;
+  const auto& k = a.index->keys[size_t(a.order) - 1];
+  if (!k) return nullptr;
+  return [k = *k](const Record& r) { return k.Key(r.bytes()); };
+}
+
+}  // namespace dbf
