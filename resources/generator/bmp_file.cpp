@@ -23,11 +23,12 @@ void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
 
 }  // namespace
 
-bool WriteBmp24(const QImage& image, const QString& path) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+bool WriteBmp(const QImage& image, const QString& path, bool lAlpha) {
+  const QImage rgb = image.convertToFormat(lAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   const int w = rgb.width();
   const int h = rgb.height();
-  const int stride = (w * 3 + 3) & ~3;  // each row padded to four bytes
+  const int bytes = lAlpha ? 4 : 3;
+  const int stride = (w * bytes + 3) & ~3;  // each row padded to four bytes
   const std::uint32_t pixelBytes = static_cast<std::uint32_t>(stride) * h;
   const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
 
@@ -42,7 +43,7 @@ bool WriteBmp24(const QImage& image, const QString& path) {
   Put32(out, static_cast<std::uint32_t>(w));
   Put32(out, static_cast<std::uint32_t>(h));  // positive: bottom row first
   Put16(out, 1);                              // planes
-  Put16(out, 24);
+  Put16(out, static_cast<std::uint16_t>(8 * bytes));
   Put32(out, 0);  // BI_RGB, no compression
   Put32(out, pixelBytes);
   Put32(out, kPixelsPerMetre);
@@ -55,8 +56,9 @@ bool WriteBmp24(const QImage& image, const QString& path) {
       out.push_back(qBlue(row[x]));
       out.push_back(qGreen(row[x]));
       out.push_back(qRed(row[x]));
+      if (lAlpha) out.push_back(qAlpha(row[x]));
     }
-    for (int pad = w * 3; pad < stride; ++pad) out.push_back(0);
+    for (int pad = w * bytes; pad < stride; ++pad) out.push_back(0);
   }
 
   QFile file(path);

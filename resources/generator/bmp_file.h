@@ -1,11 +1,13 @@
 #pragma once
-// Writes pictures as the programs read them: uncompressed 24-bit BMP, rows from the bottom.
+// Writes pictures as the programs read them: uncompressed BMP, rows from the bottom; 24 bits,
+// or 32 with the alpha channel in the fourth byte (colours premultiplied, as AlphaBlend takes
+// them, so a fully transparent pixel is all zero).
 #include <QImage>
 #include <QString>
 
 namespace pictures {
 
 // False when the file cannot be written whole.
-bool WriteBmp24(const QImage& image, const QString& path);
+bool WriteBmp(const QImage& image, const QString& path, bool lAlpha = false);
 
 }  // namespace pictures

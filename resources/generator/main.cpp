@@ -28,6 +28,7 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 256};
 struct Picture {
   const char* file;  // spelled as the programs spell it
   QImage (*draw)();
+  bool alpha = false;  // written with its alpha channel (32 bits)
 };
 
 template <Glyph g, int size>
@@ -35,11 +36,23 @@ QImage Glyphed() {
   return pictures::ButtonPicture(g, size);
 }
 
+// The tab picture: the glyph on a transparent ground, so tabs can show it at an alpha level.
+QImage TabPicture() {
+  QImage image = pictures::ButtonPicture(Glyph::Paint, kButtonPicture).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (row[x] == pictures::kPictureKey) row[x] = 0;
+    }
+  }
+  return image;
+}
+
 const Picture kPictures[] = {
     {"Colors.bmp", [] { return pictures::ColourChart(kChartWidth, kChartHeight); }},
     {"Marble.bmp", [] { return pictures::Marble(256, 256); }},
     {"Brick.bmp", [] { return pictures::Brick(256, 128); }},
-    {"Paint.Bmp", Glyphed<Glyph::Paint, kButtonPicture>},
+    {"Paint.Bmp", TabPicture, true},
     {"Select.Bmp", Glyphed<Glyph::Select, kButtonPicture>},
     {"Minus.Bmp", Glyphed<Glyph::Minus, kButtonPicture>},
     {"Plus.Bmp", Glyphed<Glyph::Plus, kButtonPicture>},
@@ -100,7 +113,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const Picture& picture : kPictures) {
-    if (!pictures::WriteBmp24(picture.draw(), system.filePath(picture.file))) {
+    if (!pictures::WriteBmp(picture.draw(), system.filePath(picture.file), picture.alpha)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(system.filePath(picture.file)));
       return 1;
     }

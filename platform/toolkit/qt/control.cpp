@@ -20,6 +20,26 @@ constexpr gdi::COLORREF kWindowFrameColor = 0x000000;
 
 QColor QColorOf(gdi::COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+QImage TransparentPicture(gdi::HBITMAP hBitmap) {
+  const gdi::PixelView v = gdi::GetBitmapPixels(hBitmap);
+  if (!v.bits || v.width <= 0 || v.height <= 0) return {};
+  if (HASALPHA(hBitmap)) {
+    return QImage(v.bits, v.width, v.height, static_cast<qsizetype>(v.stride),
+                  QImage::Format_ARGB32_Premultiplied)
+        .copy();
+  }
+  const QImage pic(v.bits, v.width, v.height, static_cast<qsizetype>(v.stride), QImage::Format_RGB32);
+  QImage keyed = pic.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = keyed.pixel(0, 0) | 0xFF000000;
+  for (int y = 0; y < keyed.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+    for (int x = 0; x < keyed.width(); ++x) {
+      row[x] = (row[x] | 0xFF000000) == key ? 0 : (row[x] | 0xFF000000);
+    }
+  }
+  return keyed;
+}
+
 TControl::TControl(QWidget* self, TDialog& oWnd, const Placement& where)
     : TWindow(self), dialog_(&oWnd) {
   PixelRect r;

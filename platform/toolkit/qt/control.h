@@ -106,4 +106,8 @@ class TRasterControl : public QWidget, public TControl {
 // The colour as Qt holds it.
 QColor QColorOf(gdi::COLORREF c);
 
+// A picture as a control draws it: one with an alpha channel keeps it (premultiplied), any
+// other drops the pixels of its top-left pixel's colour.
+QImage TransparentPicture(gdi::HBITMAP hBitmap);
+
 }  // namespace tk

@@ -85,6 +85,8 @@ TMultiGet::TMultiGet(TDialog& oWnd, const Placement& where, GetVar bSetGet,
                      const std::string& cVarName)
     : QPlainTextEdit(&oWnd), TControl(this, oWnd, where), var_(std::move(bSetGet)) {
   if (!cVarName.empty()) SetVarName(cVarName);
+  if (const RcControl* c = oWnd.TemplateControl(nId()))
+    SetScrollBars(c->style.Has("WS_VSCROLL"), c->style.Has("WS_HSCROLL"));
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (refreshing_) return;
     var_.Set(cText());
@@ -107,6 +109,12 @@ void TMultiGet::Refresh() {
     refreshing_ = false;
   }
   viewport()->update();
+}
+
+void TMultiGet::SetScrollBars(bool lVScroll, bool lHScroll) {
+  setVerticalScrollBarPolicy(lVScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(lHScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(lHScroll ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 
 void TMultiGet::SetColor(gdi::COLORREF nClrText, gdi::COLORREF nClrBack) {

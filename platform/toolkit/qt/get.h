@@ -50,6 +50,9 @@ class TMultiGet : public QPlainTextEdit, public TControl {
   void SetColor(gdi::COLORREF nClrText, gdi::COLORREF nClrBack);
   // The text as the variable holds it (CR LF line breaks).
   std::string cText() const;
+  // Which scroll bars the field has (a template's field has those its style names); without a
+  // horizontal one the lines wrap.
+  void SetScrollBars(bool lVScroll, bool lHScroll);
 
   std::function<void()> bChange;
 

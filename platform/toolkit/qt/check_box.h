@@ -1,0 +1,25 @@
+#pragma once
+// A check box bound to a logical variable: a click, Space or its mnemonic toggles it; Refresh
+// shows the variable again.
+#include <functional>
+#include <string>
+
+#include "platform/toolkit/qt/mark.h"
+
+namespace tk {
+
+class TCheckBox : public TMarkControl {
+ public:
+  TCheckBox(TDialog& oWnd, const Placement& where, bool& lVar, const std::string& cPrompt);
+
+  bool lChecked() const override { return var_; }
+  void SetCheck(bool lOn);
+  // Toggles the value; the change block follows.
+  void Click() override;
+  std::function<void()> bChange;
+
+ private:
+  bool& var_;
+};
+
+}  // namespace tk

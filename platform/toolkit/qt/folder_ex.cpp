@@ -1,0 +1,287 @@
+#include "platform/toolkit/qt/folder_ex.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QShortcut>
+
+#include "platform/toolkit/qt/brush.h"
+#include "platform/toolkit/qt/dialog.h"
+#include "render/gradient_fill.h"
+
+namespace tk {
+namespace {
+
+// Room between the folder's edge and its pages, where the folder shows the page's brush.
+constexpr int kPageMargin = 3;
+// Padding inside a tab: left of the picture, between picture and prompt, right of the prompt.
+constexpr int kTabPadding = 6;
+constexpr int kFirstTabLeft = 2;
+constexpr gdi::COLORREF kOutlineColor = 0x8C8C8C;
+constexpr int kWhite = 0xFFFFFF;
+
+constexpr int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+QString PromptText(const std::string& prompt) { return QString::fromStdString(prompt); }
+
+// The prompt's width as drawn: the "&" of a mnemonic takes no room.
+int PromptWidth(const QFontMetrics& fm, const std::string& prompt) {
+  return fm.horizontalAdvance(QString::fromStdString(prompt).remove(QRegularExpression("&(?!&)")));
+}
+
+}  // namespace
+
+TFolderEx::TFolderEx(TDialog& oWnd, const Placement& where, std::vector<std::string> aBitmaps,
+                     std::vector<std::string> aPrompts, int nRound, ChangeBlock bAction,
+                     TabBrushBlock bClrTabs, std::vector<int> aAlign, int nOption)
+    : TRasterControl(oWnd, where),
+      aGradSel{{0.25, Rgb(255, 215, 0), Rgb(205, 173, 0)}, {0.75, kWhite, kWhite}},
+      aGradOverSel{{0.5, Rgb(200, 200, 200), Rgb(240, 240, 240)}, {0.5, Rgb(240, 240, 240), kWhite}},
+      aGradOver{{0.25, Rgb(100, 149, 237), Rgb(100, 149, 237)}, {0.75, kWhite, Rgb(200, 200, 200)}},
+      aGradUnsel{{0.5, kWhite, Rgb(240, 240, 240)}, {0.5, Rgb(240, 240, 240), Rgb(200, 200, 200)}},
+      aGradDis(aGradSel),
+      prompts_(std::move(aPrompts)),
+      align_(std::move(aAlign)),
+      round_(nRound),
+      action_(std::move(bAction)),
+      tab_brush_(std::move(bClrTabs)) {
+  setMouseTracking(true);
+  lTransparent = true;
+  align_.resize(prompts_.size(), 0);
+  alpha_.assign(prompts_.size(), 255);
+  for (std::size_t n = 0; n < prompts_.size(); ++n) {
+    pictures_.push_back(n < aBitmaps.size() && !aBitmaps[n].empty() ? READBITMAP(0, aBitmaps[n]) : 0);
+    const Rect r = PageRect();
+    auto* page = new TPage(this, r.top, r.left, r.Width(), r.Height(), "oPage" + std::to_string(n + 1));
+    page->installEventFilter(this);
+    page->hide();
+    pages_.push_back(page);
+    const QKeySequence key = QKeySequence::mnemonic(PromptText(prompts_[n]));
+    if (!key.isEmpty()) {
+      auto* shortcut = new QShortcut(key, this);
+      const int tab = static_cast<int>(n) + 1;
+      QObject::connect(shortcut, &QShortcut::activated, this, [this, tab] { SetOption(tab); });
+      mnemonics_.push_back(shortcut);
+    }
+  }
+  SetOptionQuiet(nOption);
+}
+
+TFolderEx::~TFolderEx() {
+  for (gdi::HBITMAP picture : pictures_) {
+    if (picture) gdi::DeleteObject(picture);
+  }
+}
+
+Rect TFolderEx::PageRect() const {
+  const Rect client = ClientRect();
+  return {nFolderHeight + kPageMargin, kPageMargin, std::max(nFolderHeight + kPageMargin, client.bottom - kPageMargin),
+          std::max(kPageMargin, client.right - kPageMargin)};
+}
+
+void TFolderEx::SetFolderHeight(int nHeight) {
+  nFolderHeight = nHeight;
+  Relayout();
+}
+
+void TFolderEx::Relayout() {
+  const Rect r = PageRect();
+  for (TPage* page : pages_) {
+    page->setFixedSize(r.Width(), r.Height());
+    page->move(r.left, r.top);
+  }
+  update();
+}
+
+Rect TFolderEx::TabRect(int nTab) const {
+  const QFontMetrics fm(font());
+  int left = kFirstTabLeft;
+  for (int n = 1; n <= nCount(); ++n) {
+    int width = 2 * kTabPadding + PromptWidth(fm, prompts_[n - 1]);
+    if (const Size pic = BitmapSize(pictures_[n - 1]); pic.width > 0) width += pic.width + kTabPadding;
+    if (n == nTab) return {0, left, nFolderHeight, left + width};
+    left += width + nSeparator;
+  }
+  return {};
+}
+
+void TFolderEx::SetOptionQuiet(int n) {
+  option_ = std::clamp(n, 1, std::max(1, nCount()));
+  for (int k = 1; k <= nCount(); ++k) pages_[k - 1]->setVisible(k == option_);
+  update();
+}
+
+void TFolderEx::SetOption(int n) {
+  n = std::clamp(n, 1, std::max(1, nCount()));
+  if (n == option_ || nCount() == 0) return;
+  const int old = option_;
+  pages_[old - 1]->hide();
+  option_ = n;
+  pages_[n - 1]->show();
+  // The page's first control that takes the focus gets it, as a dialog's first control does.
+  pages_[n - 1]->setFocus(Qt::OtherFocusReason);
+  for (TControl* c : pages_[n - 1]->aControls()) {
+    if (c->widget()->focusPolicy() & Qt::TabFocus) {
+      c->widget()->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
+  if (const auto action = action_) action(n, old, *this);
+  update();
+}
+
+void TFolderEx::SetAlphaLevel(int nTab, int nLevel) {
+  if (nTab >= 1 && nTab <= nCount()) alpha_[nTab - 1] = std::clamp(nLevel, 0, 255);
+}
+
+int TFolderEx::nAlphaLevel(int nTab) const {
+  return nTab >= 1 && nTab <= nCount() ? alpha_[nTab - 1] : 0;
+}
+
+gdi::HBRUSH TFolderEx::SetFldColors(int nTab) {
+  const bool selected = nTab == option_;
+  const bool over = nTab == over_;
+  const render::Grad& grad = selected ? (over ? aGradOverSel : aGradSel) : (over ? aGradOver : aGradUnsel);
+  const Rect tab = TabRect(nTab);
+  return render::GRADIENTBRUSH(surface().dc(), 0, 0, tab.Width(), nFolderHeight, grad, true);
+}
+
+void TFolderEx::Update() {
+  for (TPage* page : pages_) page->Update();
+}
+
+void TFolderEx::PaintFace(gdi::HDC hDC) {
+  // The tab row already shows the window's background beneath the folder; the rest shows the
+  // selected page's brush, laid so that it runs on into the page without a seam.
+  const Rect client = ClientRect();
+  const Rect page = PageRect();
+  if (nCount() > 0) {
+    const TBrush* brush = pages_[option_ - 1]->oBrush();
+    if (brush && brush->hBrush()) {
+      gdi::SetBrushOrgEx(hDC, page.left, page.top, nullptr);
+      FILLRECT(hDC, {nFolderHeight, 0, client.bottom, client.right}, brush->hBrush());
+      gdi::SetBrushOrgEx(hDC, 0, 0, nullptr);
+    } else {
+      const gdi::HBRUSH face = gdi::CreateSolidBrush(kFaceColor);
+      FILLRECT(hDC, {nFolderHeight, 0, client.bottom, client.right}, face);
+      gdi::DeleteObject(face);
+    }
+  }
+  for (int n = 1; n <= nCount(); ++n) PaintTab(hDC, n);
+
+  // The outline: the page area's frame, open under the selected tab.
+  QImage face = FaceView();
+  QPainter p(&face);
+  p.setPen(QColorOf(kOutlineColor));
+  const Rect sel = TabRect(option_);
+  const int y = nFolderHeight - 1;
+  p.drawLine(0, y, std::max(0, sel.left - 1), y);
+  p.drawLine(sel.right, y, client.right - 1, y);
+  p.drawLine(0, y, 0, client.bottom - 1);
+  p.drawLine(client.right - 1, y, client.right - 1, client.bottom - 1);
+  p.drawLine(0, client.bottom - 1, client.right - 1, client.bottom - 1);
+}
+
+void TFolderEx::PaintTab(gdi::HDC hDC, int nTab) {
+  const Rect tab = TabRect(nTab);
+  const gdi::HBRUSH brush = tab_brush_ ? tab_brush_(*this, nTab) : SetFldColors(nTab);
+  QImage face = FaceView();
+  const QImage before = face.copy();
+  FILLRECT(hDC, tab, brush);
+  gdi::DeleteObject(brush);
+  // Rounded top corners: pixels outside the curve show what lay beneath again.
+  const double r = round_;
+  for (int y = 0; y < std::min(round_, tab.Height()); ++y) {
+    for (int x = 0; x < std::min(round_, tab.Width()); ++x) {
+      const double dx = r - (x + 0.5);
+      const double dy = r - (y + 0.5);
+      if (dx * dx + dy * dy <= r * r) continue;
+      for (const QPoint at : {QPoint(tab.left + x, y), QPoint(tab.right - 1 - x, y)}) {
+        if (face.rect().contains(at)) face.setPixel(at, before.pixel(at));
+      }
+    }
+  }
+
+  int left = tab.left + kTabPadding;
+  const gdi::HBITMAP picture = pictures_[nTab - 1];
+  if (const Size pic = BitmapSize(picture); pic.width > 0) {
+    const int top = std::max(0, (nFolderHeight - pic.height) / 2);
+    if (HASALPHA(picture)) {
+      ABPAINT(hDC, left, top, picture, alpha_[nTab - 1]);
+    } else {
+      QPainter p(&face);
+      p.drawImage(left, top, TransparentPicture(picture));
+    }
+    left += pic.width + kTabPadding;
+  }
+
+  QPainter p(&face);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath outline;
+  const double l = tab.left + 0.5, rgt = tab.right - 0.5, bottom = nFolderHeight - 0.5;
+  outline.moveTo(l, bottom);
+  outline.lineTo(l, r);
+  outline.arcTo(l, 0.5, 2 * r, 2 * r, 180, -90);
+  outline.lineTo(rgt - r, 0.5);
+  outline.arcTo(rgt - 2 * r, 0.5, 2 * r, 2 * r, 90, -90);
+  outline.lineTo(rgt, bottom);
+  p.setPen(QColorOf(kOutlineColor));
+  p.drawPath(outline);
+  p.setRenderHint(QPainter::Antialiasing, false);
+
+  p.setFont(font());
+  p.setPen(QColorOf(bClrText ? bClrText(*this, nTab) : 0));
+  // Alignment 0: the prompt centred in what the picture leaves of the tab.
+  const int flags = align_[nTab - 1] == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+  p.drawText(QRect(left, 0, std::max(0, tab.right - kTabPadding / 2 - left), nFolderHeight),
+             flags | Qt::TextShowMnemonic, PromptText(prompts_[nTab - 1]));
+}
+
+int TFolderEx::TabAt(QPoint at) const {
+  for (int n = 1; n <= nCount(); ++n) {
+    const Rect r = TabRect(n);
+    if (at.y() >= r.top && at.y() < r.bottom && at.x() >= r.left && at.x() < r.right) return n;
+  }
+  return 0;
+}
+
+void TFolderEx::SetOver(int n) {
+  if (n == over_) return;
+  over_ = n;
+  update();
+}
+
+void TFolderEx::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    if (const int n = TabAt(event->position().toPoint())) SetOption(n);
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void TFolderEx::mouseMoveEvent(QMouseEvent* event) {
+  SetOver(TabAt(event->position().toPoint()));
+  QWidget::mouseMoveEvent(event);
+}
+
+void TFolderEx::leaveEvent(QEvent* event) {
+  SetOver(0);
+  QWidget::leaveEvent(event);
+}
+
+bool TFolderEx::eventFilter(QObject* watched, QEvent* event) {
+  // The mouse went from a tab straight into a page: no tab is under it any more.
+  if (event->type() == QEvent::Enter) SetOver(0);
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFolderEx::resizeEvent(QResizeEvent* event) {
+  TRasterControl::resizeEvent(event);
+  Relayout();
+}
+
+}  // namespace tk

@@ -1,0 +1,22 @@
+#include "platform/toolkit/qt/page.h"
+
+#include <QKeyEvent>
+
+namespace tk {
+
+TPage::TPage(QWidget* parent, int nTop, int nLeft, int nWidth, int nHeight,
+             const std::string& cVarName)
+    : TDialog(nTop, nLeft, nWidth, nHeight, "", nullptr, parent, cVarName) {
+  // A child of the folder, not a window of its own.
+  setWindowFlags(Qt::Widget);
+  setParent(parent);
+  setFixedSize(nWidth, nHeight);
+  QWidget::move(nLeft, nTop);
+}
+
+void TPage::keyPressEvent(QKeyEvent* event) {
+  // A dialog would close itself on Esc; a page leaves it to the window it stands in.
+  event->ignore();
+}
+
+}  // namespace tk

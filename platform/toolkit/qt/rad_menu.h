@@ -1,0 +1,54 @@
+#pragma once
+// A radio menu: one radio button per item, bound to a number variable (the 1-based item
+// chosen). A click, Space or an item's mnemonic chooses it; the arrow keys move the choice.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+#include "platform/toolkit/qt/mark.h"
+
+namespace tk {
+
+class TRadMenu;
+
+class TRadio : public TMarkControl {
+ public:
+  TRadio(TDialog& oWnd, const Placement& where, TRadMenu& oMenu, int nItem, const std::string& cPrompt);
+
+  int nItem() const { return item_; }
+  bool lChecked() const override;
+  // Chooses this item.
+  void Click() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TRadMenu& menu_;
+  int item_;
+};
+
+// Ends with its window (a child object of it).
+class TRadMenu : public QObject {
+ public:
+  // The items stand one under the other from first, nStep layout units apart.
+  TRadMenu(TDialog& oWnd, const At& first, int& nVar, const std::vector<std::string>& aItems,
+           int nStep = 12);
+
+  int nOption() const { return var_; }
+  // Chooses item n (1-based); the change block runs only when the choice really changes.
+  void SetOption(int n);
+  const std::vector<TRadio*>& aItems() const { return items_; }
+  // Every item shows the variable again.
+  void Refresh();
+
+  std::function<void()> bChange;
+
+ private:
+  int& var_;
+  std::vector<TRadio*> items_;
+};
+
+}  // namespace tk

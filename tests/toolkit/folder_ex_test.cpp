@@ -1,0 +1,123 @@
+// The tabbed folder: page changes, the tab under the mouse, mnemonics, the tab faces from the
+// brush block, the pictures' alpha levels and the prompt colour.
+#include <QTest>
+
+#include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/folder_ex.h"
+#include "platform/toolkit/qt/pictures.h"
+#include "tests/toolkit/toolkit_fixture.h"
+
+namespace {
+
+using tk_test::App;
+using tk_test::ColourAt;
+
+struct Change {
+  int n, old;
+};
+
+class FolderExTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    dlg_ = std::make_unique<tk::TDialog>(0, 0, 600, 400, "folder");
+    fld_ = new tk::TFolderEx(*dlg_, tk::At{5, 10, 250, 150}, {}, {"Page &1", "Page &2", "Page &3"}, 5,
+                             [this](int n, int old, tk::TFolderEx&) { changes_.push_back({n, old}); },
+                             nullptr);
+    fld_->SetFolderHeight(30);
+  }
+  std::unique_ptr<tk::TDialog> dlg_;
+  tk::TFolderEx* fld_ = nullptr;
+  std::vector<Change> changes_;
+};
+
+TEST_F(FolderExTest, SetOptionLimitsSkipsTheSelectedPageAndReportsTheChange) {
+  dlg_->Activate({.lModal = false});
+  EXPECT_EQ(fld_->nOption(), 1);
+  EXPECT_TRUE(fld_->Page(1).isVisible());
+  fld_->SetOption(1);
+  EXPECT_TRUE(changes_.empty());
+  fld_->SetOption(9);  // limited to the last page
+  ASSERT_EQ(changes_.size(), 1u);
+  EXPECT_EQ(changes_[0].n, 3);
+  EXPECT_EQ(changes_[0].old, 1);
+  EXPECT_FALSE(fld_->Page(1).isVisible());
+  EXPECT_TRUE(fld_->Page(3).isVisible());
+  fld_->SetOption(0);  // limited to the first
+  ASSERT_EQ(changes_.size(), 2u);
+  EXPECT_EQ(changes_[1].n, 1);
+  EXPECT_EQ(changes_[1].old, 3);
+}
+
+TEST_F(FolderExTest, PagesStandBelowTheTabRowAndKeepTheirSizeAsTheirClientSize) {
+  const tk::TPage& page = fld_->Page(2);
+  EXPECT_GE(page.y(), 30);
+  EXPECT_EQ(page.nWidth(), page.width());
+  EXPECT_EQ(page.nHeight(), page.height());
+  EXPECT_LE(page.y() + page.height(), fld_->height());
+}
+
+TEST_F(FolderExTest, ClicksAndMnemonicsSelectAndTheMouseNamesTheTabUnderIt) {
+  dlg_->Activate({.lModal = false});
+  QApplication::setActiveWindow(dlg_.get());
+  const tk::Rect tab2 = fld_->TabRect(2);
+  QTest::mouseMove(fld_, QPoint(tab2.left + 3, 10));
+  EXPECT_EQ(fld_->nOver(), 2);
+  QTest::mouseClick(fld_, Qt::LeftButton, {}, QPoint(tab2.left + 3, 10));
+  EXPECT_EQ(fld_->nOption(), 2);
+  QTest::mouseMove(fld_, QPoint(tab2.left + 3, 100));  // the page area: no tab
+  EXPECT_EQ(fld_->nOver(), 0);
+  QTest::keyClick(dlg_.get(), Qt::Key_3, Qt::AltModifier);
+  EXPECT_EQ(fld_->nOption(), 3);
+}
+
+TEST_F(FolderExTest, TabFacesTakeTheBlocksBrushThePromptItsColourAndEachBrushIsDeleted) {
+  std::vector<int> asked;
+  fld_->SetFolderHeight(30);
+  auto* fld = new tk::TFolderEx(
+      *dlg_, tk::At{5, 10, 250, 150}, {}, {"Page &1", "Page &2"}, 5, nullptr,
+      [&](tk::TFolderEx&, int n) {
+        asked.push_back(n);
+        return gdi::CreateSolidBrush(n == 1 ? 0x0000FF : 0x00FF00);
+      });
+  fld->SetFolderHeight(30);
+  fld->bClrText = [](tk::TFolderEx&, int) { return gdi::COLORREF{128}; };
+  const size_t before = gdi::LiveObjectCount();
+  fld->PaintNow();
+  EXPECT_EQ(gdi::LiveObjectCount(), before);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2}));
+  const tk::Rect t1 = fld->TabRect(1), t2 = fld->TabRect(2);
+  EXPECT_EQ(ColourAt(fld->PaintBitmap(), t1.left + 3, 2), 0x0000FFu);
+  EXPECT_EQ(ColourAt(fld->PaintBitmap(), t2.left + 3, 2), 0x00FF00u);
+  // The prompt: pixels of colour 128 on the tab's face, and no others of a text colour.
+  int prompt = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = t1.left; x < t1.right; ++x) prompt += ColourAt(fld->PaintBitmap(), x, y) == 128u;
+  EXPECT_GT(prompt, 10);
+  delete fld;
+}
+
+TEST_F(FolderExTest, AnAlphaPictureIsDrawnAtTheTabsLevel) {
+  // A 4 x 4 white picture, fully opaque in its own alpha channel.
+  tk_test::TempFolder dir;
+  const gdi::HBITMAP pic = gdi::CreateBitmap(4, 4, 1, 32, nullptr);
+  const gdi::PixelView v = gdi::GetBitmapPixels(pic);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) v.Row(y)[x] = 0xFFFFFFFF;
+  ASSERT_EQ(gdi::SaveBmpFile(dir.File("a.bmp"), pic, 32), gdi::BmpError::None);
+  gdi::DeleteObject(pic);
+  auto* fld = new tk::TFolderEx(*dlg_, tk::At{5, 10, 250, 150}, {dir.File("a.bmp"), dir.File("a.bmp")},
+                                {"A", "B"}, 5, nullptr,
+                                [](tk::TFolderEx&, int) { return gdi::CreateSolidBrush(0); });
+  fld->SetFolderHeight(30);
+  fld->SetAlphaLevel(1, 255);
+  fld->SetAlphaLevel(2, 50);
+  fld->PaintNow();
+  const int top = (30 - 4) / 2;
+  // On black: 255 shows white, 50 shows 50 of 255.
+  EXPECT_EQ(ColourAt(fld->PaintBitmap(), fld->TabRect(1).left + 6 + 1, top + 1), 0xFFFFFFu);
+  EXPECT_EQ(ColourAt(fld->PaintBitmap(), fld->TabRect(2).left + 6 + 1, top + 1) & 0xFF, 50u);
+  delete fld;
+}
+
+}  // namespace
