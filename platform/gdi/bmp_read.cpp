@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <new>
 
 #include "platform/gdi/objects.h"
 
@@ -19,6 +19,9 @@ constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kV3HeaderSize = 52;     // colour masks inside the header
 constexpr uint32_t kV3AlphaHeaderSize = 56;
 constexpr uint32_t kCompressionJpeg = 4, kCompressionPng = 5;
+// No picture in range needs more than 4 bytes a pixel (a row of one 32-bit pixel, or one RLE
+// run and an end of line each), beside headers and palette: a longer file is not read in.
+constexpr uint64_t kMaxFileBytes = 4 * uint64_t(kMaxPicturePixels) + (uint64_t{1} << 16);
 
 class Bytes {
  public:
@@ -70,6 +73,13 @@ struct Header {
   bool masks = false;
 };
 
+uint64_t RowStride(const Header& h) { return ((uint64_t(h.width) * h.bpp + 31) / 32) * 4; }
+
+// Bytes the rows of an uncompressed picture take; the last row may lack its padding.
+uint64_t RowsBytes(const Header& h) {
+  return RowStride(h) * (h.height - 1) + (uint64_t(h.width) * h.bpp + 7) / 8;
+}
+
 BmpError ParseHeader(const Bytes& f, Header* h) {
   if (!f.Has(0, kFileHeaderSize + 4) || f.U8(0) != 'B' || f.U8(1) != 'M') return BmpError::NotBmp;
   uint64_t off_bits = f.U32(10);
@@ -98,7 +108,7 @@ BmpError ParseHeader(const Bytes& f, Header* h) {
     clr_used = f.U32(i + 32);
   }
   if (planes != 1 || h->width <= 0 || h->height <= 0) return BmpError::BadHeader;
-  if (h->width * h->height > kMaxPixels) return BmpError::TooLarge;
+  if (h->width * h->height > kMaxPicturePixels) return BmpError::TooLarge;
 
   switch (h->compression) {
     case BI_RGB:
@@ -160,8 +170,11 @@ BmpError ParseHeader(const Bytes& f, Header* h) {
   if (off_bits < i + hsize || off_bits >= f.size()) return BmpError::BadHeader;
   h->pixels_at = off_bits;
   h->pixels_end = f.size();
-  if (size_image != 0 && (h->compression == BI_RLE8 || h->compression == BI_RLE4))
-    h->pixels_end = std::min<uint64_t>(f.size(), off_bits + size_image);
+  if (h->compression == BI_RLE8 || h->compression == BI_RLE4) {
+    if (size_image != 0) h->pixels_end = std::min<uint64_t>(f.size(), off_bits + size_image);
+  } else if (!f.Has(h->pixels_at, RowsBytes(*h))) {
+    return BmpError::Truncated;  // before the bitmap is made: a header's size costs nothing
+  }
   return BmpError::None;
 }
 
@@ -169,10 +182,9 @@ uint32_t PaletteAt(const Header& h, uint32_t index) {
   return index < h.palette.size() ? h.palette[index] : 0;
 }
 
-BmpError DecodeRows(const Bytes& f, const Header& h, const PixelView& v) {
-  uint64_t stride = ((uint64_t(h.width) * h.bpp + 31) / 32) * 4;
-  uint64_t last = (uint64_t(h.width) * h.bpp + 7) / 8;  // a last row may lack its padding
-  if (!f.Has(h.pixels_at, stride * (h.height - 1) + last)) return BmpError::Truncated;
+// The header check has found every row inside the file.
+void DecodeRows(const Bytes& f, const Header& h, const PixelView& v) {
+  const uint64_t stride = RowStride(h);
   for (int64_t y = 0; y < h.height; ++y) {
     uint64_t at = h.pixels_at + stride * (h.top_down ? y : h.height - 1 - y);
     uint32_t* out = v.Row(static_cast<int>(y));
@@ -199,7 +211,6 @@ BmpError DecodeRows(const Bytes& f, const Header& h, const PixelView& v) {
       out[x] = p;
     }
   }
-  return BmpError::None;
 }
 
 // RLE8 and RLE4: rows from the bottom; pixels the data skips stay black.
@@ -251,12 +262,19 @@ BmpError DecodeRle(const Bytes& f, const Header& h, const PixelView& v) {
 BmpResult ReadBmp(std::span<const uint8_t> file) {
   Bytes f(file);
   Header h;
-  if (BmpError e = ParseHeader(f, &h); e != BmpError::None) return {0, e};
+  try {  // the palette is the one allocation before the bitmap
+    if (BmpError e = ParseHeader(f, &h); e != BmpError::None) return {0, e};
+  } catch (const std::bad_alloc&) {
+    return {0, BmpError::NoMemory};
+  }
   HBITMAP hb = NewBitmap(static_cast<int>(h.width), static_cast<int>(h.height));
-  if (!hb) return {0, BmpError::TooLarge};
+  if (!hb) return {0, BmpError::NoMemory};  // the size is in range: only memory refuses it
   PixelView v = FindBitmap(hb)->View();
-  BmpError e = (h.compression == BI_RLE8 || h.compression == BI_RLE4) ? DecodeRle(f, h, v)
-                                                                        : DecodeRows(f, h, v);
+  BmpError e = BmpError::None;
+  if (h.compression == BI_RLE8 || h.compression == BI_RLE4)
+    e = DecodeRle(f, h, v);
+  else
+    DecodeRows(f, h, v);
   if (e != BmpError::None) {
     DeleteObject(hb);
     return {0, e};
@@ -265,11 +283,19 @@ BmpResult ReadBmp(std::span<const uint8_t> file) {
 }
 
 BmpResult LoadBmpFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {0, BmpError::CannotOpen};
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) return {0, BmpError::CannotOpen};
+  const std::streamoff size = in.tellg();
+  if (size < 0) return {0, BmpError::CannotOpen};
+  if (static_cast<uint64_t>(size) > kMaxFileBytes) return {0, BmpError::TooLarge};
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return {0, BmpError::NoMemory};
+  }
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {0, BmpError::CannotOpen};
   return ReadBmp(bytes);
 }
 

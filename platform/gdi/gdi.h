@@ -107,6 +107,9 @@ struct BLENDFUNCTION {
 // Largest bitmap the raster makes: its byte size stays far below what a 64-bit size can hold
 // and what one process can allocate.
 constexpr int64_t kMaxPixels = int64_t{1} << 28;
+// Largest picture a file may give: the programs show charts, logos and window backgrounds, and
+// 2^25 pixels (128 MiB of bitmap) is more than an 8K screen holds.
+constexpr int64_t kMaxPicturePixels = int64_t{1} << 25;
 
 // ---- Brushes ----
 HBRUSH CreateSolidBrush(COLORREF color);
@@ -196,7 +199,8 @@ enum class BmpError {
   Truncated,     // a header, palette or pixel data reaches past the end of the file
   BadHeader,     // a field out of range (size, planes, depth, offset, masks)
   Unsupported,   // a valid variant this reader does not take (JPEG/PNG inside, ...)
-  TooLarge,      // more than kMaxPixels
+  TooLarge,      // more than kMaxPicturePixels, or a file longer than such a picture needs
+  NoMemory,      // the bitmap could not be allocated
   BadData,       // compressed data that does not decode
   BadBitmap,     // the handle to write is not a bitmap
 };
@@ -206,6 +210,8 @@ struct BmpResult {
 };
 // Reads 1-, 4-, 8-bit palette, 16-, 24- and 32-bit pictures, BI_RGB, BI_BITFIELDS, RLE4 and RLE8,
 // top-down and bottom-up. 32-bit pictures keep their fourth byte; other depths give 0 there.
+// Nothing is allocated for the pixels before the header and the file's length are found to
+// hold them; no exception escapes.
 BmpResult ReadBmp(std::span<const uint8_t> file);
 BmpResult LoadBmpFile(const std::string& path);
 // An uncompressed bottom-up BMP of 24 or 32 bits; empty for a bad handle or depth.

@@ -1,6 +1,7 @@
 // The handle table: a vector indexed by the low bits of a handle, whose high bits hold the
 // slot's generation, so a handle kept after its object was deleted is refused.
 #include <cassert>
+#include <new>
 #include <type_traits>
 
 #include "platform/gdi/objects.h"
@@ -30,7 +31,11 @@ HGDIOBJ Add(Obj&& obj) {
   } else {
     if (t.slots.size() > kIndexMask) return 0;
     index = static_cast<uint32_t>(t.slots.size());
-    t.slots.emplace_back();
+    try {
+      t.slots.emplace_back();
+    } catch (const std::bad_alloc&) {
+      return 0;  // no handle, as for a full table
+    }
   }
   Slot& s = t.slots[index];
   s.object.template emplace<std::decay_t<Obj>>(std::move(obj));

@@ -1,5 +1,6 @@
 // Creating, selecting and deleting brushes, bitmaps and device contexts.
 #include <cstring>
+#include <new>
 
 #include "platform/gdi/objects.h"
 
@@ -51,7 +52,12 @@ HBITMAP NewBitmap(int w, int h, bool bottom_up_dib) {
   BitmapObj b;
   b.width = w;
   b.height = h;
-  b.store.assign(static_cast<size_t>(w) * h, 0u);
+  // Out of memory is a refused bitmap, as the platform's calls report it.
+  try {
+    b.store.assign(static_cast<size_t>(w) * h, 0u);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
   uint8_t* base = reinterpret_cast<uint8_t*>(b.store.data());
   ptrdiff_t row = ptrdiff_t{w} * 4;
   if (bottom_up_dib) {
@@ -90,7 +96,11 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   brush.pattern = true;
   brush.width = b->width;
   brush.height = b->height;
-  brush.pat.resize(static_cast<size_t>(b->width) * b->height);
+  try {
+    brush.pat.resize(static_cast<size_t>(b->width) * b->height);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
   PixelView v = b->View();
   for (int y = 0; y < v.height; ++y)
     std::memcpy(&brush.pat[static_cast<size_t>(y) * v.width], v.Row(y), size_t(v.width) * 4);

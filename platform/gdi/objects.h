@@ -76,7 +76,7 @@ HGDIOBJ AddBrush(BrushObj&& b);
 HGDIOBJ AddDc(DcObj&& d);
 void Remove(HGDIOBJ h);
 
-// A new bitmap of w x h (black), or 0 when the size is out of range.
+// A new bitmap of w x h (black), or 0 when the size is out of range or memory runs out.
 HBITMAP NewBitmap(int w, int h, bool bottom_up_dib = false);
 
 // Fills the part of rect inside v with brush b, a pattern laid from org.

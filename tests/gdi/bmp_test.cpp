@@ -4,61 +4,20 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "platform/gdi/gdi.h"
+#include "tests/gdi/bmp_layout.h"
 #include "tests/gdi/canvas.h"
 
 namespace gdi {
 namespace {
 
-// A BMP file put together field by field, so a test can write any variant or damage any field.
-struct BmpLayout {
-  uint32_t header_size = 40;
-  int32_t width = 0;
-  int32_t height = 0;
-  uint16_t bpp = 24;
-  uint32_t compression = BI_RGB;
-  uint32_t clr_used = 0;
-  std::vector<uint32_t> masks;    // R, G, B[, A]: after a 40-byte header, else inside it
-  std::vector<uint32_t> palette;  // 0x00RRGGBB as stored: B, G, R, 0
-  std::vector<uint8_t> pixels;    // as stored
-};
-
-void Put(std::vector<uint8_t>& v, size_t at, uint32_t x, int bytes) {
-  for (int i = 0; i < bytes; ++i) v[at + i] = (x >> (8 * i)) & 0xFF;
-}
-
-std::vector<uint8_t> Build(const BmpLayout& s) {
-  const bool core = s.header_size == 12;
-  const size_t entry = core ? 3 : 4;
-  const size_t masks_after = s.header_size == 40 ? s.masks.size() * 4 : 0;
-  const size_t off = 14 + s.header_size + masks_after + s.palette.size() * entry;
-  std::vector<uint8_t> f(off + s.pixels.size(), 0);
-  f[0] = 'B';
-  f[1] = 'M';
-  Put(f, 2, static_cast<uint32_t>(f.size()), 4);
-  Put(f, 10, static_cast<uint32_t>(off), 4);
-  Put(f, 14, s.header_size, 4);
-  if (core) {
-    Put(f, 18, s.width, 2);
-    Put(f, 20, s.height, 2);
-    Put(f, 22, 1, 2);
-    Put(f, 24, s.bpp, 2);
-  } else {
-    Put(f, 18, static_cast<uint32_t>(s.width), 4);
-    Put(f, 22, static_cast<uint32_t>(s.height), 4);
-    Put(f, 26, 1, 2);
-    Put(f, 28, s.bpp, 2);
-    Put(f, 30, s.compression, 4);
-    Put(f, 46, s.clr_used, 4);
-    for (size_t i = 0; i < s.masks.size(); ++i) Put(f, 54 + 4 * i, s.masks[i], 4);
-  }
-  for (size_t i = 0; i < s.palette.size(); ++i)
-    Put(f, 14 + s.header_size + masks_after + i * entry, s.palette[i], static_cast<int>(entry));
-  std::memcpy(f.data() + off, s.pixels.data(), s.pixels.size());
-  return f;
-}
+using testing::BmpLayout;
+using testing::Build;
+using testing::Put;
 
 // The pixels of a bitmap as 0x00RRGGBB words, rows from the top; the handle is deleted.
 std::vector<uint32_t> Take(HBITMAP b, uint32_t keep = 0x00FFFFFF) {
@@ -302,6 +261,26 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
     EXPECT_EQ(r.bitmap, 0u) << c.name;
   }
   EXPECT_EQ(LiveObjectCount(), live);
+}
+
+TEST(BmpTest, ThirtyTwoBitFilesKeepEveryAlphaByte) {
+  // B, G, R, A as stored: transparent, nearly so, half, opaque.
+  const uint32_t pixels[4] = {0x00112233, 0x01445566, 0x80778899, 0xFFAABBCC};
+  const HBITMAP b = CreateBitmap(4, 1, 1, 32, pixels);
+  const std::string path = std::filesystem::temp_directory_path() /
+                           ("tintara-alpha-" + std::to_string(getpid()) + ".bmp");
+  ASSERT_EQ(SaveBmpFile(path, b, 32), BmpError::None);
+  DeleteObject(b);
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(file.size(), 54u + 16u);
+  EXPECT_EQ(std::vector<uint8_t>(file.begin() + 54, file.end()),
+            (std::vector<uint8_t>{0x33, 0x22, 0x11, 0x00, 0x66, 0x55, 0x44, 0x01, 0x99, 0x88,
+                                  0x77, 0x80, 0xCC, 0xBB, 0xAA, 0xFF}));
+  BmpResult r = LoadBmpFile(path);
+  std::filesystem::remove(path);
+  ASSERT_EQ(r.error, BmpError::None);
+  EXPECT_EQ(Take(r.bitmap, 0xFFFFFFFF), (std::vector<uint32_t>(pixels, pixels + 4)));
 }
 
 TEST(BmpTest, RoundTripsAndFiles) {

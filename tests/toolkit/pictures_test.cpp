@@ -3,8 +3,12 @@
 // stretched, FILLRECT with brush 0 and pixel reads that fail.
 #include <QImage>
 
+#include <fstream>
+#include <vector>
+
 #include "platform/toolkit/qt/load_image.h"
 #include "platform/toolkit/qt/pictures.h"
+#include "tests/gdi/bmp_layout.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace {
@@ -108,6 +112,28 @@ TEST(Pictures, ReadBitmapFindsFilesWhateverTheCaseAndFiLoadImgTakesOtherFormats)
   EXPECT_FALSE(tk::HASALPHA(loaded));  // an opaque picture carries no alpha
   gdi::DeleteObject(loaded);
   EXPECT_EQ(tk::FILOADIMG(folder.File("missing.jpg")), 0u);
+}
+
+TEST(Pictures, ABmpFileOurReaderRefusesIsNoPictureToAnyReader) {
+  gdi::testing::BmpLayout cut;  // 100 x 100 of 24 bits with one row's worth of bytes
+  cut.width = 100;
+  cut.height = 100;
+  cut.pixels = {1, 2, 3, 0};
+  const std::vector<uint8_t> files[] = {
+      gdi::testing::Build(gdi::testing::ClaimsRle8(16384, 16384)),  // about 1 KB
+      gdi::testing::Build(cut),
+  };
+  tk_test::TempFolder folder;
+  const size_t live = gdi::LiveObjectCount();
+  for (const std::vector<uint8_t>& f : files) {
+    {
+      std::ofstream out(folder.File("marble.bmp"), std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
+    }
+    EXPECT_EQ(tk::READBITMAP(0, folder.File("Marble.bmp")), 0u) << f.size();
+    EXPECT_EQ(tk::FILOADIMG(folder.File("Marble.bmp")), 0u) << f.size();  // not handed on
+  }
+  EXPECT_EQ(gdi::LiveObjectCount(), live);
 }
 
 }  // namespace

@@ -1,18 +1,30 @@
 #include "platform/toolkit/qt/load_image.h"
 
 #include <QImage>
+#include <QImageReader>
 
 #include "platform/runtime/files.h"
-#include "platform/toolkit/qt/pictures.h"
 
 namespace tk {
 
 gdi::HBITMAP FILOADIMG(const std::string& cFile) {
-  if (const gdi::HBITMAP bmp = READBITMAP(0, cFile)) return bmp;
-  QImage image(QString::fromStdString(rt::ResolvePath(cFile).string()));
-  if (image.isNull() || static_cast<int64_t>(image.width()) * image.height() > gdi::kMaxPixels) return 0;
+  const std::string path = rt::ResolvePath(cFile).string();
+  // A BMP file our reader refused (damaged, or claiming a huge size) is no picture, as for a
+  // missing one; only other formats go to Qt.
+  const gdi::BmpResult bmp = gdi::LoadBmpFile(path);
+  if (bmp.error != gdi::BmpError::NotBmp) return bmp.bitmap;
+  QImageReader reader(QString::fromStdString(path));
+  const QSize claimed = reader.size();  // from the header, before any pixel is decoded
+  if (claimed.isValid() &&
+      static_cast<int64_t>(claimed.width()) * claimed.height() > gdi::kMaxPicturePixels)
+    return 0;
+  QImage image = reader.read();
+  if (image.isNull() ||
+      static_cast<int64_t>(image.width()) * image.height() > gdi::kMaxPicturePixels)
+    return 0;
   const bool alpha = image.hasAlphaChannel();
   image = image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  if (image.isNull()) return 0;
   const gdi::HBITMAP bitmap = gdi::CreateBitmap(image.width(), image.height(), 1, 32, nullptr);
   const gdi::PixelView v = gdi::GetBitmapPixels(bitmap);
   if (!v.bits) return 0;
