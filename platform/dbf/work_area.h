@@ -422,7 +422,7 @@ struct WorkArea {
       }
     }
     if (!stale) return Result::Ok();
-    if (read_only) return {Status::kDamaged, "index does not match the table"};
+    if (read_only) return Damaged(index->path, "its keys do not match the table");
     Result r = ModifyIndex(false, [this](IndexImage&) {
       RebuildAllTags();
       return Result::Ok();
@@ -554,7 +554,7 @@ struct WorkArea {
     int ifd = open(path.c_str(), flags, 0666);
     if (ifd < 0) {
       if (errno == ENOENT && !create) return {Status::kNotFound};
-      return IoError("opening " + path);
+      return OpenError(path, errno);
     }
     index.emplace();
     index->fd = ifd;
