@@ -62,6 +62,8 @@ TEST_F(OpenFailure, EachIsToldAsWhatItIsAndEndsTheProgram) {
   OpenWith(db_, {"one", "two"});
   db_.CloseAll();
   const std::string table = Bytes(file_);
+  const std::string index = (dir_ / "ITEMS.CDX").string();
+  ASSERT_TRUE(std::filesystem::exists(index));
   struct Case {
     const char* name;
     std::function<std::string()> prepare;  // in the child; a text says why it cannot run
@@ -86,6 +88,13 @@ TEST_F(OpenFailure, EachIsToldAsWhatItIsAndEndsTheProgram) {
          return BecomeNobody();
        },
        file_ + " is read-only"},
+      {"an index the user may read but not write",
+       [&] {
+         chmod(file_.c_str(), 0666);
+         chmod(index.c_str(), 0444);
+         return BecomeNobody();
+       },
+       index + " is read-only"},
       {"a read-only file system",
        [&] {
          const char* dir = dir_.c_str();
@@ -101,6 +110,7 @@ TEST_F(OpenFailure, EachIsToldAsWhatItIsAndEndsTheProgram) {
     SCOPED_TRACE(c.name);
     std::string got = OpenInChild(c.prepare);
     chmod(file_.c_str(), 0644);
+    chmod(index.c_str(), 0644);
     if (got.rfind("skip: ", 0) == 0) {
       std::cout << "[ SKIPPED  ] " << c.name << ": " << got.substr(6) << "\n";
     } else {
