@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <functional>
 
 #include "box_text.h"
@@ -82,6 +83,23 @@ TEST_F(Pack, RemovesDeletedRecordsAndRestoresTheOrder) {
   ASSERT_TRUE(db_.Goto(2).ok());
   EXPECT_EQ(db_.FieldGet("NAME").text(), "three     ");
   ExpectUsableAgain();
+}
+
+TEST_F(Pack, KeepsARecordTheHeaderDoesNotCountYet) {
+  // The last append was cut off between its record and the header: the header counts two.
+  db_.CloseAll();
+  {
+    std::fstream f(file_, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4);
+    f.put(2);
+  }
+  ASSERT_TRUE(db_.Use(file_, "ITEMS", dbf::Share::kShared).ok());
+  ASSERT_TRUE(db_.SetOrder(1).ok());
+  boxes().Answer(true);
+  EXPECT_TRUE(NET_PACK(db_, file_, 3));
+  EXPECT_EQ(db_.RecCount(), 2u);
+  ASSERT_TRUE(db_.Goto(2).ok());
+  EXPECT_EQ(db_.FieldGet("NAME").text(), "three     ");
 }
 
 TEST_F(Pack, RefusedWhileTheTableIsOpenElsewhere) {
