@@ -244,8 +244,8 @@ struct WorkArea {
     return Result::Ok();
   }
 
-  // Calls visit(recno, bytes) for records 1 to `count`, read from the file in large pieces;
-  // stops early when visit returns false. False when the file could not be read.
+  // Calls visit(recno, bytes) for records 1 to `count`, read from the file in large pieces.
+  // False when the file could not be read.
   template <class Visit>
   bool ForEachRecord(uint32_t count, Visit visit) {
     constexpr uint32_t kChunk = 4096;
@@ -256,7 +256,7 @@ struct WorkArea {
       if (!ReadAll(fd, buf.data(), buf.size(), uint64_t(hl()) + uint64_t(first - 1) * rl()))
         return false;
       for (uint32_t i = 0; i < n; ++i)
-        if (!visit(first + i, std::string_view(buf).substr(size_t(i) * rl(), rl()))) return true;
+        visit(first + i, std::string_view(buf).substr(size_t(i) * rl(), rl()));
     }
     return true;
   }
@@ -268,7 +268,6 @@ struct WorkArea {
     keys.Reserve(count);
     (void)ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
       keys.PushBack(k.Key(bytes), recno);
-      return true;
     });
     keys.Sort();
     return keys;
@@ -392,7 +391,6 @@ struct WorkArea {
             c.key->KeyInto(bytes, key.data());
             c.table_sum += EntryHash(key, recno);
           }
-          return true;
         }))
       return IoError("reading " + path);
     *match = std::all_of(checks.begin(), checks.end(),
