@@ -16,7 +16,6 @@ namespace {
 constexpr uint64_t kFileHeaderSize = 14;
 constexpr uint32_t kCoreHeaderSize = 12;   // the oldest header: 16-bit sizes, 3-byte palette
 constexpr uint32_t kInfoHeaderSize = 40;
-constexpr uint32_t kV3HeaderSize = 52;     // colour masks inside the header
 constexpr uint32_t kV3AlphaHeaderSize = 56;
 constexpr uint32_t kCompressionJpeg = 4, kCompressionPng = 5;
 // No picture in range needs more than 4 bytes a pixel (a row of one 32-bit pixel, or one RLE
