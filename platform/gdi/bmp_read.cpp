@@ -3,6 +3,7 @@
 // and never a read outside it.
 #include <bit>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <new>
 
@@ -282,6 +283,9 @@ BmpResult ReadBmp(std::span<const uint8_t> file) {
 }
 
 BmpResult LoadBmpFile(const std::string& path) {
+  std::error_code ec;
+  // A folder opens as a stream but has no length to read.
+  if (std::filesystem::is_directory(path, ec)) return {0, BmpError::CannotOpen};
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {0, BmpError::CannotOpen};
   const std::streamoff size = in.tellg();

@@ -196,6 +196,7 @@ TEST(BmpTest, RoundTripsAndFiles) {
   DeleteObject(brush);
   std::filesystem::remove(path);
   EXPECT_EQ(LoadBmpFile(path).error, BmpError::CannotOpen);
+  EXPECT_EQ(LoadBmpFile(std::filesystem::temp_directory_path()).error, BmpError::CannotOpen);
   EXPECT_EQ(LoadPatternBrush(path), 0u);
 }
 
