@@ -21,13 +21,12 @@ void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back((v >> (8 * i)) & 0xFF);
 }
 
-}  // namespace
-
-bool WriteBmp24(const QImage& image, const QString& path) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+// The headers and rows of an uncompressed BMP of 3 or 4 bytes a pixel.
+bool WriteBmp(const QImage& image, const QString& path, int bytes) {
+  const QImage rgb = image.convertToFormat(bytes == 4 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   const int w = rgb.width();
   const int h = rgb.height();
-  const int stride = (w * 3 + 3) & ~3;  // each row padded to four bytes
+  const int stride = (w * bytes + 3) & ~3;  // each row padded to four bytes
   const std::uint32_t pixelBytes = static_cast<std::uint32_t>(stride) * h;
   const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
 
@@ -42,7 +41,7 @@ bool WriteBmp24(const QImage& image, const QString& path) {
   Put32(out, static_cast<std::uint32_t>(w));
   Put32(out, static_cast<std::uint32_t>(h));  // positive: bottom row first
   Put16(out, 1);                              // planes
-  Put16(out, 24);
+  Put16(out, static_cast<std::uint16_t>(8 * bytes));
   Put32(out, 0);  // BI_RGB, no compression
   Put32(out, pixelBytes);
   Put32(out, kPixelsPerMetre);
@@ -55,8 +54,9 @@ bool WriteBmp24(const QImage& image, const QString& path) {
       out.push_back(qBlue(row[x]));
       out.push_back(qGreen(row[x]));
       out.push_back(qRed(row[x]));
+      if (bytes == 4) out.push_back(qAlpha(row[x]));
     }
-    for (int pad = w * 3; pad < stride; ++pad) out.push_back(0);
+    for (int pad = w * bytes; pad < stride; ++pad) out.push_back(0);
   }
 
   QFile file(path);
@@ -65,5 +65,10 @@ bool WriteBmp24(const QImage& image, const QString& path) {
                                   static_cast<qint64>(out.size()));
   return written == static_cast<qint64>(out.size()) && file.flush();
 }
+
+}  // namespace
+
+bool WriteBmp24(const QImage& image, const QString& path) { return WriteBmp(image, path, 3); }
+bool WriteBmp32(const QImage& image, const QString& path) { return WriteBmp(image, path, 4); }
 
 }  // namespace pictures

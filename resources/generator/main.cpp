@@ -28,11 +28,17 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 256};
 struct Picture {
   const char* file;  // spelled as the programs spell it
   QImage (*draw)();
+  bool alpha = false;  // 32 bits with an alpha channel, so a grid can draw it faint
 };
 
 template <Glyph g, int size>
 QImage Glyphed() {
   return pictures::ButtonPicture(g, size);
+}
+
+template <Glyph g, int size>
+QImage AlphaGlyphed() {
+  return pictures::AlphaPicture(g, size);
 }
 
 const Picture kPictures[] = {
@@ -47,8 +53,8 @@ const Picture kPictures[] = {
     {"Exit.Bmp", Glyphed<Glyph::Exit, kButtonPicture>},
     {"Alert.Bmp", Glyphed<Glyph::Alert, kListPicture>},
     {"Info.bmp", Glyphed<Glyph::Info, kListPicture>},
-    {"Checkon.bmp", Glyphed<Glyph::CheckOn, kListPicture>},
-    {"Checkoff.bmp", Glyphed<Glyph::CheckOff, kListPicture>},
+    {"Checkon.bmp", AlphaGlyphed<Glyph::CheckOn, kListPicture>, true},
+    {"Checkoff.bmp", AlphaGlyphed<Glyph::CheckOff, kListPicture>, true},
     // Fits the 400 x 400 picture control of the folder pages at its own size.
     {"Logo.bmp", [] { return pictures::Logo(300, 200); }},
 };
@@ -100,7 +106,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const Picture& picture : kPictures) {
-    if (!pictures::WriteBmp24(picture.draw(), system.filePath(picture.file))) {
+    const QString path = system.filePath(picture.file);
+    const bool written = picture.alpha ? pictures::WriteBmp32(picture.draw(), path)
+                                       : pictures::WriteBmp24(picture.draw(), path);
+    if (!written) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(system.filePath(picture.file)));
       return 1;
     }
