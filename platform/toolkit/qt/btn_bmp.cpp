@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/keyed_picture.h"
 #include "platform/toolkit/qt/pictures.h"
 #include "platform/toolkit/qt/round_corners.h"
 #include "render/gradient_fill.h"
@@ -113,16 +114,7 @@ void TBtnBmp::PaintPictureAndPrompt() {
   QPainter p(&face);
   int left = kGap;
   if (picture_) {
-    const gdi::PixelView v = gdi::GetBitmapPixels(picture_);
-    QImage pic(v.bits, v.width, v.height, static_cast<qsizetype>(v.stride), QImage::Format_RGB32);
-    QImage keyed = pic.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = keyed.pixel(0, 0) | 0xFF000000;
-    for (int y = 0; y < keyed.height(); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-      for (int x = 0; x < keyed.width(); ++x) {
-        row[x] = (row[x] | 0xFF000000) == key ? 0 : (row[x] | 0xFF000000);
-      }
-    }
+    const QImage keyed = KeyedPicture(picture_);
     const int top = (face.height() - keyed.height()) / 2;
     p.drawImage(left, std::max(0, top), keyed);
     left += keyed.width() + kGap / 2;
