@@ -56,7 +56,8 @@ void Button(Workbench& w, int id, const char* picture, const char* prompt, int c
 // test's page snippets) is wired here once the folder test stands.
 void EditProjects(Workbench& w) {
   WindowTitle title(*w.oDlg);
-  project_dialog::Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(), nullptr};
+  project_dialog::Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(), nullptr,
+                            [&w] { w.oDlg->End(); }};
   project_dialog::GRAD_PROJ(p);
   w.oDlg->Update();
 }
