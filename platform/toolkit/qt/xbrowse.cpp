@@ -82,6 +82,8 @@ TXBrowse::TXBrowse(TDialog& oWnd, const Placement& where) : TRasterControl(oWnd,
 }
 
 TXBrowse::~TXBrowse() {
+  // An edit open while the grid goes away ends with nothing: its focus loss must not call back.
+  editor_->hide();
   for (const auto& [file, bitmap] : pictures_)
     if (bitmap) gdi::DeleteObject(bitmap);
 }
