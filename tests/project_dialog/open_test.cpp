@@ -94,6 +94,16 @@ TEST_F(DialogTest, SelectLoadsRebuildsTheSnippetsAndCloses) {
   EXPECT_EQ(Name(), "alpha");  // the table stays where the dialog left it
 }
 
+TEST_F(DialogTest, EscClosesWithoutLoadingAgain) {
+  Open(kRows);
+  QTest::keyClick(Data(), Qt::Key_Home);
+  state_.nValRGB = 9;
+  QTest::keyClick(Data(), Qt::Key_Escape);
+  EXPECT_FALSE(g_->oDlg3->lActive());
+  EXPECT_EQ(state_.nValRGB, 9);
+  EXPECT_EQ(get_array_, 0);
+}
+
 TEST_F(DialogTest, TilesPaintEachPageByItsOwnMode) {
   Open({{"Test", true,
          {{"N1_GRAD", 0}, {"N1_GRADC1", 255}, {"N1_GRADC2", 16711680}, {"L1_GRADDIR", false},
