@@ -141,13 +141,13 @@ void TXBrowse::Rescan(std::vector<uint32_t>* scanned) {
     const uint32_t current = db_->Eof() ? 0 : db_->RecNo();
     const auto at = std::find(recnos_.begin(), recnos_.end(), current);
     key_ = at == recnos_.end() ? 0 : static_cast<int>(at - recnos_.begin()) + 1;
+    // A filter another step cleared (a pack) takes the search text with it.
+    if (!db_->HasFilter() && !seek_.empty()) {
+      seek_.clear();
+      if (oSeek) oSeek->SetText(seek_);
+    }
   } else {
     key_ = 0;
-  }
-  // A filter another step cleared (a pack) takes the search text with it.
-  if (!db_->HasFilter() && !seek_.empty()) {
-    seek_.clear();
-    if (oSeek) oSeek->SetText(seek_);
   }
   if (!was.empty()) db_->Select(was);
   rows_ = static_cast<int>(recnos_.size());
