@@ -181,7 +181,7 @@ QImage OnKey(const QImage& drawing) {
 
 }  // namespace
 
-QImage ButtonPicture(Glyph glyph, int size) {
+QImage GlyphDrawing(Glyph glyph, int size) {
   QImage drawing(size, size, QImage::Format_ARGB32);
   drawing.fill(Qt::transparent);
   {
@@ -201,7 +201,9 @@ QImage ButtonPicture(Glyph glyph, int size) {
       case Glyph::CheckOff: DrawCheck(p, false); break;
     }
   }
-  return OnKey(drawing);
+  return drawing;
 }
+
+QImage ButtonPicture(Glyph glyph, int size) { return OnKey(GlyphDrawing(glyph, size)); }
 
 }  // namespace pictures

@@ -36,17 +36,8 @@ QImage Glyphed() {
   return pictures::ButtonPicture(g, size);
 }
 
-// The tab picture: the glyph on a transparent ground, so tabs can show it at an alpha level.
-QImage TabPicture() {
-  QImage image = pictures::ButtonPicture(Glyph::Paint, kButtonPicture).convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if (row[x] == pictures::kPictureKey) row[x] = 0;
-    }
-  }
-  return image;
-}
+// The tab picture keeps its alpha channel, so tabs can show it faded.
+QImage TabPicture() { return pictures::GlyphDrawing(Glyph::Paint, kButtonPicture); }
 
 const Picture kPictures[] = {
     {"Colors.bmp", [] { return pictures::ColourChart(kChartWidth, kChartHeight); }},
