@@ -107,7 +107,7 @@ TEST(Index, EqualKeysStandInRecordOrder) {
 }
 
 TEST(Index, ReadsTheTagFoxProWrote) {
-  std::string folder = TINTARA_SOURCE_DIR "/../shared/fixtures/foxpro";
+  std::string folder = TINTARA_FIXTURES_DIR "/foxpro";
   if (!std::filesystem::exists(folder + "/setup.cdx"))
     GTEST_SKIP() << "fixtures folder " << folder << " is absent";
   Engine e;
