@@ -117,7 +117,9 @@ TEST_F(OpenFailure, EachIsToldAsWhatItIsAndEndsTheProgram) {
       EXPECT_EQ(got, Told(c.told));
     }
     // Nothing was written to the file, whatever was refused.
-    if (std::string(c.name) != "a truncated header") EXPECT_EQ(Bytes(file_), table);
+    if (std::string(c.name) != "a truncated header") {
+      EXPECT_EQ(Bytes(file_), table);
+    }
     std::ofstream(file_, std::ios::binary | std::ios::trunc) << table;
   }
 }
