@@ -1,6 +1,7 @@
 #include "project/stored_fields.h"
 
 #include "platform/dbf/engine.h"
+#include "platform/runtime/text.h"
 
 namespace project {
 namespace {
@@ -36,6 +37,18 @@ void ReadStoredFields(const dbf::Engine& db, WorkState& state) {
 
 void ReadPageDesigns(const dbf::Engine& db, PageDesigns& pages) {
   ForEachPagesField(pages, FieldReader{db});
+}
+
+bool ReadStoredField(const dbf::Engine& db, WorkState& state, const std::string& name) {
+  const FieldReader reader{db};
+  bool found = false;
+  ForEachStoredField(state, [&](const std::string& field, auto& member) {
+    if (!found && rt::SameIgnoringCase(field, name)) {
+      reader(field, member);
+      found = true;
+    }
+  });
+  return found;
 }
 
 }  // namespace project

@@ -63,5 +63,8 @@ void ForEachStoredField(S& s, F&& f) {
 // 45 page values. A number keeps its field's decimals; a text its field's full width.
 void ReadStoredFields(const dbf::Engine& db, WorkState& state);
 void ReadPageDesigns(const dbf::Engine& db, PageDesigns& pages);
+// Reads one field of the current record into the value of the working state it maps to; false
+// for a field that maps to none (the name, the start mark).
+bool ReadStoredField(const dbf::Engine& db, WorkState& state, const std::string& name);
 
 }  // namespace project

@@ -3,6 +3,7 @@
 #include "platform/runtime/program.h"
 #include "platform/toolkit/boxes.h"
 #include "platform/toolkit/qt/tooltip.h"
+#include "project/dialog/project_dialog.h"
 #include "project/project.h"
 #include "render/controls/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
@@ -49,6 +50,15 @@ void Button(Workbench& w, int id, const char* picture, const char* prompt, int c
             const char* title, std::function<void()> action) {
   auto* button = new tk::TBtnBmp(*w.oDlg, id, std::move(action));
   StyleButton(w, *button, picture, prompt, c, {tip, title, 1, 0, kTipBack});
+}
+
+// The project dialog, then the main window shows what it left loaded. GET_ARRAY (the folder
+// test's page snippets) is wired here once the folder test stands.
+void EditProjects(Workbench& w) {
+  WindowTitle title(*w.oDlg);
+  project_dialog::Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(), nullptr};
+  project_dialog::GRAD_PROJ(p);
+  w.oDlg->Update();
 }
 
 // A click on a bar puts the shade under the mouse into the swatch beside it; nothing else.
@@ -127,7 +137,7 @@ void OwnControls(Workbench& w) {
   Button(w, 501, "Minus.Bmp", "", kButtonGrey, "SKIP\r\nprevious", "SKIP", [&w] { Step(w, -1); });
   Button(w, 502, "Plus.Bmp", "", kButtonGrey, "SKIP\r\nnext", "SKIP", [&w] { Step(w, 1); });
   Button(w, 505, "Select.Bmp", " &Project - edit", kButtonGrey, "Select\r\nfrom Project", "PROJECT",
-         [&w] { w.oDlg->Update(); });
+         [&w] { EditProjects(w); });
   Button(w, 60, "save.Bmp", "&Save ", kButtonRed, "Save\r\nSettings", "SAVE", [&w] { Save(w); });
   Button(w, 70, "Exit.Bmp", "&Exit ", kButtonRed, "Exit\r\nSettings", "EXIT", [&w] { w.oDlg->End(); });
 }

@@ -27,7 +27,9 @@ class XBrowseTable : public ::testing::Test {
     for (const char* n : {"Gamma", "Beta", "omega", "alpha", "delta", "beta2"}) {
       ASSERT_TRUE(db_.Append());
       ASSERT_TRUE(db_.FieldPut("CPROJECT", n));
-      if (std::string(n) == "delta") ASSERT_TRUE(db_.Delete());
+      if (std::string(n) == "delta") {
+        ASSERT_TRUE(db_.Delete());
+      }
     }
     ASSERT_TRUE(db_.Unlock());
     ASSERT_TRUE(db_.IndexOn("PROJECT", "UPPER(CPROJECT)"));

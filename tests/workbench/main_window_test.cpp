@@ -2,6 +2,7 @@
 // lists, saving and closing.
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/gdi/gdi.h"
 #include "platform/toolkit/qt/xbrowse.h"
@@ -163,14 +164,31 @@ TEST_F(WorkbenchTest, SwatchesAndListsSetColourAndName) {
   EXPECT_EQ(hover[0].to, wb::kWhite);
 }
 
-TEST_F(WorkbenchTest, FolderTestAndProjectButtonsAreQuietForNow) {
+TEST_F(WorkbenchTest, FolderTestButtonIsQuietForNow) {
   Start();
   const std::string title = w_.oDlg->cTitle();
   Press(500);
-  Press(505);
   EXPECT_TRUE(boxes().Shown().empty());
   EXPECT_TRUE(w_.oDlg->lActive());
   EXPECT_EQ(w_.oDlg->cTitle(), title);
+}
+
+TEST_F(WorkbenchTest, ProjectButtonOpensTheProjectDialogThenUpdatesTheWindow) {
+  Start();
+  state_.nValRGB = 1;  // changed, not saved
+  std::string seen;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = dynamic_cast<tk::TDialog*>(QApplication::activeModalWidget());
+    if (!dlg) return;
+    seen = dlg->cTitle();
+    for (tk::TControl* c : dlg->aControls())
+      if (auto* b = dynamic_cast<tk::TBtnBmp*>(c); b && b->cCaption() == " &Exit    ") b->Click();
+  });
+  Press(505);
+  EXPECT_EQ(seen, "PROJECT - selection");
+  EXPECT_EQ(state_.nValRGB, db_.FieldGet("NVALRGB").num().value());  // read again
+  EXPECT_EQ(w_.oValRGB->cText(), std::to_string(state_.nValRGB));     // and shown
+  EXPECT_EQ(w_.oDlg->cTitle(), std::string(project::kWorkbenchTitle) + "  => Test");
 }
 
 TEST_F(WorkbenchTest, ListClickOnAnotherRowRunsTheUpdateTwiceWithThatRow) {

@@ -126,17 +126,23 @@ XBrowseColumn* TXBrowse::SelectedCol() {
 
 // --- rows of a work area -----------------------------------------------------------------------
 
-void TXBrowse::Rescan() {
+void TXBrowse::Rescan(std::vector<uint32_t>* scanned) {
   if (!db_) return;
   const std::string was = db_->Alias();
   recnos_.clear();
   if (db_->Select(alias_)) {
-    if (!db_->OrderScan(&recnos_)) recnos_.clear();
+    if (scanned) recnos_ = std::move(*scanned);
+    else if (!db_->OrderScan(&recnos_)) recnos_.clear();
     const uint32_t current = db_->Eof() ? 0 : db_->RecNo();
     const auto at = std::find(recnos_.begin(), recnos_.end(), current);
     key_ = at == recnos_.end() ? 0 : static_cast<int>(at - recnos_.begin()) + 1;
   } else {
     key_ = 0;
+  }
+  // A filter another step cleared (a pack) takes the search text with it.
+  if (!db_->HasFilter() && !seek_.empty()) {
+    seek_.clear();
+    if (oSeek) oSeek->SetText(seek_);
   }
   if (!was.empty()) db_->Select(was);
   rows_ = static_cast<int>(recnos_.size());
@@ -183,12 +189,13 @@ bool TXBrowse::Seek(const std::string& cText) {
     const std::string want = dbf::UPPER(*stored);
     filter = [key, want](const dbf::Record& r) { return key(r).compare(0, want.size(), want) == 0; };
   }
-  std::vector<uint32_t> first;
-  if (!db_->OrderScan(&first, filter, 1) || first.empty()) return false;
+  // One scan both tells whether anything passes and gives the rows.
+  std::vector<uint32_t> found;
+  if (!db_->OrderScan(&found, filter) || found.empty()) return false;
   db_->SetFilter(filter);
   seek_ = cText;
   if (oSeek) oSeek->SetText(seek_);
-  Rescan();
+  Rescan(&found);
   if (key_ == 0 && rows_ > 0) {
     (void)db_->Goto(recnos_.front());
     key_ = 1;
@@ -317,6 +324,13 @@ void TXBrowse::Move(int nRow, int nCol) {
 }
 
 void TXBrowse::GoTo(int nKeyNo) { Move(nKeyNo, col_sel_); }
+
+void TXBrowse::SetKeyNo(int nKeyNo) {
+  const auto hook = std::move(bChange);
+  bChange = nullptr;
+  Move(nKeyNo, col_sel_);
+  bChange = hook;
+}
 
 void TXBrowse::SetColSel(int nCol) { Move(key_ > 0 ? key_ : 1, nCol); }
 

@@ -86,6 +86,10 @@ class TXBrowse : public TRasterControl {
 
   // The current row (1-based; 0 when there is none); the row being painted while its blocks run.
   int KeyNo() const { return seated_ ? seated_ : key_; }
+  // The current row, also while another row's blocks run.
+  int nKeyNoCurrent() const { return key_; }
+  // Puts the current row at nKeyNo without running bChange.
+  void SetKeyNo(int nKeyNo);
   // The selected column (1-based) and its column.
   int nColSel() const { return col_sel_; }
   XBrowseColumn* SelectedCol();
@@ -176,7 +180,8 @@ class TXBrowse : public TRasterControl {
   // Puts a work area's table on row n for the blocks (Seat) and back (Unseat).
   void Seat(int nRow);
   void Unseat();
-  void Rescan();
+  // Reads the rows again, or takes the rows a scan just gave.
+  void Rescan(std::vector<uint32_t>* scanned = nullptr);
   void Move(int nRow, int nCol);
   void SyncScroll();
   gdi::HBITMAP Picture(const std::string& file);

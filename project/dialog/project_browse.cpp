@@ -1,0 +1,161 @@
+// The project browse: six columns on "SET" in name order, the rename in place, the search and
+// the right-click start mark.
+#include <memory>
+
+#include "platform/dbf/engine.h"
+#include "platform/runtime/text.h"
+#include "platform/toolkit/boxes.h"
+#include "project/dialog/project_dialog.h"
+#include "project/project.h"
+#include "tableaccess/tableaccess.h"
+
+namespace project_dialog {
+namespace {
+
+constexpr int kTries = 3;
+constexpr int kWait = 3;
+constexpr int kRowEven = 16772313;  // 217/236/255
+constexpr int kRowOdd = 16766378;   // 170/213/255
+constexpr int kDeletedText = 255;
+constexpr int kSeekBack = 16772313;
+constexpr int kDeletedAlpha = 60;
+
+// The name as the stored text shows it, without blanks around it.
+std::string StoredName(const dbf::Engine& db) { return rt::ALLTRIM(db.FieldGet("CPROJECT").text()); }
+
+// Enter stores the edited name under the record's lock; any other end of the edit says that
+// the old name stays.
+void Rename(dbf::Engine& db, tk::TXBrowse& oData, const std::string& value, int nLastKey) {
+  db.Select("SET");
+  if (nLastKey != tk::VK_RETURN) {
+    tk::MSGALERT("Old data : \r\n" + StoredName(db) + "\r\n" + "not changed !!!", "ERROR");
+    return;
+  }
+  const std::vector<dbf::FieldDef> fields = db.DbStruct();
+  const int pos = db.FieldPos("CPROJECT");
+  const FieldInput input = pos > 0 ? ParseFieldInput(fields[static_cast<std::size_t>(pos) - 1], value) : FieldInput{};
+  if (!input.value) {
+    tk::MSGALERT(input.refusal, "ERROR");
+    return;
+  }
+  if (tableaccess::NET_RLOCK(db, kTries, kWait)) {
+    if (const dbf::Result r = db.FieldPut("CPROJECT", *input.value); !r) tk::MSGALERT(r.message(), "ERROR");
+  }
+  tableaccess::NET_ULOCK(db);
+  oData.Refresh();
+}
+
+tk::XBrowseColumn& Centred(tk::XBrowseColumn& col) {
+  col.nHeadStrAlign = tk::AL_CENTER;
+  col.nDataStrAlign = tk::AL_CENTER;
+  return col;
+}
+
+}  // namespace
+
+tk::ClrPair RowColours(int nKeyNo, int nText) { return {nText, nKeyNo % 2 == 0 ? kRowEven : kRowOdd}; }
+
+ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseSetup& setup) {
+  ProjectBrowse b;
+  db.Select("SET");
+  auto* oData = new tk::TXBrowse(dlg, setup.browse);
+  b.oData = oData;
+  oData->SetVarName("oData");
+  if (setup.oFont12) oData->SetFont(*setup.oFont12);
+  oData->nMarqueeStyle = 5;
+  oData->nRowDividerStyle = 1;
+  oData->nColDividerStyle = 1;
+  oData->lVScroll = true;
+  oData->lFooter = true;
+  oData->nHeaderHeight = 30;
+  oData->nFooterHeight = 30;
+  oData->nRowHeight = 25;
+  oData->lIncrFilter = true;
+  oData->lColChangeNotify = true;
+  oData->bClrStd = [&db, oData] {
+    return RowColours(oData->KeyNo(), db.Deleted() ? kDeletedText : 0);
+  };
+
+  const std::string& sys = setup.cSysPath;
+  auto text = [&db](const char* field) { return [&db, field](int) { return db.FieldGet(field).text(); }; };
+  auto number = [&db](const char* field) { return [&db, field](int) { return db.FieldGet(field).num().Text(); }; };
+
+  tk::XBrowseColumn& name = oData->AddCol("P R O J E C T", 170, text("CPROJECT"));
+  name.aBitmaps = {sys + "Info.bmp"};
+  name.nFooterBmpNo = 1;
+  name.nEditType = 1;
+  name.nEditLength = 50;
+  name.bEditValue = [&db](int) {
+    std::string stored = db.FieldGet("CPROJECT").text();
+    stored.erase(stored.find_last_not_of(' ') + 1);
+    return stored;
+  };
+  name.bOnPostEdit = [&db, oData](tk::XBrowseColumn&, const std::string& value, int key) {
+    Rename(db, *oData, value, key);
+  };
+
+  tk::XBrowseColumn& start = oData->AddCol("START", 52, nullptr);
+  start.nHeadStrAlign = tk::AL_CENTER;
+  start.aBitmaps = {sys + "Checkon.bmp", sys + "Checkoff.bmp", sys + "Info.bmp"};
+  start.bBmpData = [&db](int) { return db.FieldGet("LSELECTED").logical() ? 1 : 2; };
+  start.bAlphaLevel = [&db](int) { return db.Deleted() ? kDeletedAlpha : 255; };
+  start.nFooterBmpNo = 3;
+  start.bToolTip = [oData](int row) { return row == oData->nKeyNoCurrent() ? std::string(kStartTip) : std::string(); };
+
+  tk::XBrowseColumn& numeric = oData->AddCol("Numeric", 70, number("NVALRGB"));
+  numeric.nHeadStrAlign = tk::AL_CENTER;
+  numeric.nDataStrAlign = tk::AL_RIGHT;
+  Centred(oData->AddCol("RGB", 140, text("CTEXTRGB")));
+  Centred(oData->AddCol("Word", 120, text("CWORDRGB")));
+  Centred(oData->AddCol("Bright", 50, number("NBRIGHTRGB")));
+  for (tk::XBrowseColumn& col : oData->aCols()) col.bOnChange = setup.bColChange;
+
+  // The change block, remembering which record it loaded, so that a step that leaves the table
+  // elsewhere can load the record the table stands on.
+  auto loaded = std::make_shared<uint32_t>(0);
+  oData->bChange = [&db, loaded, change = setup.bChange] {
+    db.Select("SET");
+    if (change) change();
+    *loaded = db.RecNo();
+  };
+  b.Follow = [&db, loaded, oData] {
+    db.Select("SET");
+    if (db.RecNo() != *loaded && oData->bChange) oData->bChange();
+  };
+  *loaded = db.RecNo();
+  oData->bRClicked = [&db, oData, follow = b.Follow](int, int) {
+    CLEAR_SEL(db, *oData);
+    follow();
+  };
+  oData->SetAlias(db, "SET");
+
+  b.oSeek = new tk::TSay(dlg, setup.seek_title, "Seek project");
+  b.oSeek->SetVarName("oSeek");
+  if (setup.oFont12) b.oSeek->SetFont(*setup.oFont12);
+  b.oSeek->SetColor(setup.nClrSeek);
+  b.oSeekText = new tk::TSay(dlg, setup.seek_text, "");
+  b.oSeekText->SetVarName("oData:oSeek");
+  if (setup.oFont12) b.oSeekText->SetFont(*setup.oFont12);
+  b.oSeekText->SetColor(255, kSeekBack);
+  oData->oSeek = b.oSeekText;
+  return b;
+}
+
+void CLEAR_SEL(dbf::Engine& db, tk::TXBrowse& oData) {
+  db.Select("SET");
+  const uint32_t key = db.Eof() ? 0 : db.RecNo();
+  // One scan over the whole table, past the search filter, finds the records whose mark is wrong.
+  std::vector<uint32_t> wrong;
+  (void)db.OrderScan(&wrong, [key](const dbf::Record& r) {
+    return r.FieldGet("LSELECTED").logical() != (r.RecNo() == key);
+  });
+  for (const uint32_t recno : wrong) {
+    if (!db.Goto(recno)) continue;
+    if (tableaccess::NET_RLOCK(db, kTries, kWait)) (void)db.FieldPut("LSELECTED", db.RecNo() == key);
+    tableaccess::NET_ULOCK(db);
+  }
+  (void)db.GoTop();
+  oData.Refresh();
+}
+
+}  // namespace project_dialog
