@@ -12,6 +12,9 @@
 
 namespace fv_test {
 
+// The main window's caption before the project's name.
+inline const std::string kTitle = "Folder Tintara   => ";
+
 struct Row {
   std::string name;
   bool selected = false;

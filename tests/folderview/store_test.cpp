@@ -14,8 +14,6 @@ namespace {
 
 using tableaccess_test::Describe;
 
-const std::string kTitle = "Folder Tintara   => ";
-
 class Store : public StoreTest {
  protected:
   void Load(bool wrap = false) { fv::LOAD_DBF(db_, pages_, window_, wrap); }
