@@ -85,7 +85,9 @@ void StartUp(FolderView& v, const std::string& cAppPath) {
       .look = {.snippet = kSnippetPlace,
                .cShowCaption = kShowCaption,
                .showRgb1 = &FolderTemplate("SHOWRGB1"),
-               .showRgb2 = &FolderTemplate("SHOWRGB2")}});
+               .showRgb2 = &FolderTemplate("SHOWRGB2"),
+               .showButton = kShowPlace,
+               .showTip = ft::Balloon("Show RGB", "RGB")}});
   // The first tab's picture is spelled as the workbench spells it; the sixth has no tab.
   const std::vector<std::string> pictures{"Paint.Bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Exit.bmp"};
   v.oDlg1 = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, kFolderTitle, nullptr, nullptr, "oDlg1");
@@ -95,7 +97,7 @@ void StartUp(FolderView& v, const std::string& cAppPath) {
 
   std::vector<std::string> prompts;
   for (int k = 1; k <= project::kPageCount; ++k) prompts.push_back("Gradient &" + std::to_string(k));
-  v.oFld = ft::NewFolder(*v.oDlg1, kFolderPlace, v.cSysPath, pictures, prompts, v.oFont12.get());
+  v.oFld = ft::NewFolder(*v.oDlg1, kFolderPlace, v.cSysPath, pictures, v.oFont12.get(), prompts);
   for (int k = 1; k <= project::kPageCount; ++k) {
     v.show[k - 1] = ft::ShowButton(*v.oFld, k, *v.data, k == 1 ? "&Show \r\nfunction" : " &Show\r\nfunction");
   }

@@ -1,5 +1,7 @@
 #include "workbench/colour.h"
 
+#include "foldertest/snippets.h"
+
 namespace wb {
 
 int Brightness(int colour) {
@@ -8,9 +10,6 @@ int Brightness(int colour) {
   return static_cast<int>(sum);
 }
 
-std::string ColourText(int colour) {
-  return "nRGB( " + std::to_string(NRGBRED(colour)) + ", " + std::to_string(NRGBGREEN(colour)) + ", " +
-         std::to_string(NRGBBLUE(colour)) + " )";
-}
+std::string ColourText(int colour) { return ft::ColourText(colour); }
 
 }  // namespace wb

@@ -1,4 +1,5 @@
 // MAIN: start-up, the main window from template RGB and its own controls, and shut-down.
+#include "foldertest/foldertest.h"
 #include "platform/dbf/engine.h"
 #include "platform/runtime/program.h"
 #include "platform/toolkit/boxes.h"
@@ -16,18 +17,8 @@ namespace {
 
 constexpr int kCloseTries = 3;
 
-// LOAD_DBF names the project in the main window's caption.
-class WindowTitle : public project::TitleSink {
- public:
-  explicit WindowTitle(tk::TDialog& dlg) : dlg_(dlg) {}
-  void SetTitle(const std::string& title) override { dlg_.SetText(title); }
-
- private:
-  tk::TDialog& dlg_;
-};
-
 void LoadInto(Workbench& w, bool wrap) {
-  WindowTitle title(*w.oDlg);
+  ft::DialogTitle title(*w.oDlg);
   project::LOAD_DBF(w.db, w.s, title, wrap);
 }
 
@@ -55,7 +46,7 @@ void Button(Workbench& w, int id, const char* picture, const char* prompt, int c
 // The project dialog, then the main window shows what it left loaded. GET_ARRAY (the folder
 // test's page snippets) is wired here once the folder test stands.
 void EditProjects(Workbench& w) {
-  WindowTitle title(*w.oDlg);
+  ft::DialogTitle title(*w.oDlg);
   project_dialog::Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(), nullptr};
   project_dialog::GRAD_PROJ(p);
   w.oDlg->Update();
@@ -77,19 +68,17 @@ void Step(Workbench& w, int direction) {
   w.oDlg->Update();
 }
 
-// A refused lock has already told the user, and past the last record there is nothing to
-// store into; a value the table cannot hold, or a failed write, would otherwise pass unseen.
-void Save(Workbench& w) {
-  const project::SaveResult result = project::SAVE_DBF(w.db, w.s);
-  switch (result.status) {
-    case project::SaveStatus::kRefused:
-    case project::SaveStatus::kNotWritten:
-    case project::SaveStatus::kNoTable:
-      tk::MSGALERT("Files are not saved !!!\r\n" + result.message, "Attention !");
-      break;
-    default:
-      break;
-  }
+// The folder test steps through the projects and changes the designs: afterwards the window
+// names the project the table stands on and shows the working state, so that its save writes
+// into the project it shows.
+void FolderTest(Workbench& w) {
+  ft::DO_FOLDER(w.oDlg.get(), {.db = w.db,
+                               .s = w.s,
+                               .fonts = {w.oFont10.get(), w.oFont12.get(), w.oFont14.get(), w.oFont16.get()},
+                               .showRgb1 = WorkbenchTemplate("SHOWRGB1"),
+                               .showRgb2 = WorkbenchTemplate("SHOWRGB2")});
+  w.oDlg->SetText(std::string(project::kWorkbenchTitle) + "  => " + project::ProjectName(w.db));
+  w.oDlg->Update();
 }
 
 void OwnControls(Workbench& w) {
@@ -131,14 +120,13 @@ void OwnControls(Workbench& w) {
          [&w] { RGB_UPD1(w, w.s.nResBright); });
   Button(w, 985, "Paint.Bmp", " use &Dark RGB", kButtonRed, "use as\r\nnew color", "COLOR",
          [&w] { RGB_UPD1(w, w.s.nResDark); });
-  // The folder test and the project dialog open from here once they are built.
   Button(w, 500, "Select.Bmp", " &Gradient - selection", kButtonGrey, "Select gradient\r\nFoldertest",
-         "FOLDERTEST", [] {});
+         "FOLDERTEST", [&w] { FolderTest(w); });
   Button(w, 501, "Minus.Bmp", "", kButtonGrey, "SKIP\r\nprevious", "SKIP", [&w] { Step(w, -1); });
   Button(w, 502, "Plus.Bmp", "", kButtonGrey, "SKIP\r\nnext", "SKIP", [&w] { Step(w, 1); });
   Button(w, 505, "Select.Bmp", " &Project - edit", kButtonGrey, "Select\r\nfrom Project", "PROJECT",
          [&w] { EditProjects(w); });
-  Button(w, 60, "save.Bmp", "&Save ", kButtonRed, "Save\r\nSettings", "SAVE", [&w] { Save(w); });
+  Button(w, 60, "save.Bmp", "&Save ", kButtonRed, "Save\r\nSettings", "SAVE", [&w] { ft::SaveProject(w.db, w.s); });
   Button(w, 70, "Exit.Bmp", "&Exit ", kButtonRed, "Exit\r\nSettings", "EXIT", [&w] { w.oDlg->End(); });
 }
 

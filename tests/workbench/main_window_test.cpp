@@ -164,15 +164,6 @@ TEST_F(WorkbenchTest, SwatchesAndListsSetColourAndName) {
   EXPECT_EQ(hover[0].to, wb::kWhite);
 }
 
-TEST_F(WorkbenchTest, FolderTestButtonIsQuietForNow) {
-  Start();
-  const std::string title = w_.oDlg->cTitle();
-  Press(500);
-  EXPECT_TRUE(boxes().Shown().empty());
-  EXPECT_TRUE(w_.oDlg->lActive());
-  EXPECT_EQ(w_.oDlg->cTitle(), title);
-}
-
 TEST_F(WorkbenchTest, ProjectButtonOpensTheProjectDialogThenUpdatesTheWindow) {
   Start();
   state_.nValRGB = 1;  // changed, not saved
@@ -189,6 +180,28 @@ TEST_F(WorkbenchTest, ProjectButtonOpensTheProjectDialogThenUpdatesTheWindow) {
   EXPECT_EQ(state_.nValRGB, db_.FieldGet("NVALRGB").num().value());  // read again
   EXPECT_EQ(w_.oValRGB->cText(), std::to_string(state_.nValRGB));     // and shown
   EXPECT_EQ(w_.oDlg->cTitle(), std::string(project::kWorkbenchTitle) + "  => Test");
+}
+
+// The folder test steps to the next project; once it is closed the main window names that
+// project and shows its values, so that its save goes where it shows.
+TEST_F(WorkbenchTest, AfterTheFolderTestTheWindowShowsTheProjectTheTableStandsOn) {
+  Start({{"A", true}, {"B", false, {{"NVALRGB", dbf::Value(rt::Num(4242, 0))}}}});
+  std::string folder_title;
+  QTimer::singleShot(0, [&] {
+    auto* folder = dynamic_cast<tk::TDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(folder, nullptr);
+    folder_title = folder->cTitle();
+    // Our controls carry no meta-object of their own: the cast tells them apart.
+    for (QWidget* child : folder->findChildren<QWidget*>()) {
+      auto* button = dynamic_cast<tk::TBtnBmp*>(child);
+      if (button && button->cToolTip().cText == "SKIP\r\nnext") button->Click();
+    }
+    folder->End();
+  });
+  Press(500);
+  EXPECT_EQ(folder_title, std::string(project::kWorkbenchTitle) + " => A");
+  EXPECT_EQ(w_.oDlg->cTitle(), std::string(project::kWorkbenchTitle) + "  => B");
+  EXPECT_EQ(w_.oValRGB->cText(), "4242");
 }
 
 TEST_F(WorkbenchTest, ListClickOnAnotherRowRunsTheUpdateTwiceWithThatRow) {

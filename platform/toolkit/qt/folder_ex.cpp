@@ -44,10 +44,10 @@ TFolderEx::TFolderEx(TDialog& oWnd, const Placement& where, std::vector<std::str
       aGradOver{{0.25, Rgb(100, 149, 237), Rgb(100, 149, 237)}, {0.75, kWhite, Rgb(200, 200, 200)}},
       aGradUnsel{{0.5, kWhite, Rgb(240, 240, 240)}, {0.5, Rgb(240, 240, 240), Rgb(200, 200, 200)}},
       aGradDis(aGradSel),
+      bAction(std::move(bAction)),
       prompts_(std::move(aPrompts)),
       align_(std::move(aAlign)),
       round_(nRound),
-      action_(std::move(bAction)),
       tab_brush_(std::move(bClrTabs)) {
   setMouseTracking(true);
   lTransparent = true;
@@ -130,7 +130,7 @@ void TFolderEx::SetOption(int n) {
       break;
     }
   }
-  if (const auto action = action_) action(n, old, *this);
+  if (const auto action = bAction) action(n, old, *this);
   update();
 }
 

@@ -54,6 +54,8 @@ class TFolderEx : public TRasterControl {
   void Update();
 
   std::function<gdi::COLORREF(TFolderEx& oFld, int nTab)> bClrText;
+  // Runs after every page change.
+  ChangeBlock bAction;
   // The tab row's height in pixels; the pages move to stand below it.
   void SetFolderHeight(int nHeight);
   int nFolderHeight = 25;
@@ -86,7 +88,6 @@ class TFolderEx : public TRasterControl {
   std::vector<TPage*> pages_;
   std::vector<QShortcut*> mnemonics_;
   int round_;
-  ChangeBlock action_;
   TabBrushBlock tab_brush_;
   int option_ = 1;
   int over_ = 0;

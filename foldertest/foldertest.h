@@ -1,0 +1,158 @@
+#pragma once
+// The folder test: a five-page folder whose pages show the page designs as their backgrounds,
+// carry the demonstration controls and their snippets, and a window around it with the design
+// buttons, the project steps and save. The folder preview builds its own window from the same
+// pieces (the folder, the page builder, the backgrounds, the tab looks and the snippet windows)
+// with its own positions, captions and templates.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "foldertest/snippets.h"
+#include "platform/toolkit/qt/btn_bmp.h"
+#include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/folder_ex.h"
+#include "platform/toolkit/qt/font.h"
+#include "platform/toolkit/qt/say.h"
+#include "project/title_sink.h"
+#include "project/work_state.h"
+
+namespace dbf { class Engine; }
+
+namespace ft {
+
+constexpr int kWhite = 16777215;
+constexpr int kHover = 16761992;  // most buttons' face while the mouse is over them
+constexpr int kButtonGrey = 11513775;
+constexpr int kButtonRed = 6711039;
+constexpr int kTipBack = 14089979;
+
+struct Fonts {
+  const tk::TFont* oFont10 = nullptr;
+  const tk::TFont* oFont12 = nullptr;
+  const tk::TFont* oFont14 = nullptr;
+  const tk::TFont* oFont16 = nullptr;
+};
+
+// What the two programs' folders do differently.
+struct FolderLook {
+  tk::At snippet{157, 5, 320, 28};  // the page's snippet field, layout units
+  std::string cShowCaption;         // every snippet window's caption; empty: the mode's title
+  const tk::RcDialog* showRgb1 = nullptr;  // the snippet-window templates SHOWRGB1, SHOWRGB2
+  const tk::RcDialog* showRgb2 = nullptr;
+  tk::At showButton{156, 332, 50, 32};  // each page's show-function button, layout units
+  tk::Tooltip showTip{"Show function", "FUNCTION", 1, 0, kTipBack};
+};
+
+// What the pages read and write: the picture folder, the page designs and their snippets.
+struct FolderData {
+  std::string cSysPath;
+  project::PageDesigns& pages;
+  Snippets& snippets;
+  Fonts fonts;
+  FolderLook look;
+};
+
+// The demonstration controls' own values; they live as long as the window.
+struct PageValues {
+  std::array<bool, project::kPageCount> lCheck{true, true, true, true, true};
+  std::array<int, project::kPageCount> nRadio{1, 1, 1, 1, 1};
+  std::array<std::string, project::kPageCount> cCombo{"  Line 1", "  Line 1", "  Line 1", "  Line 1", "  Line 1"};
+};
+
+// A window's caption as LOAD_DBF sets it.
+class DialogTitle : public project::TitleSink {
+ public:
+  explicit DialogTitle(tk::TDialog& dlg) : dlg_(dlg) {}
+  void SetTitle(const std::string& title) override { dlg_.SetText(title); }
+
+ private:
+  tk::TDialog& dlg_;
+};
+
+// The 2007 button look: picture left of the prompt, black prompt (in the font, when given),
+// transparent, the two-step look of c with the hover colour h, and the balloon tooltip.
+void StyleButton(tk::TBtnBmp& button, const std::string& cSysPath, const std::string& picture,
+                 const std::string& prompt, const tk::TFont* font, int c, int h, const tk::Tooltip& tip);
+// The balloon every button gives: information icon, black text on 14089979.
+tk::Tooltip Balloon(const std::string& text, const std::string& title);
+
+// The five-page folder on oDlg: tab pictures from cSysPath, the prompts given (none: "Page &1" to "Page &5"),
+// corner radius 5, the tab looks of PAINTTAB, 30-pixel tab row, 2 pixels between tabs,
+// prompts in 128 and oFont12; a page change repaints the folder.
+tk::TFolderEx* NewFolder(tk::TDialog& oDlg, const tk::At& where, const std::string& cSysPath,
+                         const std::vector<std::string>& aPictures, const tk::TFont* oFont12,
+                         const std::vector<std::string>& aPrompts = {});
+
+// The tab look: the picture's alpha level (255 on the selected or hovered tab, 50 elsewhere)
+// and a new brush for the tab's face, which the folder deletes.
+gdi::HBRUSH PAINTTAB(tk::TFolderEx& oFld, int nTab);
+
+// Every page's background from its design; transparent controls take their page's brush.
+// Pages of mode 5 or more stay as they were; page 5 is updated at the end.
+void FLD_GRAD(tk::TFolderEx& oFld, const project::PageDesigns& pages);
+
+// Page k's demonstration controls and its snippet field; returns the page's label (oSay).
+tk::TSay* F_PAGE(tk::TFolderEx& oFld, int k, FolderData& data, PageValues& values);
+
+// Page k's show-function button with its prompt, which opens the page's snippet window.
+tk::TBtnBmp* ShowButton(tk::TFolderEx& oFld, int k, FolderData& data, const std::string& prompt);
+
+// The snippet window of page k, built but not shown; nothing for a mode other than 1 to 4.
+struct ShowRgbWindow {
+  std::string text;  // the window's own copy, which its field edits
+  std::unique_ptr<tk::TDialog> oDlg3;
+};
+std::unique_ptr<ShowRgbWindow> ShowRgbDialog(tk::TFolderEx& oFld, int k, const FolderData& data);
+// Shows it modally, centred, on tiled "Marble.bmp"; nothing for a mode other than 1 to 4.
+void SHOW_RGB(tk::TFolderEx& oFld, int k, const FolderData& data);
+
+// Copies the designer's settings into page k (1 to 5); its mode stays.
+void SET_GRAD(project::WorkState& s, int k);
+
+// SAVE_DBF, and an alert when a value does not fit or the write fails (a refused lock has
+// already been told).
+void SaveProject(dbf::Engine& db, const project::WorkState& s);
+
+struct FolderTestArgs {
+  dbf::Engine& db;
+  project::WorkState& s;
+  Fonts fonts;
+  const tk::RcDialog& showRgb1;
+  const tk::RcDialog& showRgb2;
+};
+
+// The folder test window with the controls tests reach.
+struct FolderTest {
+  explicit FolderTest(const FolderTestArgs& a)
+      : args(a), data{a.s.cSysPath, a.s.pages, a.s.cPageGradArr, a.fonts, {}} {}
+  FolderTestArgs args;
+  FolderData data;
+  PageValues values;
+  std::unique_ptr<tk::TDialog> oDlg;
+  tk::TFolderEx* oFld = nullptr;
+  std::array<tk::TBtnBmp*, project::kPageCount> show{};
+  // design[m - 1][k - 1]: mode m on page k.
+  std::array<std::array<tk::TBtnBmp*, project::kPageCount>, 4> design{};
+  tk::TBtnBmp* prev = nullptr;
+  tk::TBtnBmp* next = nullptr;
+  tk::TBtnBmp* save = nullptr;
+  tk::TBtnBmp* exit = nullptr;
+  tk::TSay* oSay = nullptr;
+};
+
+// Builds the window from the working state, before it runs.
+std::unique_ptr<FolderTest> BuildFolderTest(QWidget* oOwner, const FolderTestArgs& args);
+// Runs it centred (modal: until it closes); its init block tiles "Marble.bmp", lays the page
+// backgrounds and shows page 1.
+void RunFolderTest(FolderTest& f, bool lModal = true);
+// Both, for the main window's " &Gradient - selection".
+void DO_FOLDER(QWidget* oOwner, const FolderTestArgs& args);
+
+// A design button's click: page k takes mode m and the designer's settings, is shown, and
+// every background is rebuilt.
+void DesignClick(FolderTest& f, int m, int k);
+// Previous (-1) or next (1) project, wrapping round at both ends.
+void StepProject(FolderTest& f, int direction);
+
+}  // namespace ft

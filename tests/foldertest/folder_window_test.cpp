@@ -1,0 +1,280 @@
+// The folder test window driven headless: its title, the demonstration controls' beeps, the
+// design buttons, the project steps, the snippet fields and windows, and the tab looks.
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "platform/toolkit/boxes.h"
+#include "platform/toolkit/qt/check_box.h"
+#include "platform/toolkit/qt/combo_box.h"
+#include "platform/toolkit/qt/get.h"
+#include "platform/toolkit/qt/image.h"
+#include "platform/toolkit/qt/rad_menu.h"
+#include "tests/foldertest/folder_fixture.h"
+
+namespace {
+
+using ft_test::FolderTest;
+using ft_test::Row;
+
+const std::string kTitle = project::kWorkbenchTitle;
+
+int Beeps(const tk::ScriptedBoxes& boxes) {
+  int n = 0;
+  for (const tk::BoxRecord& r : boxes.Shown()) n += r.kind == tk::BoxKind::Beep;
+  return n;
+}
+
+TEST_F(FolderTest, OpensOnPageOneWithOneBlankBeforeTheArrowAndEachPagesSnippet) {
+  Open({{"First", true}});
+  EXPECT_EQ(f_->oDlg->cTitle(), kTitle + " => First");
+  EXPECT_EQ(f_->oFld->nOption(), 1);
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), ft::PageSnippet(state_.pages[k - 1], k).value_or(""));
+    EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), state_.cPageGradArr[k - 1]);
+  }
+  EXPECT_EQ(f_->oSay, On<tk::TSay>(5));
+}
+
+TEST_F(FolderTest, ControlsBeepOnlyWhenTheirValueChangesAndPagesKeepTheirOwnValues) {
+  Open();
+  FreshBoxes();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int beeps;
+  };
+  const Step steps[] = {
+      {"tick off", [&] { On<tk::TCheckBox>(1)->Click(); }, 1},
+      {"tick on", [&] { On<tk::TCheckBox>(1)->Click(); }, 1},
+      {"radio item already chosen", [&] { On<tk::TRadio>(1, 0)->Click(); }, 0},
+      {"another radio item", [&] { On<tk::TRadio>(1, 2)->Click(); }, 1},
+      {"combo item already chosen", [&] { On<tk::TComboBox>(1)->Select(1); }, 0},
+      {"another combo item", [&] { On<tk::TComboBox>(1)->Select(3); }, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    const int before = Beeps(boxes());
+    s.act();
+    EXPECT_EQ(Beeps(boxes()) - before, s.beeps);
+  }
+  EXPECT_EQ(f_->values.nRadio[0], 3);
+  EXPECT_EQ(f_->values.nRadio[1], 1);
+  EXPECT_EQ(f_->values.cCombo[0], "  Line 3");
+  EXPECT_EQ(f_->values.cCombo[1], "  Line 1");
+  EXPECT_TRUE(On<tk::TRadio>(2, 0)->lChecked());
+}
+
+TEST_F(FolderTest, DesignButtonsSelectTheirPageCopyTheDesignerAndLeaveTheSnippetField) {
+  Open();
+  int changes = 0;
+  const auto action = f_->oFld->bAction;
+  f_->oFld->bAction = [&](int n, int old, tk::TFolderEx& fld) { ++changes, action(n, old, fld); };
+  state_.nGradCol1 = 65280;
+  state_.nGradCol2 = 0;
+  state_.nGradPos = rt::Num(0, 0);
+  state_.lGrdDirect = false;
+
+  // Page 1 is shown: no page change, but the design is taken.
+  const std::string field1 = state_.cPageGradArr[0];
+  f_->design[1][0]->Click();  // " &f) 1. Grad."
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(state_.pages[0].nGrad, 2);
+  EXPECT_EQ(state_.pages[0].nGradC1, 65280);
+  EXPECT_EQ(On<tk::TMultiGet>(1)->cText(), field1);
+  const auto window = ft::ShowRgbDialog(*f_->oFld, 1, f_->data);
+  ASSERT_TRUE(window);
+  EXPECT_NE(window->text.find("ON INIT  WD_BACKGRD( oDlg, nRGB( 0, 255, 0 ), nRGB( 0, 0, 0 ), 0, .F. )"),
+            std::string::npos);
+
+  // Another page: selected, with the change block.
+  f_->design[0][3]->Click();  // " &d) 4. Color"
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(f_->oFld->nOption(), 4);
+  EXPECT_TRUE(Page(4).isVisible());
+  EXPECT_EQ(state_.pages[3].nGrad, 1);
+}
+
+TEST_F(FolderTest, DesignButtonsCarryTheirPromptsLooksAndTooltips) {
+  Open();
+  EXPECT_EQ(f_->design[0][0]->cCaption(), " &a )1. Color");
+  EXPECT_EQ(f_->design[0][1]->cCaption(), " &b) 2. Color");
+  EXPECT_EQ(f_->design[2][4]->cCaption(), " &o) 5. Circle");
+  EXPECT_EQ(f_->design[3][2]->cCaption(), " &r) 3. Diag.");
+  EXPECT_EQ(f_->design[0][2]->cToolTip().cText, "Define\r\n3. Color");
+  EXPECT_EQ(f_->design[3][4]->cToolTip().cText, "Define\r\n5. Gradient");
+  EXPECT_EQ(f_->design[3][4]->cToolTip().cTitle, "SELECT");
+  struct Look {
+    int row, idle, hover;
+  };
+  for (const Look& l : {Look{0, 3067734, 3145727}, Look{1, 11513775, 16761992}, Look{2, 16744448, 255},
+                        Look{3, 12615808, 65408}}) {
+    const render::Grad idle = f_->design[l.row][0]->bClrGrad(false);
+    const render::Grad over = f_->design[l.row][0]->bClrGrad(true);
+    EXPECT_EQ(idle[0].from, l.idle);
+    EXPECT_EQ(over[0].from, l.hover);
+    EXPECT_EQ(over[1].to, l.hover);
+  }
+  EXPECT_EQ(f_->design[2][0]->nTop(), 512);
+  EXPECT_EQ(f_->design[0][4]->nLeft(), 508);
+  EXPECT_EQ(f_->exit->cCaption(), " E&xit\r\n Folder");
+  EXPECT_EQ(f_->save->cCaption(), " S&ave ");
+  EXPECT_EQ(f_->show[2]->cCaption(), " &Show \r\n function");
+}
+
+TEST_F(FolderTest, StepsWrapRoundBothEndsWithTwoBlanksBeforeTheArrow) {
+  Open({{"A", true, {{"N1_GRAD", dbf::Value(rt::Num(1, 0))}, {"N1_GRADC1", dbf::Value(rt::Num(65280, 0))}}},
+        {"B"},
+        {"C", false, {{"N1_GRAD", dbf::Value(rt::Num(1, 0))}, {"N1_GRADC1", dbf::Value(rt::Num(4242, 0))}}}});
+  f_->oFld->SetOption(3);
+  struct Step {
+    tk::TBtnBmp* button;
+    const char* name;
+  };
+  const Step steps[] = {{f_->prev, "C"}, {f_->next, "A"}, {f_->next, "B"}, {f_->next, "C"}, {f_->next, "A"}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.button->Click();
+    EXPECT_EQ(f_->oDlg->cTitle(), kTitle + "  => " + s.name);
+    EXPECT_EQ(f_->oFld->nOption(), 1);
+  }
+  f_->prev->Click();  // C again: its snippet and background
+  EXPECT_EQ(On<tk::TMultiGet>(1)->cText(), "DEFINE BRUSH oBrush COLOR 4242");
+  Page(1).PaintNow();
+  EXPECT_EQ(gdi::ColorOf(gdi::GetBitmapPixels(Page(1).PaintBitmap()).Row(5)[5]), 4242u);
+}
+
+TEST_F(FolderTest, ASnippetFieldWritesWhatIsTypedAndAnUntouchedOneNothing) {
+  Open();
+  const std::string before = state_.cPageGradArr[1];
+  f_->oFld->Update();
+  EXPECT_EQ(state_.cPageGradArr[1], before);
+  auto* field = On<tk::TMultiGet>(1);
+  field->setFocus();
+  field->moveCursor(QTextCursor::End);
+  QTest::keyClick(field, Qt::Key_Return);
+  QTest::keyClicks(field, "// mine");
+  EXPECT_EQ(state_.cPageGradArr[0], before + "\r\n// mine");
+  EXPECT_EQ(state_.cPageGradArr[1], before);
+  EXPECT_EQ(field->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(field->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(FolderTest, TheShowButtonAndTheFieldStandAboveThePicture) {
+  Open();
+  tk::TPage& page = Page(1);
+  auto* logo = On<tk::TImage>(1);
+  const QPoint button = f_->show[0]->geometry().center();
+  ASSERT_TRUE(logo->geometry().contains(button));
+  EXPECT_EQ(page.childAt(button), f_->show[0]);
+  auto* field = On<tk::TMultiGet>(1);
+  const QPoint in_field(logo->x() + 5, field->y() + field->height() / 2);
+  ASSERT_TRUE(logo->geometry().contains(in_field));
+  QWidget* hit = page.childAt(in_field);
+  EXPECT_TRUE(hit == field || field->isAncestorOf(hit));
+}
+
+TEST_F(FolderTest, SnippetWindowsOpenInTheirTemplatesAndNotForAnUnknownMode) {
+  Open();
+  state_.pages[0].nGrad = 1;
+  auto small = ft::ShowRgbDialog(*f_->oFld, 1, f_->data);
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->oDlg3->cTitle(), "Color-function");
+  EXPECT_EQ(small->oDlg3->height(), tk::DialogClientRect(*ft_test::WorkbenchRc().Dialog("SHOWRGB2")).height);
+  auto* text = small->oDlg3->Control<tk::TMultiGet>(110);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->cText(), small->text);
+  EXPECT_EQ(small->oDlg3->Control<tk::TBtnBmp>(70)->cCaption(), "&Exit ");
+  // An edit there stays in the window's own copy.
+  text->setPlainText("edited");
+  EXPECT_EQ(small->text, "edited");
+  EXPECT_NE(state_.cPageGradArr[0], "edited");
+
+  state_.pages[0].nGrad = 5;
+  EXPECT_EQ(ft::ShowRgbDialog(*f_->oFld, 1, f_->data), nullptr);
+  // The button on such a page opens nothing: it returns at once.
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* modal = QApplication::activeModalWidget()) opened = true, modal->close();
+  });
+  f_->show[0]->Click();
+  QApplication::processEvents();
+  EXPECT_FALSE(opened);
+}
+
+TEST_F(FolderTest, ShowButtonOpensThePagesWindowModally) {
+  Open();
+  state_.pages[2].nGrad = 3;
+  std::string title;
+  QTimer::singleShot(0, [&] {
+    if (auto* modal = dynamic_cast<tk::TDialog*>(QApplication::activeModalWidget())) {
+      title = modal->cTitle();
+      modal->End();
+    }
+  });
+  f_->show[2]->Click();
+  EXPECT_EQ(title, "CIRCLE-Gradient-function");
+}
+
+// The tab looks: the prompt in 128 whatever the state, the picture at 255 on the selected and
+// the hovered tab and at 50 elsewhere, and the face from the band array of the tab's state.
+TEST_F(FolderTest, TabsShowTheirStatesLooksThePromptColourAndThePicturesAlpha) {
+  Open();
+  QApplication::setActiveWindow(f_->oDlg.get());
+  tk::TFolderEx& fld = *f_->oFld;
+  const tk::Rect t3 = fld.TabRect(3);
+  QTest::mouseMove(&fld, QPoint(t3.left + 3, 15));
+  ASSERT_EQ(fld.nOver(), 3);
+  fld.PaintNow();
+  const gdi::PixelView v = gdi::GetBitmapPixels(fld.PaintBitmap());
+  const auto rgb = [&](int tab, int y) {
+    const gdi::COLORREF c = gdi::ColorOf(v.Row(y)[fld.TabRect(tab).left + 2]);
+    return std::array<int, 3>{int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)};
+  };
+  // Selected, mouse elsewhere: gold to darker gold over the first quarter, then white.
+  EXPECT_EQ(rgb(1, 5)[2], 0);
+  EXPECT_GE(rgb(1, 6)[0], 205);
+  EXPECT_GE(rgb(1, 6)[1], 173);
+  EXPECT_EQ(rgb(1, 20), (std::array<int, 3>{255, 255, 255}));
+  // Not selected, under the mouse: cornflower blue over the first quarter.
+  EXPECT_EQ(rgb(3, 6), (std::array<int, 3>{100, 149, 237}));
+  // Not selected, mouse elsewhere: white to 240 grey, then down to 200.
+  EXPECT_GE(rgb(2, 6)[0], 240);
+  EXPECT_EQ(rgb(2, 6)[0], rgb(2, 6)[2]);
+  EXPECT_LT(rgb(2, 28)[0], 225);
+  EXPECT_GE(rgb(2, 28)[0], 200);
+  // Selected and under the mouse: 200 grey up to 240, then on to white.
+  QTest::mouseMove(&fld, QPoint(fld.TabRect(1).left + 3, 15));
+  fld.PaintNow();
+  EXPECT_GE(rgb(1, 6)[0], 200);
+  EXPECT_LE(rgb(1, 6)[0], 240);
+  EXPECT_EQ(rgb(1, 6)[0], rgb(1, 6)[1]);
+
+  QTest::mouseMove(&fld, QPoint(t3.left + 3, 15));
+  fld.PaintNow();
+  const std::array<int, 5> alpha{255, 50, 255, 50, 50};
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(fld.nAlphaLevel(n), alpha[n - 1]);
+    EXPECT_EQ(fld.bClrText(fld, n), 128u);
+    int prompt = 0;
+    const tk::Rect t = fld.TabRect(n);
+    for (int y = 0; y < 30; ++y)
+      for (int x = t.left; x < t.right; ++x) prompt += gdi::ColorOf(v.Row(y)[x]) == 128u;
+    EXPECT_GT(prompt, 5);
+  }
+  QTest::mouseMove(&fld, QPoint(t3.left + 3, 200));
+  EXPECT_EQ(fld.nOver(), 0);
+}
+
+TEST_F(FolderTest, ClosingWithoutSavingLeavesTheChangesInTheWorkingStateOnly) {
+  Open();
+  const std::string bytes = FileBytes();
+  f_->design[2][1]->Click();
+  f_->exit->Click();
+  EXPECT_FALSE(f_->oDlg->lActive());
+  EXPECT_EQ(state_.pages[1].nGrad, 3);
+  EXPECT_EQ(FileBytes(), bytes);
+}
+
+}  // namespace
