@@ -168,6 +168,34 @@ TEST_F(MainWindow, TheBottomRowsButtons) {
   EXPECT_FALSE(v_.oDlg1->isVisible());
 }
 
+// The pixels of a button face that differ from their row's colour at the left, where neither
+// picture nor prompt lies: the box around the picture when the prompt is empty.
+QRect PictureBox(tk::TBtnBmp& button) {
+  button.PaintNow();
+  const QImage face = button.PaintImage();
+  QRect box;
+  for (int y = 6; y < face.height() - 6; ++y)
+    for (int x = 0; x < face.width(); ++x)
+      if (face.pixel(x, y) != face.pixel(1, y)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST_F(MainWindow, ExitFoldersPictureStandsCentredAbovePrompt) {
+  Open({Solid("one", 100, true)});
+  tk::TBtnBmp& exit = *v_.oExit;
+  exit.SetPrompt("");
+  const QRect top = PictureBox(exit);
+  ASSERT_FALSE(top.isEmpty());
+  // Centred across, in the upper half, where the prompt leaves room below it.
+  EXPECT_NEAR(top.left() + top.right(), exit.width() - 1, 1);
+  EXPECT_LT(top.bottom(), exit.height() / 2);
+  exit.nLayout = tk::TBtnBmp::Layout::kLeft;
+  const QRect left = PictureBox(exit);
+  // Left of where the prompt goes, centred up and down.
+  EXPECT_LT(left.right(), exit.width() / 2);
+  EXPECT_NEAR(left.top() + left.bottom(), exit.height() - 1, 2);
+}
+
 TEST_F(MainWindow, EveryCodeWindowIsCapturedRGBTranslationOnThePreviewsTemplates) {
   Row row{"modes", true};
   for (int k = 1; k <= project::kPageCount; ++k) row.fields["N" + std::to_string(k) + "_GRAD"] = (k - 1) % 4 + 1;
