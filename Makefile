@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build test run folder bench clean
+.PHONY: all setup configure build test run folder bench fuzz clean
 
 all: build
 
@@ -27,5 +27,14 @@ folder: build
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done; true
 
+# The file readers' fuzz targets under AddressSanitizer and UBSan, each run FUZZ_SECONDS; a build
+# of their own with clang, apart from the normal one.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTINTARA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

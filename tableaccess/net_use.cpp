@@ -11,26 +11,38 @@ namespace {
 
 // Shown in the question's title when the system knows no login name.
 constexpr const char* kUnknownUser = "unknown";
+// Title of the alert for a table that no retry can open.
+constexpr const char* kCannotOpenTitle = "Attention !";
 
 std::string NetworkUser() {
   std::string user = rt::UserName();
   return user.empty() ? kUnknownUser : user;
 }
 
+[[noreturn]] void EndMissing(dbf::Engine& db, const std::string& cFile) {
+  tk::NMSGBOX("File -> " + cFile + " is missing !", "Attention !");
+  QUIT(db, "File -> " + cFile + " is missing !");
+}
+
 }  // namespace
 
 bool NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAliasName,
              int nTries, bool lShared) {
-  if (!rt::FILE(cFile)) {
-    tk::NMSGBOX("File -> " + cFile + " is missing !", "Attention !");
-    QUIT(db, "File -> " + cFile + " is missing !");
-  }
+  if (!rt::FILE(cFile)) EndMissing(db, cFile);
   const int per_set = nTries < 1 ? 1 : nTries;
   int left = per_set;
   for (;;) {
-    // Judged by the open's own result: a damaged file leaves the flag clear but opens nothing.
-    if (db.Use(cFile, cAliasName, lShared ? dbf::Share::kShared : dbf::Share::kExclusive))
-      return true;
+    const dbf::Result opened =
+        db.Use(cFile, cAliasName, lShared ? dbf::Share::kShared : dbf::Share::kExclusive);
+    if (opened) return true;
+    // Only another program holding the table is worth another try. A damaged file, one the
+    // user may not open or write, or one on a read-only file system never opens on a retry:
+    // the engine's words say which file and what is wrong, and the program ends.
+    if (opened.status() == dbf::Status::kNotFound) EndMissing(db, cFile);
+    if (opened.status() != dbf::Status::kHeldElsewhere) {
+      tk::MSGALERT(opened.message(), kCannotOpenTitle);
+      QUIT(db, opened.message());
+    }
     if (left == per_set) {
       // The first failure of each set asks at once.
       const std::string mode = lShared ? "SHARED" : "EXCLUSIVE";

@@ -41,7 +41,9 @@ void NET_WAIT(int nTriesPerSet, int nTriesLeft, int nSeconds);
 void SHOW_WAIT(int nTriesPerSet, int nTriesLeft, int nSeconds, tk::Meter& oMeter);
 
 // Opens cFile in a new work area under cAliasName, shared or exclusive; that work area is
-// current afterwards, also when the open failed. A missing file ends the program (ProgramEnd).
+// current afterwards, also when the open failed. Asks whether to try again only while another
+// program holds the file. A missing file ends the program (ProgramEnd), and so does one that
+// no retry can open (damaged, access denied, read-only), after an alert that says so.
 bool NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAliasName,
              int nTries, bool lShared);
 
@@ -50,8 +52,8 @@ bool NET_CLOSE(dbf::Engine& db, int nTries, int nWait = 0);
 
 // Packs cFile, open in the current work area: after the user agrees, closes it, opens it
 // exclusively, packs it and opens it shared again under its alias with its order. Whatever
-// step fails, the table is open shared again as after a pack; when even that open fails the
-// program ends (ProgramEnd).
+// step fails, the table is open again with its order (shared as after a pack, or as it was
+// when a close failed and left it open); when even that open fails the program ends.
 bool NET_PACK(dbf::Engine& db, const std::string& cFile, int nTries);
 // Packs the table of the current work area, which must be open exclusively; the engine's
 // result, so that a refused pack is never reported as done.

@@ -43,11 +43,12 @@ void Button(Workbench& w, int id, const char* picture, const char* prompt, int c
   StyleButton(w, *button, picture, prompt, c, {tip, title, 1, 0, kTipBack});
 }
 
-// The project dialog, then the main window shows what it left loaded. GET_ARRAY (the folder
-// test's page snippets) is wired here once the folder test stands.
+// The project dialog, then the main window shows what it left loaded. " &Select    " rebuilds
+// the folder test's page snippets of the project it loads.
 void EditProjects(Workbench& w) {
   ft::DialogTitle title(*w.oDlg);
-  project_dialog::Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(), nullptr};
+  project_dialog::Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(),
+                            [&w] { ft::GET_ARRAY(w.s.pages, w.s.cPageGradArr); }};
   project_dialog::GRAD_PROJ(p);
   w.oDlg->Update();
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbf/cdx.h"
 #include "platform/dbf/engine.h"
 
 namespace {
@@ -185,11 +186,14 @@ void ReadTableBytes(const std::string& path) {
 }
 
 // Each iteration opens the table shared (its index checked key by key against the records)
-// and closes it, then reads the table's bytes; x_read is the first time over the second.
+// and closes it, reads the table's bytes, and reads and parses the index as every open does.
+// x_read is the open's time over the reading's; check_x_read leaves the index's own reading
+// out, which is what the key check adds to an open.
 void BM_OpenCheckBesideReadingTheBytes(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   std::string path = tables().Table(state.range(0));
-  double open_seconds = 0, read_seconds = 0;
+  std::string index = path.substr(0, path.size() - 4) + ".CDX";
+  double open_seconds = 0, read_seconds = 0, index_seconds = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
     {
@@ -200,13 +204,19 @@ void BM_OpenCheckBesideReadingTheBytes(benchmark::State& state) {
     auto t1 = Clock::now();
     ReadTableBytes(path);
     auto t2 = Clock::now();
+    dbf::IndexImage image;
+    if (!dbf::ParseIndex(ReadFile(index), &image)) state.SkipWithError("index unreadable");
+    auto t3 = Clock::now();
     open_seconds += std::chrono::duration<double>(t1 - t0).count();
     read_seconds += std::chrono::duration<double>(t2 - t1).count();
+    index_seconds += std::chrono::duration<double>(t3 - t2).count();
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
   double n = double(state.iterations());
   state.counters["read_ms"] = read_seconds / n * 1e3;
   state.counters["x_read"] = read_seconds > 0 ? open_seconds / read_seconds : 0;
+  state.counters["check_x_read"] =
+      read_seconds > 0 ? (open_seconds - index_seconds) / read_seconds : 0;
 }
 
 BENCHMARK(BM_IndexRebuild)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

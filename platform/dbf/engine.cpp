@@ -75,18 +75,18 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
   a.shared = share == Share::kShared;
   a.read_only = access == Access::kReadOnly;
   int fd = open(a.path.c_str(), (a.read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {Status::kNotFound, a.path + " does not exist"};
-    if (errno == EACCES || errno == EPERM) {
-      neterr_ = true;
-      return {Status::kHeldElsewhere, a.path + ": access denied"};
-    }
-    return IoError("opening " + a.path);
-  }
-  if (!TryLock(fd, kShareModeByte, 1, a.shared ? LockKind::kShared : LockKind::kExclusive)) {
+  // A refusal of the file itself (permissions, a read-only file system) is no other program's
+  // doing: only a conflicting lock is, and only that sets NETERR.
+  if (fd < 0) return OpenError(a.path, errno);
+  LockAttempt share_lock =
+      TryLockOnce(fd, kShareModeByte, 1, a.shared ? LockKind::kShared : LockKind::kExclusive);
+  if (share_lock != LockAttempt::kGranted) {
+    Result r = share_lock == LockAttempt::kConflict
+                   ? Result(Status::kHeldElsewhere, a.path + " is held by another program")
+                   : IoError("locking " + a.path);
     ::close(fd);
-    neterr_ = true;
-    return {Status::kHeldElsewhere, a.path + " is held by another program"};
+    neterr_ = share_lock == LockAttempt::kConflict;
+    return r;
   }
   uint64_t size = FileSize(fd);
   std::string head(size_t(std::min<uint64_t>(size, 0x10000)), '\0');
@@ -97,7 +97,7 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
   // Measured again after the read: an append elsewhere grows the file before its header.
   if (Result r = ParseHeader(head, FileSize(fd), &a.header); !r) {
     ::close(fd);
-    return {r.status(), a.path + ": " + r.message()};
+    return Damaged(a.path, r.message());
   }
   a.fd = fd;
   a.alias = std::string(alias);
@@ -109,6 +109,7 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
     if (!result) {
       a.CloseFiles();
       a = WorkArea();
+      if (result.status() == Status::kDamaged) return result;
       return {result.status(), std::string(spelled) + ": " + result.message()};
     }
   } else if (opened.status() != Status::kNotFound) {
@@ -169,8 +170,10 @@ Result Engine::RLock() {
   if (a.eof) return Result::Ok();
   uint32_t recno = a.rec.recno_;
   int64_t at = RecordLockOffset(a.layout, recno, a.hl(), a.rl());
-  if (!TryLock(a.fd, at, 1, LockKind::kExclusive))
-    return {Status::kHeldElsewhere, "record " + std::to_string(recno) + " is locked elsewhere"};
+  if (LockAttempt l = TryLockOnce(a.fd, at, 1, LockKind::kExclusive); l != LockAttempt::kGranted)
+    return l == LockAttempt::kConflict
+               ? Result(Status::kHeldElsewhere, "record " + std::to_string(recno) + " is locked elsewhere")
+               : IoError("locking record " + std::to_string(recno));
   a.locks.push_back({recno, at});
   if (a.ReadRecord(recno, &a.scratch.bytes_)) a.SetRecord(recno, a.scratch.bytes_);
   return Result::Ok();

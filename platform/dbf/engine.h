@@ -43,9 +43,13 @@ class Engine {
   // DBUSEAREA in a new work area, which becomes current even when the open fails (it then
   // stays empty). The structural index (same name, extension .cdx) opens with the table when
   // the file exists; one that is damaged or does not match the table is rebuilt, and the
-  // result is then kIndexRebuilt (ok() is true). Clears NETERR first; sets it when another
-  // program holds the file (kHeldElsewhere). kNotFound for a missing file, kDamaged for a
-  // table whose header does not add up. A read-only open is always shared.
+  // result is then kIndexRebuilt (ok() is true); so is one whose keys differ from the keys its
+  // records make. Clears NETERR first; sets it only when another program holds the file
+  // (kHeldElsewhere). kNotFound for a missing file, kDamaged for a table whose header does not
+  // add up, kReadOnly for a table or index that can only be read, kAccessDenied for one the
+  // system will not open at all; their messages name the file. A read-only open is shared.
+  // Both modes count the whole records the file holds, also those the header does not count
+  // yet (an append cut off before its header); an exclusive write brings the header up to date.
   Result Use(std::string_view path, std::string_view alias, Share share,
              Access access = Access::kReadWrite);
   // DBCLOSEAREA: writes the pending record, releases the locks, frees the work area. When the

@@ -1,5 +1,6 @@
 #include "platform/dbf/file_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,36 @@ namespace dbf {
 
 Result IoError(const std::string& what) {
   return {Status::kIoError, what + ": " + std::strerror(errno)};
+}
+
+Result Damaged(const std::string& path, const std::string& reason) {
+  return {Status::kDamaged, path + kDamagedText + reason};
+}
+
+Status OpenFailure(int error, bool readable) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR: return Status::kNotFound;
+    case EROFS: return Status::kReadOnly;
+    case EACCES:
+    case EPERM: return readable ? Status::kReadOnly : Status::kAccessDenied;
+    default: return Status::kIoError;
+  }
+}
+
+Result OpenError(const std::string& path, int error) {
+  bool readable = false;
+  if (error == EACCES || error == EPERM || error == EROFS) {
+    int probe = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    readable = probe >= 0;
+    if (readable) close(probe);
+  }
+  switch (OpenFailure(error, readable)) {
+    case Status::kNotFound: return {Status::kNotFound, path + kMissingText};
+    case Status::kReadOnly: return {Status::kReadOnly, path + kReadOnlyText};
+    case Status::kAccessDenied: return {Status::kAccessDenied, path + kAccessDeniedText};
+    default: errno = error; return IoError("opening " + path);
+  }
 }
 
 bool ReadAll(int fd, char* out, size_t length, uint64_t at) {

@@ -23,8 +23,18 @@ int Apply(int fd, int command, short type, int64_t offset, int64_t length) {
 
 }  // namespace
 
+LockAttempt LockFailure(int error) {
+  return error == EACCES || error == EAGAIN ? LockAttempt::kConflict : LockAttempt::kFailed;
+}
+
+LockAttempt TryLockOnce(int fd, int64_t offset, int64_t length, LockKind kind) {
+  if (Apply(fd, F_OFD_SETLK, kind == LockKind::kShared ? F_RDLCK : F_WRLCK, offset, length) == 0)
+    return LockAttempt::kGranted;
+  return LockFailure(errno);
+}
+
 bool TryLock(int fd, int64_t offset, int64_t length, LockKind kind) {
-  return Apply(fd, F_OFD_SETLK, kind == LockKind::kShared ? F_RDLCK : F_WRLCK, offset, length) == 0;
+  return TryLockOnce(fd, offset, length, kind) == LockAttempt::kGranted;
 }
 
 bool WaitLock(int fd, int64_t offset, int64_t length, LockKind kind) {

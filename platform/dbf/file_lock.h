@@ -8,7 +8,15 @@ namespace dbf {
 
 enum class LockKind { kShared, kExclusive };
 
-// One attempt; false when another description holds a conflicting lock.
+enum class LockAttempt { kGranted, kConflict, kFailed };
+
+// One attempt: kConflict when another description holds a conflicting lock, kFailed when the
+// system cannot lock at all (errno tells why).
+LockAttempt TryLockOnce(int fd, int64_t offset, int64_t length, LockKind kind);
+// What a refused attempt's errno means: a conflict reports EACCES or EAGAIN, which for a
+// lock says "held by another", never "permission denied".
+LockAttempt LockFailure(int error);
+// One attempt; true when granted.
 bool TryLock(int fd, int64_t offset, int64_t length, LockKind kind);
 // Waits without limit; false only when the system refuses the lock altogether.
 bool WaitLock(int fd, int64_t offset, int64_t length, LockKind kind);

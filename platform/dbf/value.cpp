@@ -17,6 +17,7 @@ const char* StatusName(Status status) {
     case Status::kNotLocked: return "not locked";
     case Status::kNotExclusive: return "not exclusive";
     case Status::kReadOnly: return "read only";
+    case Status::kAccessDenied: return "access denied";
     case Status::kBadArgument: return "bad argument";
     case Status::kUnsupported: return "unsupported";
     case Status::kDamaged: return "damaged";

@@ -69,7 +69,8 @@ enum class Status {
   kTooWide,          // the value's text does not fit the field
   kNotLocked,        // a shared table's record changed without its lock
   kNotExclusive,     // the operation needs the table opened exclusively
-  kReadOnly,
+  kReadOnly,         // the table is open read only, or its file or file system takes no writes
+  kAccessDenied,     // the system refuses to open the file at all
   kBadArgument,
   kUnsupported,      // a key expression or field type the engine cannot compute
   kDamaged,          // the table or index file is not what its header says

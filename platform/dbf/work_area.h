@@ -244,8 +244,8 @@ struct WorkArea {
     return Result::Ok();
   }
 
-  // Calls visit(recno, bytes) for records 1 to `count`, read from the file in large pieces;
-  // stops early when visit returns false. False when the file could not be read.
+  // Calls visit(recno, bytes) for records 1 to `count`, read from the file in large pieces.
+  // False when the file could not be read.
   template <class Visit>
   bool ForEachRecord(uint32_t count, Visit visit) {
     constexpr uint32_t kChunk = 4096;
@@ -256,7 +256,7 @@ struct WorkArea {
       if (!ReadAll(fd, buf.data(), buf.size(), uint64_t(hl()) + uint64_t(first - 1) * rl()))
         return false;
       for (uint32_t i = 0; i < n; ++i)
-        if (!visit(first + i, std::string_view(buf).substr(size_t(i) * rl(), rl()))) return true;
+        visit(first + i, std::string_view(buf).substr(size_t(i) * rl(), rl()));
     }
     return true;
   }
@@ -268,7 +268,6 @@ struct WorkArea {
     keys.Reserve(count);
     (void)ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
       keys.PushBack(k.Key(bytes), recno);
-      return true;
     });
     keys.Sort();
     return keys;
@@ -392,7 +391,6 @@ struct WorkArea {
             c.key->KeyInto(bytes, key.data());
             c.table_sum += EntryHash(key, recno);
           }
-          return true;
         }))
       return IoError("reading " + path);
     *match = std::all_of(checks.begin(), checks.end(),
@@ -422,7 +420,7 @@ struct WorkArea {
       }
     }
     if (!stale) return Result::Ok();
-    if (read_only) return {Status::kDamaged, "index does not match the table"};
+    if (read_only) return Damaged(index->path, "its keys do not match the table");
     Result r = ModifyIndex(false, [this](IndexImage&) {
       RebuildAllTags();
       return Result::Ok();
@@ -554,7 +552,7 @@ struct WorkArea {
     int ifd = open(path.c_str(), flags, 0666);
     if (ifd < 0) {
       if (errno == ENOENT && !create) return {Status::kNotFound};
-      return IoError("opening " + path);
+      return OpenError(path, errno);
     }
     index.emplace();
     index->fd = ifd;

@@ -3,6 +3,7 @@
 // and never a read outside it.
 #include <bit>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <new>
 
@@ -16,7 +17,6 @@ namespace {
 constexpr uint64_t kFileHeaderSize = 14;
 constexpr uint32_t kCoreHeaderSize = 12;   // the oldest header: 16-bit sizes, 3-byte palette
 constexpr uint32_t kInfoHeaderSize = 40;
-constexpr uint32_t kV3HeaderSize = 52;     // colour masks inside the header
 constexpr uint32_t kV3AlphaHeaderSize = 56;
 constexpr uint32_t kCompressionJpeg = 4, kCompressionPng = 5;
 // No picture in range needs more than 4 bytes a pixel (a row of one 32-bit pixel, or one RLE
@@ -283,6 +283,9 @@ BmpResult ReadBmp(std::span<const uint8_t> file) {
 }
 
 BmpResult LoadBmpFile(const std::string& path) {
+  std::error_code ec;
+  // A folder opens as a stream but has no length to read.
+  if (std::filesystem::is_directory(path, ec)) return {0, BmpError::CannotOpen};
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {0, BmpError::CannotOpen};
   const std::streamoff size = in.tellg();

@@ -118,6 +118,8 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
   // A new name moves its row in name order: the rows are read again, not only the current one.
   value.bOnChange = [gp] { gp->data.oData->Refresh(); };
   oStru->bChange = [gp] { gp->nStruRow = gp->oStru->KeyNo(); };
+  // The current cell stands in the one editable column, so typing edits the value at once.
+  oStru->SetColSel(5);
 }
 
 void New(Program& p, GradProj& g) {
@@ -147,7 +149,9 @@ void Delete(Program& p, GradProj& g) {
   db.Select("SET");
   g.data.oData->Refresh();
   g.oStru->Refresh();
-  g.data.Follow();
+  // A pack renumbers the records and a reopened table stands elsewhere: the record the table
+  // stands on is loaded whatever its number.
+  if (g.data.oData->bChange) g.data.oData->bChange();
 }
 
 void Select(Program& p, GradProj& g) {

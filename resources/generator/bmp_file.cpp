@@ -21,13 +21,11 @@ void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back((v >> (8 * i)) & 0xFF);
 }
 
-}  // namespace
-
-bool WriteBmp(const QImage& image, const QString& path, bool lAlpha) {
-  const QImage rgb = image.convertToFormat(lAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+// The headers and rows of an uncompressed BMP of 3 or 4 bytes a pixel.
+bool WriteBmp(const QImage& image, const QString& path, int bytes) {
+  const QImage rgb = image.convertToFormat(bytes == 4 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   const int w = rgb.width();
   const int h = rgb.height();
-  const int bytes = lAlpha ? 4 : 3;
   const int stride = (w * bytes + 3) & ~3;  // each row padded to four bytes
   const std::uint32_t pixelBytes = static_cast<std::uint32_t>(stride) * h;
   const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
@@ -56,7 +54,7 @@ bool WriteBmp(const QImage& image, const QString& path, bool lAlpha) {
       out.push_back(qBlue(row[x]));
       out.push_back(qGreen(row[x]));
       out.push_back(qRed(row[x]));
-      if (lAlpha) out.push_back(qAlpha(row[x]));
+      if (bytes == 4) out.push_back(qAlpha(row[x]));
     }
     for (int pad = w * bytes; pad < stride; ++pad) out.push_back(0);
   }
@@ -67,5 +65,10 @@ bool WriteBmp(const QImage& image, const QString& path, bool lAlpha) {
                                   static_cast<qint64>(out.size()));
   return written == static_cast<qint64>(out.size()) && file.flush();
 }
+
+}  // namespace
+
+bool WriteBmp24(const QImage& image, const QString& path) { return WriteBmp(image, path, 3); }
+bool WriteBmp32(const QImage& image, const QString& path) { return WriteBmp(image, path, 4); }
 
 }  // namespace pictures

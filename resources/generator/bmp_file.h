@@ -1,13 +1,15 @@
 #pragma once
-// Writes pictures as the programs read them: uncompressed BMP, rows from the bottom; 24 bits,
-// or 32 with the alpha channel in the fourth byte (colours premultiplied, as AlphaBlend takes
-// them, so a fully transparent pixel is all zero).
+// Writes pictures as the programs read them: uncompressed 24-bit BMP, or 32-bit with alpha,
+// rows from the bottom.
 #include <QImage>
 #include <QString>
 
 namespace pictures {
 
 // False when the file cannot be written whole.
-bool WriteBmp(const QImage& image, const QString& path, bool lAlpha = false);
+bool WriteBmp24(const QImage& image, const QString& path);
+// 32-bit BMP whose fourth byte is the alpha channel, colours premultiplied by it (as an
+// alpha blend of the picture takes them), rows from the bottom.
+bool WriteBmp32(const QImage& image, const QString& path);
 
 }  // namespace pictures

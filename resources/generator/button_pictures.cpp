@@ -181,7 +181,9 @@ QImage OnKey(const QImage& drawing) {
 
 }  // namespace
 
-QImage ButtonPicture(Glyph glyph, int size) {
+QImage ButtonPicture(Glyph glyph, int size) { return OnKey(AlphaPicture(glyph, size)); }
+
+QImage AlphaPicture(Glyph glyph, int size) {
   QImage drawing(size, size, QImage::Format_ARGB32);
   drawing.fill(Qt::transparent);
   {
@@ -201,7 +203,7 @@ QImage ButtonPicture(Glyph glyph, int size) {
       case Glyph::CheckOff: DrawCheck(p, false); break;
     }
   }
-  return OnKey(drawing);
+  return drawing;
 }
 
 }  // namespace pictures

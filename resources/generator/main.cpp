@@ -28,7 +28,7 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 256};
 struct Picture {
   const char* file;  // spelled as the programs spell it
   QImage (*draw)();
-  bool alpha = false;  // written with its alpha channel (32 bits)
+  bool alpha = false;  // 32 bits with an alpha channel, so a tab or a grid can draw it faint
 };
 
 template <Glyph g, int size>
@@ -36,23 +36,16 @@ QImage Glyphed() {
   return pictures::ButtonPicture(g, size);
 }
 
-// The tab picture: the glyph on a transparent ground, so tabs can show it at an alpha level.
-QImage TabPicture() {
-  QImage image = pictures::ButtonPicture(Glyph::Paint, kButtonPicture).convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if (row[x] == pictures::kPictureKey) row[x] = 0;
-    }
-  }
-  return image;
+template <Glyph g, int size>
+QImage AlphaGlyphed() {
+  return pictures::AlphaPicture(g, size);
 }
 
 const Picture kPictures[] = {
     {"Colors.bmp", [] { return pictures::ColourChart(kChartWidth, kChartHeight); }},
     {"Marble.bmp", [] { return pictures::Marble(256, 256); }},
     {"Brick.bmp", [] { return pictures::Brick(256, 128); }},
-    {"Paint.Bmp", TabPicture, true},
+    {"Paint.Bmp", AlphaGlyphed<Glyph::Paint, kButtonPicture>, true},
     {"Select.Bmp", Glyphed<Glyph::Select, kButtonPicture>},
     {"Minus.Bmp", Glyphed<Glyph::Minus, kButtonPicture>},
     {"Plus.Bmp", Glyphed<Glyph::Plus, kButtonPicture>},
@@ -60,8 +53,8 @@ const Picture kPictures[] = {
     {"Exit.Bmp", Glyphed<Glyph::Exit, kButtonPicture>},
     {"Alert.Bmp", Glyphed<Glyph::Alert, kListPicture>},
     {"Info.bmp", Glyphed<Glyph::Info, kListPicture>},
-    {"Checkon.bmp", Glyphed<Glyph::CheckOn, kListPicture>},
-    {"Checkoff.bmp", Glyphed<Glyph::CheckOff, kListPicture>},
+    {"Checkon.bmp", AlphaGlyphed<Glyph::CheckOn, kListPicture>, true},
+    {"Checkoff.bmp", AlphaGlyphed<Glyph::CheckOff, kListPicture>, true},
     // Fits the 400 x 400 picture control of the folder pages at its own size.
     {"Logo.bmp", [] { return pictures::Logo(300, 200); }},
 };
@@ -113,7 +106,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const Picture& picture : kPictures) {
-    if (!pictures::WriteBmp(picture.draw(), system.filePath(picture.file), picture.alpha)) {
+    const QString path = system.filePath(picture.file);
+    const bool written = picture.alpha ? pictures::WriteBmp32(picture.draw(), path)
+                                       : pictures::WriteBmp24(picture.draw(), path);
+    if (!written) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(system.filePath(picture.file)));
       return 1;
     }

@@ -19,6 +19,8 @@ QImage Brick(int width, int height);
 enum class Glyph { Paint, Select, Minus, Plus, Save, Exit, Alert, Info, CheckOn, CheckOff };
 // A small picture on kPictureKey.
 QImage ButtonPicture(Glyph glyph, int size);
+// The same drawing on a transparent ground, for pictures drawn with their alpha channel.
+QImage AlphaPicture(Glyph glyph, int size);
 
 // The program's logo, and its icon at one size (with alpha).
 QImage Logo(int width, int height);

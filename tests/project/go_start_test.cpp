@@ -115,6 +115,18 @@ TEST_F(GoStart, AnIndexCopiedFromAnotherTableIsRebuiltAndSavesGoThrough) {
   EXPECT_TRUE(boxes().Shown().empty());
 }
 
+TEST_F(GoStart, ADamagedTableIsToldAsSuchAndEndsTheProgramWithoutAQuestion) {
+  MakeTable({{"one", true}});
+  std::filesystem::resize_file(file_, 100);  // cut inside the field descriptors
+  const std::string bytes = FileBytes();
+  EXPECT_THROW(project::GO_START(db_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(Describe(boxes().Shown()),
+            std::vector<std::string>{"alert " + file_ +
+                                     " is damaged: header length does not fit the file | Attention !"});
+  EXPECT_FALSE(db_.Select("SET"));
+  EXPECT_EQ(FileBytes(), bytes);
+}
+
 TEST_F(GoStart, OpenGivenUpEndsTheProgramWithEveryTableClosed) {
   MakeTable({{"one", true}});
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kExclusive).ok());

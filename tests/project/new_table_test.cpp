@@ -131,6 +131,17 @@ TEST_F(NewTable, FirstRecordAndTheTableLeftOpen) {
             std::vector<std::string>{"info New DBF created ! ( 66 Fields ) | New Structure"});
 }
 
+TEST_F(NewTable, NotCreatedSaysSoAndTheProgramEnds) {
+  app_ = (dir_ / "gone").string() + "/";  // a folder that does not exist
+  EXPECT_THROW(project::NEW_DBF(db_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(Describe(boxes().Shown()),
+            (std::vector<std::string>{
+                "alert New Project-File not created ! | Project-File",
+                "nmsg File -> " + app_ + "PROJECT.DBF is missing ! | Attention !"}));
+  EXPECT_FALSE(db_.Select("SET"));
+  EXPECT_FALSE(std::filesystem::exists(app_ + "PROJECT.DBF"));
+}
+
 TEST_F(NewTable, ReplacesAnOldTableButKeepsItsIndexFile) {
   MakeTable({{"old one"}, {"old two"}});
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kExclusive).ok());

@@ -22,7 +22,7 @@ struct Bmp {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;  // 0xRRGGBB, rows from the top
-  std::vector<std::uint8_t> alpha;    // 32-bit pictures only: the fourth byte of each pixel
+  std::vector<std::uint8_t> alpha;    // 32-bit pictures: the fourth byte of each pixel
   std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
@@ -35,7 +35,7 @@ std::uint16_t U16(const std::vector<unsigned char>& b, size_t at) {
 }
 
 // Our own reading of the header: any doubt is a failure with the reason.
-std::optional<Bmp> ReadBmp(const std::filesystem::path& path, std::string& why) {
+std::optional<Bmp> ReadBmp(const std::filesystem::path& path, int bits, std::string& why) {
   std::ifstream in(path, std::ios::binary);
   const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
   if (b.size() < 54) return why = "shorter than its headers", std::nullopt;
@@ -46,31 +46,36 @@ std::optional<Bmp> ReadBmp(const std::filesystem::path& path, std::string& why) 
   const auto w = static_cast<std::int32_t>(U32(b, 18));
   const auto h = static_cast<std::int32_t>(U32(b, 22));
   if (w <= 0 || h <= 0) return why = "not a bottom-up picture with a size", std::nullopt;
-  const int bits = U16(b, 28);
-  if (U16(b, 26) != 1 || (bits != 24 && bits != 32)) return why = "not 24 or 32 bits in one plane", std::nullopt;
+  if (U16(b, 26) != 1 || U16(b, 28) != bits)
+    return why = "not " + std::to_string(bits) + " bits in one plane", std::nullopt;
   if (U32(b, 30) != 0) return why = "compressed", std::nullopt;
-  const size_t bytes = bits / 8;
+  const size_t bytes = static_cast<size_t>(bits) / 8;
   const size_t stride = (static_cast<size_t>(w) * bytes + 3) & ~size_t{3};
   if (U32(b, 34) != stride * h) return why = "image size field is wrong", std::nullopt;
   if (offset != 54 || offset + stride * h != b.size())
     return why = "pixel data does not end the file", std::nullopt;
   Bmp bmp{w, h, {}, {}};
   bmp.pixels.resize(static_cast<size_t>(w) * h);
-  if (bytes == 4) bmp.alpha.resize(bmp.pixels.size());
   for (int y = 0; y < h; ++y) {
     const size_t row = offset + (h - 1 - y) * stride;
     for (int x = 0; x < w; ++x) {
       const size_t p = row + bytes * x;
       bmp.pixels[static_cast<size_t>(y) * w + x] = (b[p + 2] << 16) | (b[p + 1] << 8) | b[p];
-      if (bytes == 4) bmp.alpha[static_cast<size_t>(y) * w + x] = b[p + 3];
+      if (bytes == 4) bmp.alpha.push_back(b[p + 3]);
     }
   }
   return bmp;
 }
 
+// The tab picture and the check pictures carry an alpha channel, so that tabs and grids can
+// draw them faint.
+bool HasAlpha(const std::string& name) {
+  return name == "Paint.Bmp" || name == "Checkon.bmp" || name == "Checkoff.bmp";
+}
+
 Bmp Load(const char* name) {
   std::string why;
-  auto bmp = ReadBmp(kSystem / name, why);
+  auto bmp = ReadBmp(kSystem / name, HasAlpha(name) ? 32 : 24, why);
   if (!bmp) ADD_FAILURE() << name << ": " << why;
   return bmp.value_or(Bmp{});
 }
@@ -122,7 +127,7 @@ TEST(SystemPictures, EveryPictureIsAnUncompressedBmpUnderItsOwnName) {
 
 TEST(SystemPictures, ButtonPicturesStandOnTheKeyColour) {
   for (const char* name : {"Select.Bmp", "Minus.Bmp", "Plus.Bmp", "save.Bmp",
-                           "Exit.Bmp", "Alert.Bmp", "Info.bmp", "Checkon.bmp", "Checkoff.bmp"}) {
+                           "Exit.Bmp", "Alert.Bmp", "Info.bmp"}) {
     const Bmp bmp = Load(name);
     if (bmp.pixels.empty()) continue;
     const std::uint32_t key = bmp.At(0, 0);
@@ -131,25 +136,24 @@ TEST(SystemPictures, ButtonPicturesStandOnTheKeyColour) {
     for (std::uint32_t p : bmp.pixels) drawn += p != key;
     EXPECT_GT(drawn, bmp.pixels.size() / 3) << name << " is mostly background";
   }
-  // The two check pictures must tell themselves apart.
-  EXPECT_NE(Load("Checkon.bmp").pixels, Load("Checkoff.bmp").pixels);
 }
 
-// The tab picture carries an alpha channel, so tabs can show it faded: a transparent ground
-// (all four bytes zero, as premultiplied alpha has it), an opaque glyph. The others have none.
-TEST(SystemPictures, OnlyTheTabPictureHasAnAlphaChannel) {
-  const Bmp paint = Load("Paint.Bmp");
-  ASSERT_EQ(paint.alpha.size(), paint.pixels.size());
-  ASSERT_FALSE(paint.pixels.empty());
-  EXPECT_EQ(paint.alpha[0], 0);
-  EXPECT_EQ(paint.pixels[0], 0u);
-  size_t opaque = 0;
-  for (std::size_t n = 0; n < paint.alpha.size(); ++n) {
-    opaque += paint.alpha[n] == 255;
-    EXPECT_LE((paint.pixels[n] >> 16) & 255, paint.alpha[n]) << "not premultiplied at " << n;
+// A transparent ground (all four bytes zero, as premultiplied alpha has it) and an opaque
+// glyph; the other pictures have no alpha channel.
+TEST(SystemPictures, AlphaPicturesStandOnATransparentGround) {
+  for (const char* name : {"Paint.Bmp", "Checkon.bmp", "Checkoff.bmp"}) {
+    const Bmp bmp = Load(name);
+    ASSERT_EQ(bmp.alpha.size(), bmp.pixels.size()) << name;
+    if (bmp.alpha.empty()) continue;
+    EXPECT_EQ(bmp.alpha[0], 0) << name;  // the corner shows what lies beneath
+    EXPECT_EQ(bmp.pixels[0], 0u) << name;  // premultiplied: nothing of its own there
+    EXPECT_EQ(bmp.alpha[static_cast<size_t>(8) * bmp.width + 8], 255) << name;  // the middle
+    for (std::size_t n = 0; n < bmp.alpha.size(); ++n)
+      ASSERT_LE((bmp.pixels[n] >> 16) & 255, bmp.alpha[n]) << name << " not premultiplied at " << n;
   }
-  EXPECT_GT(opaque, paint.pixels.size() / 3);
   for (const char* name : {"Select.Bmp", "Exit.Bmp", "Logo.bmp"}) EXPECT_TRUE(Load(name).alpha.empty()) << name;
+  // The two check pictures must tell themselves apart.
+  EXPECT_NE(Load("Checkon.bmp").pixels, Load("Checkoff.bmp").pixels);
 }
 
 TEST(SystemPictures, ChartFillsItsControlWithManyColours) {

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "box_text.h"
+#include "child_process.h"
 #include "platform/runtime/program.h"
 #include "table_fixture.h"
 
@@ -99,6 +100,31 @@ TEST_F(OpenClose, CloseAfterAFailedOpenIsNotReportedAsFailed) {
   EXPECT_TRUE(NET_CLOSE(db_, 3));
   EXPECT_FALSE(db_.Select("ITEMS"));
   EXPECT_TRUE(boxes().Shown().empty());
+}
+
+TEST_F(OpenClose, AFailedCloseAsksAfterEachFailureAndShowsTheWholeSetWaiting) {
+  OpenWith(db_, {"one"});
+  ASSERT_TRUE(db_.Goto(1).ok());
+  ASSERT_TRUE(db_.RLock().ok());
+  ASSERT_TRUE(db_.FieldPut("NAME", "changed").ok());
+  const std::string got = InChild([&] {
+    LimitFileSize(kItemsHeaderLength);  // the pending record cannot be written
+    boxes().Answers({true, false});
+    std::vector<std::string> lines = Describe(boxes().Shown());
+    clock_.Clear();
+    lines.push_back(NET_CLOSE(db_, 3, 2) ? "closed" : "not closed");
+    for (const std::string& box : Describe(boxes().Shown())) lines.push_back(box);
+    lines.push_back("waited " + std::to_string(int(clock_.Slept())) + " s");
+    lines.push_back(db_.Used() ? "still open" : "gone");
+    LiftFileSizeLimit();
+    lines.push_back(NET_CLOSE(db_, 3) ? "closed at last" : "not closed");
+    return Lines(lines);
+  });
+  const std::string ask = "ask Close of file : ITEMS not possible ! Try again ? | Network-Error !";
+  EXPECT_EQ(got, Lines({"not closed", ask, WaitBox(3, 3), ask, "waited 2 s", "still open",
+                        "closed at last"}));
+  ASSERT_TRUE(other_.Use(file_, "ITEMS", dbf::Share::kShared).ok());
+  EXPECT_EQ(other_.FieldGet("NAME").text(), "changed   ");
 }
 
 TEST_F(OpenClose, ExclusiveOpenKeepsOthersOutUntilClosed) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <functional>
 
 #include "box_text.h"
+#include "child_process.h"
 #include "platform/runtime/program.h"
 #include "table_fixture.h"
 
@@ -83,6 +85,23 @@ TEST_F(Pack, RemovesDeletedRecordsAndRestoresTheOrder) {
   ExpectUsableAgain();
 }
 
+TEST_F(Pack, KeepsARecordTheHeaderDoesNotCountYet) {
+  // The last append was cut off between its record and the header: the header counts two.
+  db_.CloseAll();
+  {
+    std::fstream f(file_, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4);
+    f.put(2);
+  }
+  ASSERT_TRUE(db_.Use(file_, "ITEMS", dbf::Share::kShared).ok());
+  ASSERT_TRUE(db_.SetOrder(1).ok());
+  boxes().Answer(true);
+  EXPECT_TRUE(NET_PACK(db_, file_, 3));
+  EXPECT_EQ(db_.RecCount(), 2u);
+  ASSERT_TRUE(db_.Goto(2).ok());
+  EXPECT_EQ(db_.FieldGet("NAME").text(), "three     ");
+}
+
 TEST_F(Pack, RefusedWhileTheTableIsOpenElsewhere) {
   struct Case {
     const char* name;
@@ -108,6 +127,37 @@ TEST_F(Pack, RefusedWhileTheTableIsOpenElsewhere) {
     EXPECT_TRUE(holder.Goto(3).ok());
     EXPECT_TRUE(holder.RLock().ok());
     EXPECT_TRUE(holder.Close().ok());
+  }
+}
+
+TEST_F(Pack, ACloseThatFailsLeavesTheTableOpenAndThePackNotDone) {
+  // A delete still pending when the pack starts, which the close cannot write.
+  ASSERT_TRUE(db_.Goto(3).ok());
+  ASSERT_TRUE(db_.RLock().ok());
+  ASSERT_TRUE(db_.Delete().ok());
+  const std::string got = InChild([&] {
+    LimitFileSize(kItemsHeaderLength);
+    boxes().Answers({true, false});
+    const bool packed = NET_PACK(db_, file_, 3);
+    std::vector<std::string> lines = Describe(boxes().Shown());
+    lines.push_back(packed ? "packed" : "not packed");
+    const bool as_before = db_.Select("ITEMS") && db_.Used() && db_.Shared() &&
+                           db_.IndexOrd() == 1 && db_.RecCount() == 3 && db_.IsLocked(3);
+    lines.push_back(as_before ? "open as before" : "not as before");
+    LiftFileSizeLimit();
+    tableaccess::NET_ULOCK(db_);  // the pending delete is written now
+    return Lines(lines);
+  });
+  EXPECT_EQ(got, Lines({PackAsk(),
+                        "ask Close of file : ITEMS not possible ! Try again ? | Network-Error !",
+                        "wait Error PACK file | Error !!! | 1",
+                        "alert Error during Pack of File : " + file_ + " | Attention !",
+                        "not packed", "open as before"}));
+  ASSERT_TRUE(other_.Use(file_, "ITEMS", dbf::Share::kShared).ok());
+  EXPECT_EQ(other_.RecCount(), 3u);
+  for (uint32_t recno : {2u, 3u}) {
+    ASSERT_TRUE(other_.Goto(recno).ok());
+    EXPECT_TRUE(other_.Deleted()) << recno;
   }
 }
 

@@ -15,6 +15,9 @@
 
 namespace tableaccess_test {
 
+// The header of ITEMS.DBF: 32 bytes, a descriptor of 32 for each of its two fields, 0x0D 0x00.
+constexpr int kItemsHeaderLength = 32 + 2 * 32 + 2;
+
 class TableTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -74,6 +74,8 @@ std::string RightTrimmed(std::string text) {
 }  // namespace
 
 TXBrowse::TXBrowse(TDialog& oWnd, const Placement& where) : TRasterControl(oWnd, where) {
+  // The cells' tooltips follow the mouse.
+  setMouseTracking(true);
   editor_ = new CellEditor(this, [this](int key) { EndEdit(key); });
   editor_->hide();
 }

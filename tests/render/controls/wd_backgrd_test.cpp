@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/toolkit/boxes.h"
@@ -12,6 +14,7 @@
 #include "platform/toolkit/rc_template.h"
 #include "render/gradient_fill.h"
 #include "render/controls/wd_backgrd.h"
+#include "tests/gdi/bmp_layout.h"
 
 namespace render {
 namespace {
@@ -93,6 +96,18 @@ TEST_F(WdBackgrdTest, MissingPictureAlertsAndKeepsTheBrush) {
     WD_BACKGRD(sys_, dlg, {.nMode = mode, .nClr1 = 0});
     EXPECT_EQ(dlg.oBrush(), solid) << mode;
   }
+}
+
+TEST_F(WdBackgrdTest, APictureClaimingAHugeSizeIsLeftOutSilently) {
+  const std::vector<uint8_t> f = gdi::testing::Build(gdi::testing::ClaimsRle8(16384, 16384));
+  std::ofstream(sys_ + "Marble.bmp", std::ios::binary)
+      .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
+  tk::TDialog dlg(Template(), "t");
+  WD_BACKGRD(sys_, dlg, {.nMode = kBackTiled, .cImgFile = "Marble.bmp"});
+  ASSERT_NE(dlg.oBrush(), nullptr);
+  EXPECT_EQ(dlg.oBrush()->hBrush(), 0u);  // a brush without a pattern, as for any unreadable file
+  dlg.PaintNow();
+  EXPECT_TRUE(boxes_.Shown().empty());
 }
 
 TEST_F(WdBackgrdTest, StretchedPictureFillsTheOuterSize) {

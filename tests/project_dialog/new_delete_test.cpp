@@ -1,0 +1,79 @@
+// New and Delete: the copy named "???", the delete declined at the pack question, a pack, and
+// a pack another program prevents.
+#include "tests/project_dialog/dialog_fixture.h"
+
+namespace {
+
+using pd_test::DialogTest;
+using pd_test::Row;
+
+const std::vector<Row> kRows = {
+    {"Test", true, {{"N1_GRADC1", 111}, {"N3_GRAD", 3}, {"NVALRGB", 100}}},
+    {"Beta", false, {{"N1_GRADC1", 222}, {"NVALRGB", 200}}},
+};
+
+TEST_F(DialogTest, NewStoresTheLoadedProjectUnderTheNameQuestionMarks) {
+  Open(kRows);
+  QTest::keyClick(Data(), Qt::Key_Home);  // Beta loaded
+  g_->oNew->Click();
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"???", "Beta", "Test"}));
+  ASSERT_EQ(db_.RecCount(), 3u);
+  EXPECT_EQ(FieldBytes(3, "N1_GRADC1"), FieldBytes(2, "N1_GRADC1"));
+  EXPECT_EQ(FieldBytes(3, "NVALRGB"), FieldBytes(2, "NVALRGB"));
+  EXPECT_NE(FieldBytes(3, "LSELECTED"), "T");
+  EXPECT_EQ(Data()->KeyNo(), 1);
+  // The table stands on the new record, and the title names it.
+  EXPECT_EQ(Titled(), "???");
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
+TEST_F(DialogTest, DeleteThenNoKeepsTheRecordMarked) {
+  Open(kRows);
+  QTest::keyClick(Data(), Qt::Key_Home);  // Beta
+  boxes().Answer(false);
+  g_->oDelete->Click();
+  ASSERT_EQ(boxes().Shown().size(), 2u);
+  EXPECT_EQ(boxes().Shown()[0].text, "Pack File : " + dbf::UPPER(app_ + "PROJECT.dbf"));
+  EXPECT_EQ(boxes().Shown()[1].text, "Process canceled !");
+  EXPECT_EQ(db_.RecCount(), 2u);
+  EXPECT_EQ(RecordBytes(2)[0], '*');
+  EXPECT_EQ(Data()->nLen(), 2);
+  EXPECT_EQ(Name(), "Beta");
+  EXPECT_TRUE(db_.Deleted());
+}
+
+TEST_F(DialogTest, APackLoadsTheRecordTheTableThenStandsOn) {
+  Open(kRows);  // Test
+  boxes().Answer(true);
+  g_->oDelete->Click();
+  EXPECT_EQ(db_.RecCount(), 1u);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Beta"}));
+  EXPECT_EQ(Data()->nLen(), 1);
+  EXPECT_EQ(Data()->KeyNo(), 1);
+  EXPECT_EQ(Titled(), "Beta");
+  EXPECT_EQ(state_.nValRGB, 200);
+  // A save now writes Beta's record, with Beta's values.
+  ASSERT_TRUE(project::SAVE_DBF(db_, state_).saved());
+  EXPECT_EQ(rt::ALLTRIM(FieldBytes(1, "N1_GRADC1")), "222");
+}
+
+TEST_F(DialogTest, APackAnotherProgramPreventsLeavesTheDialogWorking) {
+  Open(kRows);
+  ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
+  QTest::keyClick(Data(), Qt::Key_Home);  // Beta
+  boxes().Answers({true, false, false, false, false, false});
+  g_->oDelete->Click();
+  EXPECT_FALSE(boxes().Shown().empty());
+  ASSERT_TRUE(db_.Select("SET"));
+  EXPECT_EQ(db_.RecCount(), 2u);
+  EXPECT_EQ(Data()->nLen(), 2);
+  EXPECT_EQ(Titled(), Name());
+  // The browse is bound to the table open again: moving still loads.
+  QTest::keyClick(Data(), Qt::Key_End);
+  EXPECT_EQ(Titled(), "Test");
+  EXPECT_EQ(state_.nValRGB, 100);
+  Click(Data(), 1, 1, Qt::RightButton);
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"Beta"}));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Opening the project dialog and moving through it: the record read again, each row loaded,
+// the structure browse following the column or the kept row, the tiles and the tooltips.
+#include "platform/toolkit/qt/tooltip.h"
+#include "tests/project_dialog/dialog_fixture.h"
+
+namespace {
+
+using pd_test::DialogTest;
+using pd_test::Row;
+
+const std::vector<Row> kRows = {
+    {"Test", true, {{"NVALRGB", 100}}},
+    {"alpha", false, {{"NVALRGB", 200}}},
+    {"Beta", false, {{"NVALRGB", 300}}},
+};
+
+TEST_F(DialogTest, OpeningReadsTheRecordAgainAndNamesIt) {
+  Open(kRows);
+  g_->oDlg3->End();
+  state_.nValRGB = 7;  // changed in the main window, not saved
+  OpenAgain();
+  EXPECT_EQ(state_.nValRGB, 100);
+  EXPECT_EQ(Titled(), "Test");
+  EXPECT_EQ(g_->oDlg3->cTitle(), "PROJECT - selection");
+  EXPECT_EQ(Data()->nLen(), 3);
+  EXPECT_EQ(Data()->KeyNo(), 3);  // alpha, Beta, Test
+  EXPECT_EQ(Stru()->nLen(), project::kFieldCount);
+  EXPECT_EQ(g_->data.oSeekText->cText(), "");
+  EXPECT_TRUE(boxes().Shown().empty());
+  struct Tip {
+    tk::TBtnBmp* button;
+    const char *caption, *text, *title;
+  };
+  for (const Tip& t : {Tip{g_->oNew, " &New   ", "New\r\nProject", "NEW"},
+                       Tip{g_->oDelete, " &Delete   ", "Delete\r\nProject", "DELETE"},
+                       Tip{g_->oSelect, " &Select    ", "Select\r\nProject", "SELECT"},
+                       Tip{g_->oExit, " &Exit    ", "Exit\r\nProject-edit", "EXIT"}}) {
+    EXPECT_EQ(t.button->cCaption(), t.caption);
+    EXPECT_EQ(t.button->cToolTip().cText, t.text);
+    EXPECT_EQ(t.button->cToolTip().cTitle, t.title);
+  }
+}
+
+TEST_F(DialogTest, EveryMoveLoadsTheRowAndPointsTheStructureAtTheColumn) {
+  Open(kRows);
+  QTest::keyClick(Data(), Qt::Key_Home);
+  EXPECT_EQ(Titled(), "alpha");
+  EXPECT_EQ(state_.nValRGB, 200);
+  EXPECT_EQ(Stru()->KeyNo(), 1);
+  Click(Data(), 2, 3);  // Beta, "Numeric"
+  EXPECT_EQ(Titled(), "Beta");
+  EXPECT_EQ(Stru()->KeyNo(), 3);
+  EXPECT_EQ(db_.FieldName(3), "NRESRGB");
+  // With "YES" the structure browse keeps the row the user last chose there.
+  Click(Stru(), 6, 1);
+  EXPECT_EQ(g_->nStruRow, 6);
+  const tk::Rect yes = g_->oKeep->ItemRect(2);
+  QTest::mouseClick(g_->oKeep, Qt::LeftButton, {}, QPoint(yes.left + 5, yes.top + 5));
+  ASSERT_EQ(g_->nKeep, 2);
+  QTest::keyClick(Data(), Qt::Key_Down);
+  EXPECT_EQ(Titled(), "Test");
+  EXPECT_EQ(Stru()->KeyNo(), 6);
+}
+
+TEST_F(DialogTest, SelectLoadsRebuildsTheSnippetsAndCloses) {
+  Open(kRows);
+  QTest::keyClick(Data(), Qt::Key_Home);
+  state_.nValRGB = 9;
+  g_->oSelect->Click();
+  EXPECT_EQ(state_.nValRGB, 200);
+  EXPECT_EQ(get_array_, 1);
+  EXPECT_FALSE(g_->oDlg3->lActive());
+  EXPECT_EQ(Name(), "alpha");  // the table stays where the dialog left it
+}
+
+TEST_F(DialogTest, TilesPaintEachPageByItsOwnMode) {
+  Open({{"Test", true,
+         {{"N1_GRAD", 0}, {"N1_GRADC1", 255}, {"N1_GRADC2", 16711680}, {"L1_GRADDIR", false},
+          {"N4_GRAD", 2}, {"N4_GRADC1", 255}, {"N4_GRADC2", 16711680}, {"L4_GRADDIR", true}}}});
+  tk::TTitle* blank = g_->aTiles[0];
+  tk::TTitle* linear = g_->aTiles[3];
+  blank->PaintNow();
+  linear->PaintNow();
+  // Mode 0: the tile shows what lies beneath it, the dialog's bricks.
+  const QImage under = g_->oDlg3->PaintImage();
+  const QImage tile = blank->PaintImage();
+  for (const QPoint at : {QPoint(30, 30), QPoint(60, 45), QPoint(90, 60)})
+    EXPECT_EQ(tile.pixel(at), under.pixel(at + blank->pos())) << at.x();
+  // Page 4 vertical (page 1 is horizontal): each row is one colour, top and bottom differ.
+  const QImage four = linear->PaintImage();
+  EXPECT_EQ(four.pixel(20, 10), four.pixel(100, 10));
+  EXPECT_NE(four.pixel(20, 10), four.pixel(20, 80));
+}
+
+TEST_F(DialogTest, TheStartTooltipShowsOnlyOverTheCurrentRow) {
+  Open(kRows);  // Test, row 3, is current
+  QTest::mouseMove(Data(), Cell(Data(), 3, 2));
+  EXPECT_EQ(tk::TooltipOf(Data()).cText, project_dialog::kStartTip);
+  QTest::mouseMove(Data(), Cell(Data(), 1, 2));
+  EXPECT_EQ(tk::TooltipOf(Data()).cText, "");
+  QTest::mouseMove(Data(), Cell(Data(), 3, 1));
+  EXPECT_EQ(tk::TooltipOf(Data()).cText, "");
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The right-click start mark: the clicked project becomes the only one marked, whatever the
+// search hides; the table and the loaded project name the same record afterwards.
+#include "tests/project_dialog/dialog_fixture.h"
+
+namespace {
+
+using pd_test::DialogTest;
+using pd_test::Row;
+
+const std::vector<Row> kRows = {
+    {"Test", true, {{"NVALRGB", 100}}},
+    {"Apple", false, {{"NVALRGB", 200}}},
+    {"Avocado", false, {{"NVALRGB", 300}}},
+    {"Cherry", true, {{"NVALRGB", 400}}},
+};
+
+TEST_F(DialogTest, ARightClickMarksOnlyThatRowAndLoadsTheRowTheTableStandsOn) {
+  Open(kRows);  // Apple Avocado Cherry Test; Cherry, the first marked, is current
+  ASSERT_EQ(Name(), "Cherry");
+  Click(Data(), 2, 1, Qt::RightButton);
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"Avocado"}));
+  // The highlight follows the table to the first row, and that row is loaded.
+  EXPECT_EQ(Data()->KeyNo(), 1);
+  EXPECT_EQ(Name(), "Apple");
+  EXPECT_EQ(Titled(), "Apple");
+  EXPECT_EQ(state_.nValRGB, 200);
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
+TEST_F(DialogTest, AFilteredRightClickLeavesOneStartMark) {
+  Open(kRows);
+  Type("a");
+  ASSERT_EQ(Data()->nLen(), 2);
+  Click(Data(), 2, 2, Qt::RightButton);  // Avocado; Test and Cherry are hidden
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"Avocado"}));
+  EXPECT_EQ(Data()->cSeek(), "a");
+  EXPECT_TRUE(db_.HasFilter());
+  EXPECT_EQ(Data()->nLen(), 2);
+  EXPECT_EQ(Titled(), Name());
+}
+
+TEST_F(DialogTest, ARightClickOutsideTheDataCellsDoesNothing) {
+  Open(kRows);
+  const int h = Data()->height();
+  for (const QPoint at : {QPoint(20, 10), QPoint(20, h - 8), QPoint(Data()->ColRect(6).right + 5, 50)})
+    QTest::mouseClick(Data(), Qt::RightButton, {}, at);
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"Cherry", "Test"}));
+  EXPECT_EQ(Name(), "Cherry");
+  EXPECT_EQ(Titled(), "Cherry");
+}
+
+}  // namespace
