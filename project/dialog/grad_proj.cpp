@@ -145,7 +145,14 @@ void Delete(Program& p, GradProj& g) {
   tableaccess::NET_DELETE(db, kTries);
   tableaccess::NET_ULOCK(db);
   // Packed or not, the table is open again afterwards (on its first record after a pack).
-  tableaccess::NET_PACK(db, p.s.cAppPath + "PROJECT.dbf", kTries);
+  try {
+    tableaccess::NET_PACK(db, p.s.cAppPath + "PROJECT.dbf", kTries);
+  } catch (const tableaccess::ProgramEnd&) {
+    // Not thrown through the window system's event loop: the windows close in order instead.
+    g.oDlg3->End();
+    if (p.bProgramEnd) p.bProgramEnd();
+    return;
+  }
   db.Select("SET");
   g.data.oData->Refresh();
   g.oStru->Refresh();

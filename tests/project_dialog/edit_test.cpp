@@ -40,6 +40,21 @@ TEST_F(DialogTest, ARenameEndedWithEnterMovesTheRowToItsPlace) {
   EXPECT_EQ(rt::ALLTRIM(Stru()->aCols()[4].bStrData(1)), "Zeta");
 }
 
+TEST_F(DialogTest, ARenameWhoseLockAnotherProgramHoldsStoresNothing) {
+  Open(kRows);
+  QTest::keyClick(Data(), Qt::Key_Home);  // alpha, record 3
+  ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
+  ASSERT_TRUE(other_.Goto(3).ok());
+  ASSERT_TRUE(other_.RLock().ok());
+  QTest::keyClick(Data(), Qt::Key_Return);
+  Data()->Editor()->setText("Zeta");
+  QTest::keyClick(Data()->Editor(), Qt::Key_Return);  // every question to try again: No
+  ASSERT_FALSE(boxes().Shown().empty());
+  EXPECT_EQ(boxes().Shown().back().text, "Files are not saved !!!");
+  EXPECT_EQ(FieldBytes(3, "CPROJECT"), "alpha" + std::string(45, ' '));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"alpha", "Beta", "Test"}));
+}
+
 TEST_F(DialogTest, AStructureEditIsWrittenAndReachesTheWorkingState) {
   Open(kRows);  // Test
   const int mode = db_.FieldPos("N2_GRAD");

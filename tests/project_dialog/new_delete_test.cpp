@@ -1,5 +1,8 @@
 // New and Delete: the copy named "???", the delete declined at the pack question, a pack, and
 // a pack another program prevents.
+#include <functional>
+#include <utility>
+
 #include "tests/project_dialog/dialog_fixture.h"
 
 namespace {
@@ -74,6 +77,35 @@ TEST_F(DialogTest, APackAnotherProgramPreventsLeavesTheDialogWorking) {
   EXPECT_EQ(state_.nValRGB, 100);
   Click(Data(), 1, 1, Qt::RightButton);
   EXPECT_EQ(Marked(), (std::vector<std::string>{"Beta"}));
+}
+
+// Boxes that let another program take the table for itself once the exclusive open for the
+// pack has failed: the shared open afterwards fails too.
+class TakenAway : public tk::ScopedScriptedBoxes {
+ public:
+  explicit TakenAway(std::function<void()> take) : take_(std::move(take)) {}
+  void Alert(const std::string& text, const std::string& title) override {
+    ScriptedBoxes::Alert(text, title);
+    if (text.find("SHARED") != std::string::npos && take_) std::exchange(take_, nullptr)();
+  }
+
+ private:
+  std::function<void()> take_;
+};
+
+TEST_F(DialogTest, ATableThatCannotBeOpenedAgainEndsTheProgramWindowByWindow) {
+  Open(kRows);
+  ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
+  TakenAway boxes([this] {
+    other_.CloseAll();
+    ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kExclusive).ok());
+  });
+  boxes.Answer(true);  // pack; every later question: No
+  g_->oDelete->Click();
+  EXPECT_FALSE(g_->oDlg3->lActive());
+  EXPECT_EQ(ended_, 1);
+  EXPECT_FALSE(db_.Select("SET"));
+  EXPECT_NE(boxes.Shown().back().text.find("The program ends !"), std::string::npos);
 }
 
 }  // namespace

@@ -27,17 +27,38 @@ TEST_F(DialogTest, OpeningReadsTheRecordAgainAndNamesIt) {
   EXPECT_EQ(Stru()->nLen(), project::kFieldCount);
   EXPECT_EQ(g_->data.oSeekText->cText(), "");
   EXPECT_TRUE(boxes().Shown().empty());
-  struct Tip {
+  struct Look {
     tk::TBtnBmp* button;
     const char *caption, *text, *title;
+    int c, h;
   };
-  for (const Tip& t : {Tip{g_->oNew, " &New   ", "New\r\nProject", "NEW"},
-                       Tip{g_->oDelete, " &Delete   ", "Delete\r\nProject", "DELETE"},
-                       Tip{g_->oSelect, " &Select    ", "Select\r\nProject", "SELECT"},
-                       Tip{g_->oExit, " &Exit    ", "Exit\r\nProject-edit", "EXIT"}}) {
+  for (const Look& t : {Look{g_->oNew, " &New   ", "New\r\nProject", "NEW", 16763283, 9934847},
+                        Look{g_->oDelete, " &Delete   ", "Delete\r\nProject", "DELETE", 16763283, 9934847},
+                        Look{g_->oSelect, " &Select    ", "Select\r\nProject", "SELECT", 3067734, 3145727},
+                        Look{g_->oExit, " &Exit    ", "Exit\r\nProject-edit", "EXIT", 6711039, 16761992}}) {
     EXPECT_EQ(t.button->cCaption(), t.caption);
     EXPECT_EQ(t.button->cToolTip().cText, t.text);
     EXPECT_EQ(t.button->cToolTip().cTitle, t.title);
+    EXPECT_EQ(t.button->cToolTip().nClrBack, 14089979u);
+    const render::Grad idle = t.button->bClrGrad(false);
+    const render::Grad hover = t.button->bClrGrad(true);
+    ASSERT_EQ(idle.size(), 2u);
+    ASSERT_EQ(hover.size(), 2u);
+    EXPECT_EQ(idle[0].from, t.c) << t.caption;
+    EXPECT_EQ(idle[0].to, 16777215) << t.caption;
+    EXPECT_EQ(hover[0].from, t.h) << t.caption;
+    EXPECT_EQ(hover[1].to, t.h) << t.caption;
+  }
+  EXPECT_EQ(g_->oKeep->cTitle(), "keep structure row-position");
+  EXPECT_EQ(g_->oKeep->aItems(), (std::vector<std::string>{"NO", "YES"}));
+  EXPECT_EQ(g_->oKeep->nOption(), 1);
+  EXPECT_EQ(g_->data.oSeek->cText(), "Seek project");
+  EXPECT_EQ(g_->data.oSeek->nClrText(), 255u);
+  const std::vector<std::string> headers = {"P R O J E C T", "START", "Numeric", "RGB", "Word", "Bright"};
+  const std::vector<int> widths = {170, 52, 70, 140, 120, 50};
+  for (std::size_t c = 0; c < headers.size(); ++c) {
+    EXPECT_EQ(Data()->aCols()[c].cHeader, headers[c]);
+    EXPECT_EQ(Data()->aCols()[c].nWidth, widths[c]);
   }
 }
 
@@ -71,6 +92,16 @@ TEST_F(DialogTest, SelectLoadsRebuildsTheSnippetsAndCloses) {
   EXPECT_EQ(get_array_, 1);
   EXPECT_FALSE(g_->oDlg3->lActive());
   EXPECT_EQ(Name(), "alpha");  // the table stays where the dialog left it
+}
+
+TEST_F(DialogTest, EscClosesWithoutLoadingAgain) {
+  Open(kRows);
+  QTest::keyClick(Data(), Qt::Key_Home);
+  state_.nValRGB = 9;
+  QTest::keyClick(Data(), Qt::Key_Escape);
+  EXPECT_FALSE(g_->oDlg3->lActive());
+  EXPECT_EQ(state_.nValRGB, 9);
+  EXPECT_EQ(get_array_, 0);
 }
 
 TEST_F(DialogTest, TilesPaintEachPageByItsOwnMode) {

@@ -39,6 +39,16 @@ TEST_F(DialogTest, AFilteredRightClickLeavesOneStartMark) {
   EXPECT_EQ(Titled(), Name());
 }
 
+TEST_F(DialogTest, ARecordLockedElsewhereKeepsItsMark) {
+  Open(kRows);
+  ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
+  ASSERT_TRUE(other_.Goto(4).ok());  // Cherry
+  ASSERT_TRUE(other_.RLock().ok());
+  Click(Data(), 1, 1, Qt::RightButton);  // Apple
+  EXPECT_EQ(boxes().Shown().back().text, "Files are not saved !!!");
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"Apple", "Cherry"}));
+}
+
 TEST_F(DialogTest, ARightClickOutsideTheDataCellsDoesNothing) {
   Open(kRows);
   const int h = Data()->height();

@@ -11,6 +11,7 @@
 #include "platform/dbf/codepage.h"
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/keyed_picture.h"
 #include "platform/toolkit/qt/say.h"
 #include "render/gradient_fill.h"
 
@@ -81,6 +82,8 @@ TXBrowse::TXBrowse(TDialog& oWnd, const Placement& where) : TRasterControl(oWnd,
 }
 
 TXBrowse::~TXBrowse() {
+  // An edit open while the grid goes away ends with nothing: its focus loss must not call back.
+  editor_->hide();
   for (const auto& [file, bitmap] : pictures_)
     if (bitmap) gdi::DeleteObject(bitmap);
 }
@@ -461,7 +464,14 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
       Fill(hDC, {top, lefts[c], top + row_h, lefts[c] + widths[c]}, rows[i].colours[c].second);
     }
   }
-  // Pictures: centred in their cells and footers.
+  // Pictures, centred in their cells and footers: one with an alpha channel blended at the
+  // cell's alpha level, one without keyed on its top-left pixel (drawn with the texts).
+  struct Keyed {
+    QImage image;
+    QPoint at;
+    int alpha;
+  };
+  std::vector<Keyed> keyed;
   for (std::size_t c = 0; c < cols_.size(); ++c) {
     const XBrowseColumn& col = cols_[c];
     auto draw = [&](int n, int top, int height, int alpha) {
@@ -469,7 +479,10 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
       const gdi::HBITMAP bmp = Picture(col.aBitmaps[static_cast<std::size_t>(n) - 1]);
       if (!bmp) return;
       const Size size = BitmapSize(bmp);
-      ABPAINT(hDC, lefts[c] + (widths[c] - size.width) / 2, top + (height - size.height) / 2, bmp, alpha);
+      const int x = lefts[c] + (widths[c] - size.width) / 2;
+      const int y = top + (height - size.height) / 2;
+      if (HASALPHA(bmp)) ABPAINT(hDC, x, y, bmp, alpha);
+      else keyed.push_back({KeyedPicture(bmp), QPoint(x, y), alpha});
     };
     for (int i = 0; i < shown; ++i) draw(rows[i].bitmap[c], header + i * row_h, row_h, rows[i].alpha[c]);
     if (footer > 0) draw(col.nFooterBmpNo, h - footer, footer, 255);
@@ -498,6 +511,11 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
   // Texts.
   QImage face = FaceView();
   QPainter p(&face);
+  for (const Keyed& k : keyed) {
+    p.setOpacity(k.alpha / 255.0);
+    p.drawImage(k.at, k.image);
+  }
+  p.setOpacity(1);
   p.setFont(font());
   p.setPen(QColor(0, 0, 0));
   int header_top = 0;
