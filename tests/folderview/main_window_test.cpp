@@ -212,6 +212,24 @@ TEST_F(MainWindow, EveryCodeWindowIsCapturedRGBTranslationOnThePreviewsTemplates
   }
 }
 
+TEST_F(MainWindow, WithoutMarbleAndBrickTheWindowsKeepTheirBackgroundAndWork) {
+  std::filesystem::remove(dir_ / "SYSTEM" / "Marble.bmp");
+  std::filesystem::remove(dir_ / "SYSTEM" / "Brick.bmp");
+  Open({Solid("one", 100, true), Solid("two", 200)});
+  EXPECT_EQ(Describe(boxes().Shown()),
+            std::vector<std::string>{"alert File : Marble.bmp\r\ndoes not exist\r\nto create brush ! | ATTENTION"});
+  EXPECT_EQ(v_.oDlg1->oBrush(), nullptr);
+  // The init block went on to the page backgrounds.
+  EXPECT_EQ(PageBackground(3), 103u);
+  FreshBoxes();
+  const std::unique_ptr<fv::Chooser> c = fv::BuildChooser(v_);
+  fv::RunChooser(v_, *c, false);
+  EXPECT_EQ(Describe(boxes().Shown()),
+            std::vector<std::string>{"alert File : Brick.bmp\r\ndoes not exist\r\nto create brush ! | ATTENTION"});
+  c->data.oData->GoTo(2);
+  EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + "two");
+}
+
 TEST_F(MainWindow, AMissingTableEndsBeforeAnyWindowShows) {
   EXPECT_THROW(fv::StartUp(v_, app_), tableaccess::ProgramEnd);
   EXPECT_EQ(Describe(boxes().Shown()), std::vector<std::string>{"alert PROJECT.DBF doesn't exist | Attention"});
