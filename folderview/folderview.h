@@ -52,6 +52,8 @@ struct FolderView {
 // The preview's own snippet-window templates, compiled into the program from folder.rc.
 const tk::RcDialog& FolderTemplate(std::string_view name);
 
+// LOAD_DBF into the page designs, naming the project in the main window's caption.
+void LoadShown(FolderView& v, bool lWrap);
 // Rebuilds the five snippets from the page designs and shows them in the pages' fields.
 void GET_ARRAY(FolderView& v);
 // After a project was loaded: the page backgrounds from the designs, page 1 selected and

@@ -18,8 +18,7 @@ const std::array<tk::At, project::kPageCount> kTilePlaces{
 // The record the table stands on into the working state, named in the main window's caption.
 void LoadCurrent(FolderView& v) {
   v.db.Select(project::kAlias);
-  ft::DialogTitle title(*v.oDlg1);
-  LOAD_DBF(v.db, v.pages, title, false);
+  LoadShown(v, false);
 }
 
 void Follow(FolderView& v, Chooser& c) {

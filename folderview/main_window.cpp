@@ -40,12 +40,12 @@ ButtonSpec ExitSpec(const FolderView& v) {
           "Exit\r\nSettings", "EXIT"};
 }
 
-void Load(FolderView& v, bool lWrap) {
+}  // namespace
+
+void LoadShown(FolderView& v, bool lWrap) {
   ft::DialogTitle title(*v.oDlg1);
   LOAD_DBF(v.db, v.pages, title, lWrap);
 }
-
-}  // namespace
 
 void GET_ARRAY(FolderView& v) {
   ft::GET_ARRAY(v.pages, v.snippets);
@@ -64,7 +64,7 @@ void StepProject(FolderView& v, int direction) {
   v.db.Select(project::kAlias);
   // A skip past either end is what the wrapping load turns round.
   (void)v.db.Skip(direction);
-  Load(v, true);
+  LoadShown(v, true);
   GET_ARRAY(v);
   ShowLoaded(v);
 }
@@ -93,7 +93,7 @@ void StartUp(FolderView& v, const std::string& cAppPath) {
   v.oDlg1 = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, kFolderTitle, nullptr, nullptr, "oDlg1");
 
   GO_START(v.db, v.cAppPath);
-  Load(v, false);
+  LoadShown(v, false);
 
   std::vector<std::string> prompts;
   for (int k = 1; k <= project::kPageCount; ++k) prompts.push_back("Gradient &" + std::to_string(k));
