@@ -1,6 +1,7 @@
 // The real main window: what it shows at the start, the steps through the projects with
 // everything following the loaded record, the pages' pieces and the bottom row.
 #include <QTest>
+#include <QTimer>
 
 #include "platform/toolkit/qt/brush.h"
 #include "tests/tableaccess/box_text.h"
@@ -70,7 +71,7 @@ TEST_F(MainWindow, AfterAStepEverythingShowsTheNewRecordOnPageOne) {
                         {v_.oNext, "Gamma", 300}, {v_.oNext, "alpha", 100}};
   for (const Step& s : steps) {
     v_.oFld->SetOption(3);
-    s.button->Click();
+    QTest::mouseClick(s.button, Qt::LeftButton);
     SCOPED_TRACE(s.name);
     EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + s.name);
     EXPECT_EQ(v_.oFld->nOption(), 1);
@@ -164,8 +165,35 @@ TEST_F(MainWindow, TheBottomRowsButtons) {
     EXPECT_EQ(hover[0].from, 16761992);
   }
   EXPECT_EQ(v_.oExit->nLayout, tk::TBtnBmp::Layout::kTop);
-  v_.oExit->Click();
+  QTest::mouseClick(v_.oExit, Qt::LeftButton);
   EXPECT_FALSE(v_.oDlg1->isVisible());
+}
+
+TEST_F(MainWindow, EscEndsTheWindow) {
+  Open({Solid("one", 100, true)});
+  QTest::keyClick(v_.oDlg1.get(), Qt::Key_Escape);
+  EXPECT_FALSE(v_.oDlg1->lActive());
+}
+
+TEST_F(MainWindow, AShowButtonOpensThePagesCodeWindow) {
+  Row row = Solid("one", 100, true);
+  row.fields["N2_GRAD"] = 3;
+  Open({row});
+  v_.oFld->SetOption(2);
+  std::string caption, exit_prompt;
+  QTimer::singleShot(0, [&] {
+    auto* window = dynamic_cast<tk::TDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    caption = window->cTitle();
+    auto* exit = window->Control<tk::TBtnBmp>(70);
+    ASSERT_NE(exit, nullptr);
+    exit_prompt = exit->cCaption();
+    QTest::mouseClick(exit, Qt::LeftButton);
+  });
+  QTest::mouseClick(v_.show[1], Qt::LeftButton);
+  EXPECT_EQ(caption, "RGB-translation");
+  EXPECT_EQ(exit_prompt, "&Exit ");
+  EXPECT_TRUE(boxes().Shown().empty());
 }
 
 // The pixels of a button face that differ from their row's colour at the left, where neither
@@ -196,7 +224,7 @@ TEST_F(MainWindow, ExitFoldersPictureStandsCentredAbovePrompt) {
   EXPECT_NEAR(left.top() + left.bottom(), exit.height() - 1, 2);
 }
 
-TEST_F(MainWindow, EveryCodeWindowIsCapturedRGBTranslationOnThePreviewsTemplates) {
+TEST_F(MainWindow, EveryCodeWindowIsCaptionedRGBTranslationOnThePreviewsTemplates) {
   Row row{"modes", true};
   for (int k = 1; k <= project::kPageCount; ++k) row.fields["N" + std::to_string(k) + "_GRAD"] = (k - 1) % 4 + 1;
   Open({row});
