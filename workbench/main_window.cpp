@@ -48,7 +48,8 @@ void Button(Workbench& w, int id, const char* picture, const char* prompt, int c
 void EditProjects(Workbench& w) {
   ft::DialogTitle title(*w.oDlg);
   project_dialog::Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(),
-                            [&w] { ft::GET_ARRAY(w.s.pages, w.s.cPageGradArr); }, [&w] { w.oDlg->End(); }};
+                            [&w] { ft::GET_ARRAY(w.s.pages, w.s.cPageGradArr); },
+                            [&w] { w.oDlg->End(); }};
   project_dialog::GRAD_PROJ(p);
   w.oDlg->Update();
 }

@@ -144,11 +144,15 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
 void CLEAR_SEL(dbf::Engine& db, tk::TXBrowse& oData) {
   db.Select("SET");
   const uint32_t key = db.Eof() ? 0 : db.RecNo();
-  // One scan over the whole table, past the search filter, finds the records whose mark is wrong.
+  // One scan over the whole table in physical order, past the search filter and whatever the
+  // index holds, finds the records whose mark is wrong.
+  const int order = db.IndexOrd();
+  (void)db.SetOrder(0);
   std::vector<uint32_t> wrong;
   (void)db.OrderScan(&wrong, [key](const dbf::Record& r) {
     return r.FieldGet("LSELECTED").logical() != (r.RecNo() == key);
   });
+  (void)db.SetOrder(order);
   for (const uint32_t recno : wrong) {
     if (!db.Goto(recno)) continue;
     if (tableaccess::NET_RLOCK(db, kTries, kWait)) (void)db.FieldPut("LSELECTED", db.RecNo() == key);

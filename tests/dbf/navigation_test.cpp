@@ -3,37 +3,21 @@
 
 #include <sstream>
 
-#include "platform/dbf/engine.h"
-#include "temp_folder.h"
+#include "five_projects.h"
 
 namespace {
 
 using dbf::Engine;
 using dbf::Share;
 
-const std::vector<dbf::FieldDef> kFields = {{"CPROJECT", 'C', 50, 0}, {"LSELECTED", 'L', 1, 0}};
-
-class Navigation : public ::testing::Test {
+class Navigation : public dbf_test::FiveProjects {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(e.Create(dir / "PROJECT.DBF", kFields));
-    ASSERT_TRUE(e.Use(dir / "PROJECT.DBF", "SET", Share::kShared));
-    // Records 1..5; in tag order: alpha(4) Beta(2) delta(5) Gamma(1) omega(3).
-    for (const char* n : {"Gamma", "Beta", "omega", "alpha", "delta"}) {
-      ASSERT_TRUE(e.Append());
-      ASSERT_TRUE(e.FieldPut("CPROJECT", n));
-    }
-    ASSERT_TRUE(e.Unlock());
-  }
   // Where the table stands: record number, then B and E for BOF and EOF.
   std::string At() {
     std::ostringstream s;
     s << e.RecNo() << (e.Bof() ? "B" : "") << (e.Eof() ? "E" : "");
     return s.str();
   }
-
-  dbf_test::TempFolder dir;
-  Engine e;
 };
 
 TEST_F(Navigation, StepsAndEnds) {
@@ -109,7 +93,7 @@ TEST_F(Navigation, FiltersAndDeletedRecords) {
 
 TEST_F(Navigation, EmptyTableAndFreshOpen) {
   Engine f;
-  ASSERT_TRUE(f.Create(dir / "EMPTY.DBF", kFields));
+  ASSERT_TRUE(f.Create(dir / "EMPTY.DBF", dbf_test::kProjectFields));
   ASSERT_TRUE(f.Use(dir / "EMPTY.DBF", "E", Share::kShared));
   EXPECT_TRUE(f.Bof());
   EXPECT_TRUE(f.Eof());

@@ -2,27 +2,17 @@
 // under a filter, and another program's changes seen at the next scan.
 #include <gtest/gtest.h>
 
-#include "platform/dbf/engine.h"
-#include "temp_folder.h"
+#include "five_projects.h"
 
 namespace {
 
 using dbf::Engine;
 using dbf::Share;
 
-const std::vector<dbf::FieldDef> kFields = {{"CPROJECT", 'C', 50, 0}, {"LSELECTED", 'L', 1, 0}};
-
-class OrderedScan : public ::testing::Test {
+class OrderedScan : public dbf_test::FiveProjects {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(e.Create(dir / "PROJECT.DBF", kFields));
-    ASSERT_TRUE(e.Use(dir / "PROJECT.DBF", "SET", Share::kShared));
-    // Records 1..5; in tag order: alpha(4) Beta(2) delta(5) Gamma(1) omega(3).
-    for (const char* n : {"Gamma", "Beta", "omega", "alpha", "delta"}) {
-      ASSERT_TRUE(e.Append());
-      ASSERT_TRUE(e.FieldPut("CPROJECT", n));
-    }
-    ASSERT_TRUE(e.Unlock());
+    dbf_test::FiveProjects::SetUp();
     ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
   }
   std::vector<uint32_t> Scan(const dbf::Filter& f = nullptr) {
@@ -30,9 +20,6 @@ class OrderedScan : public ::testing::Test {
     EXPECT_TRUE(e.OrderScan(&r, f));
     return r;
   }
-
-  dbf_test::TempFolder dir;
-  Engine e;
 };
 
 TEST_F(OrderedScan, KeyOrderUnderTheFilterAndThePointerStays) {

@@ -60,6 +60,19 @@ TEST_F(DialogTest, APackLoadsTheRecordTheTableThenStandsOn) {
   EXPECT_EQ(rt::ALLTRIM(FieldBytes(1, "N1_GRADC1")), "222");
 }
 
+TEST_F(DialogTest, APackClearsTheSearchWithItsFilter) {
+  Open(kRows);
+  Type("t");
+  ASSERT_EQ(Data()->nLen(), 1);
+  boxes().Answer(true);
+  g_->oDelete->Click();
+  EXPECT_FALSE(db_.HasFilter());
+  EXPECT_EQ(Data()->cSeek(), "");
+  EXPECT_EQ(g_->data.oSeekText->cText(), "");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Beta"}));
+  EXPECT_EQ(Titled(), "Beta");
+}
+
 TEST_F(DialogTest, APackAnotherProgramPreventsLeavesTheDialogWorking) {
   Open(kRows);
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());

@@ -6,7 +6,6 @@
 #include <QShortcut>
 
 #include "platform/toolkit/qt/dialog.h"
-#include "platform/toolkit/qt/keyed_picture.h"
 #include "platform/toolkit/qt/pictures.h"
 #include "platform/toolkit/qt/round_corners.h"
 #include "render/gradient_fill.h"
@@ -115,7 +114,7 @@ void TBtnBmp::PaintPictureAndPrompt() {
   int left = kGap;
   int below = 0;
   if (picture_) {
-    const QImage keyed = KeyedPicture(picture_);
+    const QImage keyed = TransparentPicture(picture_);
     if (nLayout == Layout::kTop) {
       p.drawImage(std::max(0, (face.width() - keyed.width()) / 2), kGap / 2, keyed);
       below = kGap / 2 + keyed.height();

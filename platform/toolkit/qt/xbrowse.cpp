@@ -11,7 +11,6 @@
 #include "platform/dbf/codepage.h"
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/qt/dialog.h"
-#include "platform/toolkit/qt/keyed_picture.h"
 #include "platform/toolkit/qt/say.h"
 #include "render/gradient_fill.h"
 
@@ -141,13 +140,13 @@ void TXBrowse::Rescan(std::vector<uint32_t>* scanned) {
     const uint32_t current = db_->Eof() ? 0 : db_->RecNo();
     const auto at = std::find(recnos_.begin(), recnos_.end(), current);
     key_ = at == recnos_.end() ? 0 : static_cast<int>(at - recnos_.begin()) + 1;
+    // A filter another step cleared (a pack) takes the search text with it.
+    if (!db_->HasFilter() && !seek_.empty()) {
+      seek_.clear();
+      if (oSeek) oSeek->SetText(seek_);
+    }
   } else {
     key_ = 0;
-  }
-  // A filter another step cleared (a pack) takes the search text with it.
-  if (!db_->HasFilter() && !seek_.empty()) {
-    seek_.clear();
-    if (oSeek) oSeek->SetText(seek_);
   }
   if (!was.empty()) db_->Select(was);
   rows_ = static_cast<int>(recnos_.size());
@@ -482,7 +481,7 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
       const int x = lefts[c] + (widths[c] - size.width) / 2;
       const int y = top + (height - size.height) / 2;
       if (HASALPHA(bmp)) ABPAINT(hDC, x, y, bmp, alpha);
-      else keyed.push_back({KeyedPicture(bmp), QPoint(x, y), alpha});
+      else keyed.push_back({TransparentPicture(bmp), QPoint(x, y), alpha});
     };
     for (int i = 0; i < shown; ++i) draw(rows[i].bitmap[c], header + i * row_h, row_h, rows[i].alpha[c]);
     if (footer > 0) draw(col.nFooterBmpNo, h - footer, footer, 255);
