@@ -46,6 +46,7 @@ class Workbench {
   int Finish() {
     if (pid_ <= 0) return -1;
     close(out_);
+    close(in_);
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = 0;
