@@ -44,6 +44,15 @@ TEST_F(Store, OpenGivenUpEndsWithEveryTableClosed) {
   EXPECT_FALSE(db_.Select("SET"));
 }
 
+TEST_F(Store, AnIndexThatCannotBeMadeEndsWithEveryTableClosed) {
+  MakeRows({{"one", true}});
+  std::filesystem::create_directory(dir_ / "PROJECT.CDX");  // no index file can be written there
+  EXPECT_THROW(fv::GO_START(db_, app_), tableaccess::ProgramEnd);
+  ASSERT_EQ(boxes().Shown().size(), 1u);
+  EXPECT_EQ(boxes().Shown()[0].kind, tk::BoxKind::Alert);
+  EXPECT_FALSE(db_.Select("SET"));
+}
+
 TEST_F(Store, StartsOnTheMarkedProjectWithItsPagesOnly) {
   MakeRows({{"zeta"},
             {"Beta", true,
