@@ -16,6 +16,7 @@
 #include "platform/toolkit/qt/say.h"
 #include "project/title_sink.h"
 #include "project/work_state.h"
+#include "render/controls/button_look.h"
 
 namespace dbf { class Engine; }
 
@@ -70,10 +71,8 @@ class DialogTitle : public project::TitleSink {
   tk::TDialog& dlg_;
 };
 
-// The 2007 button look: picture left of the prompt, black prompt (in the font, when given),
-// transparent, the two-step look of c with the hover colour h, and the balloon tooltip.
-void StyleButton(tk::TBtnBmp& button, const std::string& cSysPath, const std::string& picture,
-                 const std::string& prompt, const tk::TFont* font, int c, int h, const tk::Tooltip& tip);
+// The 2007 button look every program's buttons share.
+using render::StyleButton;
 // The balloon every button gives: information icon, black text on 14089979.
 tk::Tooltip Balloon(const std::string& text, const std::string& title);
 

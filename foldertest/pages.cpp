@@ -60,6 +60,7 @@ tk::TSay* F_PAGE(tk::TFolderEx& oFld, int k, FolderData& data, PageValues& value
     }
   };
   logo->lUpdate = true;
+  logo->setFocusPolicy(Qt::NoFocus);  // a picture is no stop of the Tab key
   // The picture stands beneath the controls it overlaps, so they stay reachable.
   logo->lower();
 

@@ -7,7 +7,8 @@ namespace wb {
 
 void StyleButton(Workbench& w, tk::TBtnBmp& button, const std::string& picture,
                  const std::string& prompt, int c, const tk::Tooltip& tip) {
-  render::StyleButton(button, w.s.cSysPath, *w.oFont12, picture, prompt, c, kHoverColour, tip);
+  render::StyleButton(button, w.s.cSysPath, picture, prompt, prompt.empty() ? nullptr : w.oFont12.get(), c,
+                      kHoverColour, tip);
 }
 
 tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name) {

@@ -73,7 +73,7 @@ void Step(Workbench& w, int direction) {
 // The folder test steps through the projects and changes the designs: afterwards the window
 // names the project the table stands on and shows the working state, so that its save writes
 // into the project it shows.
-void FolderTest(Workbench& w) {
+void OpenFolderTest(Workbench& w) {
   ft::DO_FOLDER(w.oDlg.get(), {.db = w.db,
                                .s = w.s,
                                .fonts = {w.oFont10.get(), w.oFont12.get(), w.oFont14.get(), w.oFont16.get()},
@@ -123,7 +123,7 @@ void OwnControls(Workbench& w) {
   Button(w, 985, "Paint.Bmp", " use &Dark RGB", kButtonRed, "use as\r\nnew color", "COLOR",
          [&w] { RGB_UPD1(w, w.s.nResDark); });
   Button(w, 500, "Select.Bmp", " &Gradient - selection", kButtonGrey, "Select gradient\r\nFoldertest",
-         "FOLDERTEST", [&w] { FolderTest(w); });
+         "FOLDERTEST", [&w] { OpenFolderTest(w); });
   Button(w, 501, "Minus.Bmp", "", kButtonGrey, "SKIP\r\nprevious", "SKIP", [&w] { Step(w, -1); });
   Button(w, 502, "Plus.Bmp", "", kButtonGrey, "SKIP\r\nnext", "SKIP", [&w] { Step(w, 1); });
   Button(w, 505, "Select.Bmp", " &Project - edit", kButtonGrey, "Select\r\nfrom Project", "PROJECT",

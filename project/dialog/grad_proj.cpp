@@ -36,7 +36,7 @@ const ButtonSpec kExit{{270, 265, 55, 22}, "Exit.Bmp", " &Exit    ", 6711039, 16
 
 tk::TBtnBmp* Button(Program& p, tk::TDialog& dlg, const ButtonSpec& b, std::function<void()> action) {
   auto* button = new tk::TBtnBmp(dlg, b.at, std::move(action));
-  render::StyleButton(*button, p.s.cSysPath, *p.oFont12, b.picture, b.prompt, b.c, b.h,
+  render::StyleButton(*button, p.s.cSysPath, b.picture, b.prompt, p.oFont12, b.c, b.h,
                       {b.tip, b.title, 1, 0, kTipBack});
   return button;
 }

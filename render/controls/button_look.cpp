@@ -14,12 +14,12 @@ Grad ButtonLook(int c, int h, bool lMOverOrPressed) {
   return TwoStep(0.5, lMOverOrPressed ? h : c, kWhite);
 }
 
-void StyleButton(tk::TBtnBmp& button, const std::string& cSysPath, const tk::TFont& oFont,
-                 const std::string& picture, const std::string& prompt, int c, int h,
+void StyleButton(tk::TBtnBmp& button, const std::string& cSysPath, const std::string& picture,
+                 const std::string& prompt, const tk::TFont* oFont, int c, int h,
                  const tk::Tooltip& tip) {
   if (!picture.empty()) button.SetPicture(cSysPath + picture);
   button.SetPrompt(prompt);
-  if (!prompt.empty()) button.SetFont(oFont);
+  if (oFont) button.SetFont(*oFont);
   button.Set2007(true);
   button.lTransparent = true;
   button.nClrText = 0;

@@ -15,10 +15,10 @@ namespace render {
 // it or it is pressed.
 Grad ButtonLook(int c, int h, bool lMOverOrPressed);
 
-// Picture (from cSysPath) left of the prompt in oFont, 2007 style, transparent, black text, the
-// two-step look of c and h, and the tooltip.
-void StyleButton(tk::TBtnBmp& button, const std::string& cSysPath, const tk::TFont& oFont,
-                 const std::string& picture, const std::string& prompt, int c, int h,
+// Picture (from cSysPath) left of the prompt in oFont (none: the button's own), 2007 style,
+// transparent, black text, the two-step look of c and h, and the tooltip.
+void StyleButton(tk::TBtnBmp& button, const std::string& cSysPath, const std::string& picture,
+                 const std::string& prompt, const tk::TFont* oFont, int c, int h,
                  const tk::Tooltip& tip);
 
 // The selectors' shared look in oFont, with the thumb's size.

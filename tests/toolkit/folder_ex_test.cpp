@@ -2,6 +2,7 @@
 // brush block, the pictures' alpha levels and the prompt colour.
 #include <QTest>
 
+#include "platform/toolkit/qt/bitmap.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/folder_ex.h"
 #include "platform/toolkit/qt/pictures.h"
@@ -118,6 +119,20 @@ TEST_F(FolderExTest, AnAlphaPictureIsDrawnAtTheTabsLevel) {
   EXPECT_EQ(ColourAt(fld->PaintBitmap(), fld->TabRect(1).left + 6 + 1, top + 1), 0xFFFFFFu);
   EXPECT_EQ(ColourAt(fld->PaintBitmap(), fld->TabRect(2).left + 6 + 1, top + 1) & 0xFF, 50u);
   delete fld;
+}
+
+// A page that takes a new background repaints the controls on it, opaque ones included, so no
+// control keeps the background of the brush before.
+TEST_F(FolderExTest, ARefreshOfAPageRepaintsItsControls) {
+  auto* picture = new tk::TBitmap(fld_->Page(1), tk::At{10, 10, 40, 40});
+  int paints = 0;
+  picture->bPainted = [&](gdi::HDC) { ++paints; };
+  dlg_->Activate({.lModal = false});
+  QApplication::processEvents();
+  paints = 0;
+  fld_->Page(1).Refresh();
+  QApplication::processEvents();
+  EXPECT_GE(paints, 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "platform/toolkit/qt/control.h"
+
 namespace tk {
 
 TPage::TPage(QWidget* parent, int nTop, int nLeft, int nWidth, int nHeight,
@@ -12,6 +14,12 @@ TPage::TPage(QWidget* parent, int nTop, int nLeft, int nWidth, int nHeight,
   setParent(parent);
   setFixedSize(nWidth, nHeight);
   QWidget::move(nLeft, nTop);
+}
+
+void TPage::Refresh() {
+  TDialog::Refresh();
+  for (TControl* c : aControls()) c->widget()->update();
+  if (parentWidget()) parentWidget()->update();
 }
 
 void TPage::keyPressEvent(QKeyEvent* event) {

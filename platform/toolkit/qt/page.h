@@ -14,6 +14,9 @@ class TPage : public TDialog {
   // A page has no frame: its size is its client size.
   int nWidth() const override { return width(); }
   int nHeight() const override { return height(); }
+  // Repaints the page, every control on it (each starts from the page's background) and the
+  // folder around it, which shows the page's brush at its edges.
+  void Refresh() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
