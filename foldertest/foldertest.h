@@ -41,6 +41,8 @@ struct FolderLook {
   std::string cShowCaption;         // every snippet window's caption; empty: the mode's title
   const tk::RcDialog* showRgb1 = nullptr;  // the snippet-window templates SHOWRGB1, SHOWRGB2
   const tk::RcDialog* showRgb2 = nullptr;
+  tk::At showButton{156, 332, 50, 32};  // each page's show-function button, layout units
+  tk::Tooltip showTip{"Show function", "FUNCTION", 1, 0, kTipBack};
 };
 
 // What the pages read and write: the picture folder, the page designs and their snippets.
@@ -74,11 +76,12 @@ using render::StyleButton;
 // The balloon every button gives: information icon, black text on 14089979.
 tk::Tooltip Balloon(const std::string& text, const std::string& title);
 
-// The five-page folder on oDlg: tab pictures from cSysPath, the prompts "Page &1" to "Page &5",
+// The five-page folder on oDlg: tab pictures from cSysPath, the prompts given (none: "Page &1" to "Page &5"),
 // corner radius 5, the tab looks of PAINTTAB, 30-pixel tab row, 2 pixels between tabs,
 // prompts in 128 and oFont12; a page change repaints the folder.
 tk::TFolderEx* NewFolder(tk::TDialog& oDlg, const tk::At& where, const std::string& cSysPath,
-                         const std::vector<std::string>& aPictures, const tk::TFont* oFont12);
+                         const std::vector<std::string>& aPictures, const tk::TFont* oFont12,
+                         const std::vector<std::string>& aPrompts = {});
 
 // The tab look: the picture's alpha level (255 on the selected or hovered tab, 50 elsewhere)
 // and a new brush for the tab's face, which the folder deletes.

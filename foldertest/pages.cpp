@@ -74,10 +74,9 @@ tk::TSay* F_PAGE(tk::TFolderEx& oFld, int k, FolderData& data, PageValues& value
 }
 
 tk::TBtnBmp* ShowButton(tk::TFolderEx& oFld, int k, FolderData& data, const std::string& prompt) {
-  auto* button = new tk::TBtnBmp(oFld.Page(k), tk::At{156, 332, 50, 32},
+  auto* button = new tk::TBtnBmp(oFld.Page(k), data.look.showButton,
                                  [&oFld, k, &data] { SHOW_RGB(oFld, k, data); });
-  StyleButton(*button, data.cSysPath, "Paint.Bmp", prompt, nullptr, kButtonGrey, kHover,
-              Balloon("Show function", "FUNCTION"));
+  StyleButton(*button, data.cSysPath, "Paint.Bmp", prompt, nullptr, kButtonGrey, kHover, data.look.showTip);
   return button;
 }
 

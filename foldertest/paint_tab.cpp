@@ -13,11 +13,14 @@ constexpr int kAlphaFaded = 50;
 }  // namespace
 
 tk::TFolderEx* NewFolder(tk::TDialog& oDlg, const tk::At& where, const std::string& cSysPath,
-                         const std::vector<std::string>& aPictures, const tk::TFont* oFont12) {
+                         const std::vector<std::string>& aPictures, const tk::TFont* oFont12,
+                         const std::vector<std::string>& aPrompts) {
   std::vector<std::string> pictures;
   for (const std::string& p : aPictures) pictures.push_back(cSysPath + p);
-  std::vector<std::string> prompts;
-  for (int k = 1; k <= project::kPageCount; ++k) prompts.push_back("Page &" + std::to_string(k));
+  std::vector<std::string> prompts = aPrompts;
+  if (prompts.empty()) {
+    for (int k = 1; k <= project::kPageCount; ++k) prompts.push_back("Page &" + std::to_string(k));
+  }
   auto* fld = new tk::TFolderEx(
       oDlg, where, pictures, prompts, kTabRadius, [](int, int, tk::TFolderEx& f) { f.Refresh(); },
       [](tk::TFolderEx& f, int n) { return PAINTTAB(f, n); }, std::vector<int>(project::kPageCount, 0), 1);

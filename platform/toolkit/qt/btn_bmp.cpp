@@ -112,16 +112,23 @@ void TBtnBmp::PaintPictureAndPrompt() {
   QImage face = FaceView();
   QPainter p(&face);
   int left = kGap;
+  int below = 0;
   if (picture_) {
     const QImage keyed = TransparentPicture(picture_);
-    const int top = (face.height() - keyed.height()) / 2;
-    p.drawImage(left, std::max(0, top), keyed);
-    left += keyed.width() + kGap / 2;
+    if (nLayout == Layout::kTop) {
+      p.drawImage(std::max(0, (face.width() - keyed.width()) / 2), kGap / 2, keyed);
+      below = kGap / 2 + keyed.height();
+      left = kGap / 2;
+    } else {
+      const int top = (face.height() - keyed.height()) / 2;
+      p.drawImage(left, std::max(0, top), keyed);
+      left += keyed.width() + kGap / 2;
+    }
   }
   if (!caption_.empty()) {
     p.setFont(font());
     p.setPen(QColorOf(nClrText));
-    const QRect area(left, 0, std::max(0, face.width() - left - kGap / 2), face.height());
+    const QRect area(left, below, std::max(0, face.width() - left - kGap / 2), std::max(0, face.height() - below));
     p.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, PromptText(caption_));
   }
 }

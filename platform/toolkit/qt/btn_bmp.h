@@ -32,6 +32,9 @@ class TBtnBmp : public TRasterControl {
   bool l2007() const { return style_2007_; }
 
   std::function<void()> bAction;
+  // Where the picture stands: left of the prompt ("LEFT") or centred above it ("TOP").
+  enum class Layout { kLeft, kTop };
+  Layout nLayout = Layout::kLeft;
   // The face for the state: true while the mouse is over the button or it is pressed.
   std::function<render::Grad(bool lMOverOrPressed)> bClrGrad;
   gdi::COLORREF nClrText = 0;

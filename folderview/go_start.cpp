@@ -1,0 +1,22 @@
+#include "platform/dbf/engine.h"
+#include "platform/runtime/files.h"
+#include "platform/toolkit/boxes.h"
+#include "project/project.h"
+#include "folderview/store.h"
+#include "tableaccess/tableaccess.h"
+
+namespace fv {
+
+void GO_START(dbf::Engine& db, const std::string& cAppPath) {
+  const std::string file = project::ProjectFile(cAppPath);
+  if (!rt::FILE(file)) {
+    // Only the workbench creates the table.
+    tk::MSGALERT("PROJECT.DBF doesn't exist", "Attention");
+    tableaccess::QUIT(db, "PROJECT.DBF doesn't exist");
+  }
+  // A give-up shows in SeekStartProject, which then finds no "SET" and ends the program.
+  (void)tableaccess::NET_USE(db, file, project::kAlias, project::kTries, true);
+  project::SeekStartProject(db);
+}
+
+}  // namespace fv

@@ -1,0 +1,147 @@
+// MAIN: start-up, the main window oDlg1 with the folder, its show buttons, the tiles and the
+// bottom row, the steps through the projects, and shut-down.
+#include "folderview/buttons.h"
+#include "folderview/folderview.h"
+#include "platform/dbf/engine.h"
+#include "platform/runtime/program.h"
+#include "platform/toolkit/qt/tooltip.h"
+#include "project/project.h"
+#include "render/controls/wd_backgrd.h"
+#include "tableaccess/tableaccess.h"
+
+namespace fv {
+namespace {
+
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 590;
+constexpr int kCloseTries = 3;
+
+const tk::At kFolderPlace{10, 10, 380, 240};
+const tk::At kShowPlace{185, 325, 46, 29};
+const tk::At kSnippetPlace{185, 5, 315, 28};
+constexpr const char* kShowCaption = "RGB-translation";
+const std::array<tk::At, project::kPageCount> kTilePlaces{
+    tk::At{255, 10, 38, 31}, tk::At{255, 55, 38, 31}, tk::At{255, 100, 38, 31}, tk::At{255, 145, 38, 31},
+    tk::At{255, 190, 38, 31}};
+
+using Layout = tk::TBtnBmp::Layout;
+
+// The bottom row. The chooser's button has no tooltip in the layout; it says what it opens.
+ButtonSpec LoadSpec(const FolderView& v) {
+  return {{255, 242, 55, 32}, "Minus.Bmp", " &Load from\r\n Project", v.oFont12.get(), Layout::kLeft,
+          ft::kButtonGrey, ft::kHover, "Load\r\nfrom Project", "PROJECT"};
+}
+const ButtonSpec kPrev{{255, 302, 20, 32}, "Minus.Bmp", "", nullptr, Layout::kLeft, ft::kButtonGrey, ft::kHover,
+                       "SKIP\r\nprevious", "SKIP"};
+const ButtonSpec kNext{{255, 325, 20, 32}, "Plus.Bmp", "", nullptr, Layout::kLeft, ft::kButtonGrey, ft::kHover,
+                       "SKIP\r\nnext", "SKIP"};
+ButtonSpec ExitSpec(const FolderView& v) {
+  return {{255, 350, 40, 32}, "Exit.Bmp", "&Exit Folder", v.oFont12.get(), Layout::kTop, ft::kButtonRed, ft::kHover,
+          "Exit\r\nSettings", "EXIT"};
+}
+
+}  // namespace
+
+void LoadShown(FolderView& v, bool lWrap) {
+  ft::DialogTitle title(*v.oDlg1);
+  LOAD_DBF(v.db, v.pages, title, lWrap);
+}
+
+void GET_ARRAY(FolderView& v) {
+  ft::GET_ARRAY(v.pages, v.snippets);
+  v.oFld->Update();
+}
+
+void ShowLoaded(FolderView& v) {
+  ft::FLD_GRAD(*v.oFld, v.pages);
+  v.oFld->SetOption(1);
+  v.oFld->Page(1).Refresh();
+  v.oDlg1->Refresh();
+  for (tk::TTitle* tile : v.tiles) tile->Refresh();
+}
+
+void StepProject(FolderView& v, int direction) {
+  v.db.Select(project::kAlias);
+  // A skip past either end is what the wrapping load turns round.
+  (void)v.db.Skip(direction);
+  LoadShown(v, true);
+  GET_ARRAY(v);
+  ShowLoaded(v);
+}
+
+void StartUp(FolderView& v, const std::string& cAppPath) {
+  tk::SETBALLOON(true);
+  v.cAppPath = cAppPath;
+  v.cSysPath = cAppPath + "SYSTEM/";
+  v.oFont10 = std::make_unique<tk::TFont>("ARIAL", 0, -10);
+  v.oFont12 = std::make_unique<tk::TFont>("ARIAL", 0, -12);
+  v.oFont14 = std::make_unique<tk::TFont>("ARIAL", 0, -14);
+  v.oFont16 = std::make_unique<tk::TFont>("ARIAL", 0, -16, true);
+  v.data.emplace(ft::FolderData{
+      .cSysPath = v.cSysPath,
+      .pages = v.pages,
+      .snippets = v.snippets,
+      .fonts = {v.oFont10.get(), v.oFont12.get(), v.oFont14.get(), v.oFont16.get()},
+      .look = {.snippet = kSnippetPlace,
+               .cShowCaption = kShowCaption,
+               .showRgb1 = &FolderTemplate("SHOWRGB1"),
+               .showRgb2 = &FolderTemplate("SHOWRGB2"),
+               .showButton = kShowPlace,
+               .showTip = ft::Balloon("Show RGB", "RGB")}});
+  // The first tab's picture is spelled as the workbench spells it; the sixth has no tab.
+  const std::vector<std::string> pictures{"Paint.Bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Exit.bmp"};
+  v.oDlg1 = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, kFolderTitle, nullptr, nullptr, "oDlg1");
+
+  GO_START(v.db, v.cAppPath);
+  LoadShown(v, false);
+
+  std::vector<std::string> prompts;
+  for (int k = 1; k <= project::kPageCount; ++k) prompts.push_back("Gradient &" + std::to_string(k));
+  v.oFld = ft::NewFolder(*v.oDlg1, kFolderPlace, v.cSysPath, pictures, v.oFont12.get(), prompts);
+  for (int k = 1; k <= project::kPageCount; ++k) {
+    v.show[k - 1] = ft::ShowButton(*v.oFld, k, *v.data, k == 1 ? "&Show \r\nfunction" : " &Show\r\nfunction");
+  }
+  GET_ARRAY(v);
+  for (int k = 1; k <= project::kPageCount; ++k) ft::F_PAGE(*v.oFld, k, *v.data, v.values);
+  v.tiles = project_dialog::MakeTiles(*v.oDlg1, kTilePlaces, v.pages, v.cSysPath);
+
+  tk::TDialog& dlg = *v.oDlg1;
+  v.oLoad = MakeButton(dlg, v.cSysPath, LoadSpec(v), [&v] { LOAD_PROJECT(v); });
+  v.oPrev = MakeButton(dlg, v.cSysPath, kPrev, [&v] { StepProject(v, -1); });
+  v.oNext = MakeButton(dlg, v.cSysPath, kNext, [&v] { StepProject(v, 1); });
+  v.oExit = MakeButton(dlg, v.cSysPath, ExitSpec(v), [&v] { v.oDlg1->End(); });
+}
+
+void RunMainWindow(FolderView& v, bool lModal) {
+  v.oDlg1->Activate({.bInit =
+                         [&v] {
+                           render::WD_BACKGRD(v.cSysPath, *v.oDlg1,
+                                              {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"});
+                           ft::FLD_GRAD(*v.oFld, v.pages);
+                         },
+                     .lCentered = true,
+                     .lModal = lModal});
+}
+
+void ShutDown(FolderView& v) {
+  for (auto* font : {v.oFont10.get(), v.oFont12.get(), v.oFont14.get(), v.oFont16.get()}) {
+    if (font) font->End();
+  }
+  // The program closes its table itself, whichever work area a window left current.
+  if (v.db.Select(project::kAlias)) tableaccess::NET_CLOSE(v.db, kCloseTries);
+}
+
+int MAIN() {
+  dbf::Engine db;
+  FolderView v(db);
+  try {
+    StartUp(v, rt::ProgramFolder());
+  } catch (const tableaccess::ProgramEnd&) {
+    return 0;
+  }
+  RunMainWindow(v, true);
+  ShutDown(v);
+  return 0;
+}
+
+}  // namespace fv

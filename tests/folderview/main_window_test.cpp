@@ -1,0 +1,277 @@
+// The real main window: what it shows at the start, the steps through the projects with
+// everything following the loaded record, the pages' pieces and the bottom row.
+#include <QTest>
+#include <QTimer>
+
+#include "platform/toolkit/qt/brush.h"
+#include "tests/tableaccess/box_text.h"
+#include "folderview_fixture.h"
+
+namespace fv_test {
+namespace {
+
+using tableaccess_test::Describe;
+
+class MainWindow : public FolderViewTest {};
+
+TEST_F(MainWindow, OpensOnTheStartProjectWithItsFolder) {
+  Open({Solid("Beta", 100), Solid("Alpha", 200, true)});
+  EXPECT_TRUE(boxes().Shown().empty()) << Describe(boxes().Shown()).front();
+  EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + "Alpha");
+  EXPECT_EQ(v_.oFld->aPrompts(),
+            (std::vector<std::string>{"Gradient &1", "Gradient &2", "Gradient &3", "Gradient &4", "Gradient &5"}));
+  EXPECT_EQ(v_.oFld->nOption(), 1);
+  EXPECT_EQ(v_.oFld->nFolderHeight, 30);
+  // 380 x 240 layout units at two pixels each.
+  EXPECT_EQ(v_.oFld->nWidth(), 760);
+  EXPECT_EQ(v_.oFld->nHeight(), 480);
+  ASSERT_NE(v_.oDlg1->oBrush(), nullptr);  // the marble
+  EXPECT_EQ(Snippets()[0], "DEFINE BRUSH oBrush COLOR 201");
+  EXPECT_EQ(Snippets()[4], "DEFINE BRUSH oBrush COLOR 205");
+  for (int k = 1; k <= project::kPageCount; ++k) {
+    EXPECT_EQ(TileCentre(k), static_cast<gdi::COLORREF>(200 + k)) << k;
+    EXPECT_EQ(PageBackground(k), static_cast<gdi::COLORREF>(200 + k)) << k;
+  }
+}
+
+TEST_F(MainWindow, NoStartMarkShowsTheBlankRecordThenNextAndPreviousFindTheEnds) {
+  Open({Solid("Beta", 100), Solid("alpha", 200), Solid("Gamma", 300)});
+  EXPECT_EQ(v_.oDlg1->cTitle(), kTitle);
+  for (const project::PageDesign& page : v_.pages) EXPECT_EQ(page.nGrad, 0);
+  EXPECT_EQ(Snippets(), std::vector<std::string>(project::kPageCount, ""));
+  // Nothing paints on a tile of mode 0: it looks as it does without its paint block.
+  for (tk::TTitle* tile : v_.tiles) {
+    tile->PaintNow();
+    const QImage painted = tile->PaintImage();
+    const auto block = std::move(tile->bPainted);
+    tile->bPainted = nullptr;
+    tile->PaintNow();
+    EXPECT_EQ(painted, tile->PaintImage());
+    tile->bPainted = block;
+  }
+  v_.oNext->Click();
+  EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + "alpha");
+  // Back past the end, then previous: the last in tag order.
+  v_.db.Select("SET");
+  (void)v_.db.GoBottom();
+  (void)v_.db.Skip(1);
+  v_.oPrev->Click();
+  EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + "Gamma");
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
+TEST_F(MainWindow, AfterAStepEverythingShowsTheNewRecordOnPageOne) {
+  Open({Solid("Gamma", 300), Solid("alpha", 100, true), Solid("Beta", 200)});
+  struct Step {
+    tk::TBtnBmp* button;
+    const char* name;
+    int base;
+  };
+  const Step steps[] = {{v_.oPrev, "Gamma", 300}, {v_.oNext, "alpha", 100}, {v_.oNext, "Beta", 200},
+                        {v_.oNext, "Gamma", 300}, {v_.oNext, "alpha", 100}};
+  for (const Step& s : steps) {
+    v_.oFld->SetOption(3);
+    QTest::mouseClick(s.button, Qt::LeftButton);
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + s.name);
+    EXPECT_EQ(v_.oFld->nOption(), 1);
+    for (int k = 1; k <= project::kPageCount; ++k) {
+      const int colour = s.base + k;
+      EXPECT_EQ(SnippetField(k)->cText(), "DEFINE BRUSH oBrush COLOR " + std::to_string(colour));
+      EXPECT_EQ(TileCentre(k), static_cast<gdi::COLORREF>(colour));
+      EXPECT_EQ(PageBackground(k), static_cast<gdi::COLORREF>(colour));
+    }
+  }
+}
+
+TEST_F(MainWindow, AnEmptyTableStaysOnTheBlankRecord) {
+  Open({});
+  for (tk::TBtnBmp* button : {v_.oNext, v_.oPrev}) {
+    button->Click();
+    EXPECT_EQ(v_.oDlg1->cTitle(), kTitle);
+    EXPECT_EQ(Snippets(), std::vector<std::string>(project::kPageCount, ""));
+  }
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
+TEST_F(MainWindow, AnotherProgramsColourFieldsChangeNothingHere) {
+  Open({Solid("one", 100, true), Solid("two", 200)});
+  const QImage before = v_.oDlg1->grab().toImage();
+  for (const char* field : {"NVALRGB", "NRESRGB", "NGRADCOL1", "NGRADCOL2", "NBRIGHTRGB"})
+    WriteElsewhere(1, field, 99);
+  v_.oNext->Click();
+  v_.oPrev->Click();
+  QApplication::processEvents();
+  EXPECT_EQ(v_.oDlg1->grab().toImage(), before);
+}
+
+TEST_F(MainWindow, PagesCarryTheirLogoShowButtonAndSnippetFieldAtThePreviewsPlaces) {
+  Open({Solid("one", 100, true)});
+  for (int k = 1; k <= project::kPageCount; ++k) {
+    SCOPED_TRACE(k);
+    tk::TPage& page = v_.oFld->Page(k);
+    tk::TMultiGet* field = SnippetField(k);
+    ASSERT_NE(field, nullptr);
+    // Top 185, left 5, 315 x 28 layout units.
+    EXPECT_EQ(QRect(field->x(), field->y(), field->width(), field->height()), QRect(10, 370, 630, 56));
+    tk::TBtnBmp* show = v_.show[k - 1];
+    EXPECT_EQ(show->parentWidget(), &page);
+    EXPECT_EQ(QRect(show->x(), show->y(), show->width(), show->height()), QRect(650, 370, 92, 58));
+    EXPECT_EQ(show->cCaption(), k == 1 ? "&Show \r\nfunction" : " &Show\r\nfunction");
+    EXPECT_EQ(show->cToolTip().cText, "Show RGB");
+    EXPECT_EQ(show->cToolTip().cTitle, "RGB");
+    // The logo: a picture of many colours, the same on every page.
+    auto* logo = Child<tk::TImage>(page);
+    ASSERT_NE(logo, nullptr);
+    logo->PaintNow();
+    const QImage image = logo->PaintImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+      for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 16);
+  }
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
+TEST_F(MainWindow, TheBottomRowsButtons) {
+  Open({Solid("one", 100, true)});
+  struct Case {
+    tk::TBtnBmp* button;
+    QRect place;
+    const char* prompt;
+    const char* tip;
+    const char* title;
+    int idle;
+  };
+  const Case cases[] = {
+      {v_.oLoad, {484, 510, 110, 64}, " &Load from\r\n Project", nullptr, nullptr, 11513775},
+      {v_.oPrev, {604, 510, 40, 64}, "", "SKIP\r\nprevious", "SKIP", 11513775},
+      {v_.oNext, {650, 510, 40, 64}, "", "SKIP\r\nnext", "SKIP", 11513775},
+      {v_.oExit, {700, 510, 80, 64}, "&Exit Folder", "Exit\r\nSettings", "EXIT", 6711039},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    EXPECT_EQ(QRect(c.button->x(), c.button->y(), c.button->width(), c.button->height()), c.place);
+    EXPECT_EQ(c.button->cCaption(), c.prompt);
+    if (c.tip) {
+      EXPECT_EQ(c.button->cToolTip().cText, c.tip);
+      EXPECT_EQ(c.button->cToolTip().cTitle, c.title);
+    }
+    EXPECT_EQ(c.button->nClrText, 0u);
+    const render::Grad idle = c.button->bClrGrad(false);
+    ASSERT_EQ(idle.size(), 2u);
+    EXPECT_EQ(idle[0].from, c.idle);
+    const render::Grad hover = c.button->bClrGrad(true);
+    EXPECT_EQ(hover[0].from, 16761992);
+  }
+  EXPECT_EQ(v_.oExit->nLayout, tk::TBtnBmp::Layout::kTop);
+  QTest::mouseClick(v_.oExit, Qt::LeftButton);
+  EXPECT_FALSE(v_.oDlg1->isVisible());
+}
+
+TEST_F(MainWindow, EscEndsTheWindow) {
+  Open({Solid("one", 100, true)});
+  QTest::keyClick(v_.oDlg1.get(), Qt::Key_Escape);
+  EXPECT_FALSE(v_.oDlg1->lActive());
+}
+
+TEST_F(MainWindow, AShowButtonOpensThePagesCodeWindow) {
+  Row row = Solid("one", 100, true);
+  row.fields["N2_GRAD"] = 3;
+  Open({row});
+  v_.oFld->SetOption(2);
+  std::string caption, exit_prompt;
+  QTimer::singleShot(0, [&] {
+    auto* window = dynamic_cast<tk::TDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    caption = window->cTitle();
+    auto* exit = window->Control<tk::TBtnBmp>(70);
+    ASSERT_NE(exit, nullptr);
+    exit_prompt = exit->cCaption();
+    QTest::mouseClick(exit, Qt::LeftButton);
+  });
+  QTest::mouseClick(v_.show[1], Qt::LeftButton);
+  EXPECT_EQ(caption, "RGB-translation");
+  EXPECT_EQ(exit_prompt, "&Exit ");
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
+// The pixels of a button face that differ from their row's colour at the left, where neither
+// picture nor prompt lies: the box around the picture when the prompt is empty.
+QRect PictureBox(tk::TBtnBmp& button) {
+  button.PaintNow();
+  const QImage face = button.PaintImage();
+  QRect box;
+  for (int y = 6; y < face.height() - 6; ++y)
+    for (int x = 0; x < face.width(); ++x)
+      if (face.pixel(x, y) != face.pixel(1, y)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST_F(MainWindow, ExitFoldersPictureStandsCentredAbovePrompt) {
+  Open({Solid("one", 100, true)});
+  tk::TBtnBmp& exit = *v_.oExit;
+  exit.SetPrompt("");
+  const QRect top = PictureBox(exit);
+  ASSERT_FALSE(top.isEmpty());
+  // Centred across, in the upper half, where the prompt leaves room below it.
+  EXPECT_NEAR(top.left() + top.right(), exit.width() - 1, 1);
+  EXPECT_LT(top.bottom(), exit.height() / 2);
+  exit.nLayout = tk::TBtnBmp::Layout::kLeft;
+  const QRect left = PictureBox(exit);
+  // Left of where the prompt goes, centred up and down.
+  EXPECT_LT(left.right(), exit.width() / 2);
+  EXPECT_NEAR(left.top() + left.bottom(), exit.height() - 1, 2);
+}
+
+TEST_F(MainWindow, EveryCodeWindowIsCaptionedRGBTranslationOnThePreviewsTemplates) {
+  Row row{"modes", true};
+  for (int k = 1; k <= project::kPageCount; ++k) row.fields["N" + std::to_string(k) + "_GRAD"] = (k - 1) % 4 + 1;
+  Open({row});
+  // Client sizes of SHOWRGB2 (380 x 192) and SHOWRGB1 (380 x 278) at two pixels a unit.
+  const QSize small(760, 384), large(760, 556);
+  const QSize sizes[] = {small, large, large, small, small};
+  for (int k = 1; k <= project::kPageCount; ++k) {
+    SCOPED_TRACE(k);
+    const std::unique_ptr<ft::ShowRgbWindow> window = ft::ShowRgbDialog(*v_.oFld, k, *v_.data);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->oDlg3->cTitle(), "RGB-translation");
+    EXPECT_EQ(window->oDlg3->size(), sizes[k - 1]);
+  }
+}
+
+TEST_F(MainWindow, WithoutMarbleAndBrickTheWindowsKeepTheirBackgroundAndWork) {
+  std::filesystem::remove(dir_ / "SYSTEM" / "Marble.bmp");
+  std::filesystem::remove(dir_ / "SYSTEM" / "Brick.bmp");
+  Open({Solid("one", 100, true), Solid("two", 200)});
+  EXPECT_EQ(Describe(boxes().Shown()),
+            std::vector<std::string>{"alert File : Marble.bmp\r\ndoes not exist\r\nto create brush ! | ATTENTION"});
+  EXPECT_EQ(v_.oDlg1->oBrush(), nullptr);
+  // The init block went on to the page backgrounds.
+  EXPECT_EQ(PageBackground(3), 103u);
+  FreshBoxes();
+  const std::unique_ptr<fv::Chooser> c = fv::BuildChooser(v_);
+  fv::RunChooser(v_, *c, false);
+  EXPECT_EQ(Describe(boxes().Shown()),
+            std::vector<std::string>{"alert File : Brick.bmp\r\ndoes not exist\r\nto create brush ! | ATTENTION"});
+  c->data.oData->GoTo(2);
+  EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + "two");
+}
+
+TEST_F(MainWindow, AMissingTableEndsBeforeAnyWindowShows) {
+  EXPECT_THROW(fv::StartUp(v_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(Describe(boxes().Shown()), std::vector<std::string>{"alert PROJECT.DBF doesn't exist | Attention"});
+  EXPECT_FALSE(std::filesystem::exists(file_));
+  EXPECT_FALSE(v_.oDlg1->isVisible());
+}
+
+TEST_F(MainWindow, ShutDownClosesTheTable) {
+  Open({Solid("one", 100, true)});
+  fv::ShutDown(v_);
+  EXPECT_FALSE(db_.Select("SET"));
+  // Nothing holds the file: it opens exclusively.
+  EXPECT_TRUE(other_.Use(file_, "SET", dbf::Share::kExclusive).ok());
+}
+
+}  // namespace
+}  // namespace fv_test
