@@ -113,7 +113,7 @@ class Bench {
   Title title_;
   tk::TFont font10_{"ARIAL", 0, -10};
   tk::TFont font12_{"ARIAL", 0, -12};
-  project_dialog::Program program_{db_, state_, title_, nullptr, &font10_, &font12_, nullptr};
+  project_dialog::Program program_{db_, state_, title_, nullptr, &font10_, &font12_, nullptr, nullptr};
   std::unique_ptr<project_dialog::GradProj> dialog_;
 };
 
