@@ -1,5 +1,6 @@
 // Dialogs from a template: binding by id, sizes in dialog units, outer and client size, Move,
 // the title, ending through Escape, and Update refreshing only the flagged controls.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -111,6 +112,31 @@ TEST_F(DialogTest, CloseBoxEndsTheModalLoop) {
   QTimer::singleShot(0, &dlg, [&] { dlg.close(); });
   dlg.Activate();
   EXPECT_FALSE(dlg.lActive());
+}
+
+// When a modal window ends, its owner takes the keyboard back, so the owner's mnemonics work
+// again (without it, Alt+S typed an "s" into the owner's field instead of pressing "&Save ").
+TEST_F(DialogTest, TheOwnerIsActiveAgainWhenAModalWindowEnds) {
+  tk::TDialog owner(TestTemplate(), "owner");
+  owner.Activate({.lModal = false});
+  owner.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  {
+    tk::TDialog child(0, 0, 200, 100, "child", nullptr, &owner);
+    QTimer::singleShot(0, &child, [&] {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&child));
+      // Another window takes the focus meanwhile, as a window manager may leave it.
+      QWidget other;
+      other.show();
+      other.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+      child.End();
+    });
+    child.Activate();
+  }
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+  EXPECT_EQ(QApplication::activeWindow(), &owner);
+  owner.End();
 }
 
 TEST_F(DialogTest, UpdateRefreshesOnlyControlsWithTheUpdateFlag) {

@@ -118,6 +118,9 @@ void TDialog::Activate(const ActivateOptions& options) {
   if (options.lModal) {
     setModal(true);
     exec();
+    // The owner takes the keyboard back, as a modal window's owner does when it ends; without a
+    // window manager to hand it back, the owner's mnemonics would stay dead.
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) owner->activateWindow();
   } else {
     show();
   }
