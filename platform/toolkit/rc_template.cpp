@@ -1,6 +1,7 @@
 #include "platform/toolkit/rc_template.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cstdint>
 #include <fstream>
@@ -531,6 +532,19 @@ const RcDialog* RcFile::Dialog(std::string_view name) const {
   for (const RcDialog& d : dialogs)
     if (rt::SameIgnoringCase(d.name, name)) return &d;
   return nullptr;
+}
+
+CompiledRc::CompiledRc(std::string_view text) {
+  auto parsed = ParseRc(text);
+  assert(parsed.ok() && "the compiled-in templates parse");
+  if (parsed.ok()) file_ = std::move(parsed).value();
+}
+
+const RcDialog& CompiledRc::Dialog(std::string_view name) const {
+  static const RcDialog kNone;
+  const RcDialog* dialog = file_.Dialog(name);
+  assert(dialog && "the program names only templates it carries");
+  return dialog ? *dialog : kNone;
 }
 
 RcResult<RcFile> ParseRc(std::string_view text) {

@@ -92,6 +92,18 @@ struct RcFile {
 };
 
 RcResult<RcFile> ParseRc(std::string_view text);
+
+// The templates a program carries compiled in, parsed once. Their text is checked by the tests,
+// so a parse error or a name the text lacks is a fault of the program (an assert; an empty
+// template otherwise).
+class CompiledRc {
+ public:
+  explicit CompiledRc(std::string_view text);
+  const RcDialog& Dialog(std::string_view name) const;
+
+ private:
+  RcFile file_;
+};
 // Reads and parses a file; a file that cannot be read is an error of line 0.
 RcResult<RcFile> LoadRcFile(const std::string& path);
 
