@@ -156,19 +156,24 @@ void TXBrowse::Rescan(std::vector<uint32_t>* scanned) {
 }
 
 void TXBrowse::Seat(int nRow) {
-  if (!db_ || nRow < 1 || nRow > rows_) return;
-  if (!seated_) {
-    home_alias_ = db_->Alias();
-    db_->Select(alias_);
-    home_recno_ = db_->RecNo();
+  if (nRow < 1 || nRow > rows_) return;
+  // Over an array only KeyNo() follows the row: the grid's own blocks (its row colours) take
+  // the row from it.
+  if (db_) {
+    if (!seated_) {
+      home_alias_ = db_->Alias();
+      db_->Select(alias_);
+      home_recno_ = db_->RecNo();
+    }
+    (void)db_->Goto(recnos_[static_cast<std::size_t>(nRow) - 1]);
   }
   seated_ = nRow;
-  (void)db_->Goto(recnos_[static_cast<std::size_t>(nRow) - 1]);
 }
 
 void TXBrowse::Unseat() {
-  if (!db_ || !seated_) return;
+  if (!seated_) return;
   seated_ = 0;
+  if (!db_) return;
   (void)db_->Goto(home_recno_);
   if (!home_alias_.empty()) db_->Select(home_alias_);
 }

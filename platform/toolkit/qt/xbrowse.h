@@ -5,8 +5,8 @@
 // header above it), an optional footer row, divider lines, the current row or cell, an
 // optional vertical scroll bar, the in-place edit and, on a work area, the incremental filter.
 //
-// While a column's blocks run for a row of a work area, the table stands on that row's record
-// and KeyNo() is that row's number.
+// While the blocks run for a row, KeyNo() is that row's number; on a work area the table also
+// stands on that row's record.
 #include <functional>
 #include <map>
 #include <optional>
@@ -177,7 +177,7 @@ class TXBrowse : public TRasterControl {
   std::vector<int> Widths() const;
   std::optional<Cell> CellAt(QPoint client) const;
   bool Editable(int nCol) const;
-  // Puts a work area's table on row n for the blocks (Seat) and back (Unseat).
+  // Gives the blocks row n: its KeyNo() and, on a work area, its record (Seat); and back (Unseat).
   void Seat(int nRow);
   void Unseat();
   // Reads the rows again, or takes the rows a scan just gave.
