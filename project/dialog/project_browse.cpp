@@ -65,6 +65,8 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
   oData->nMarqueeStyle = 5;
   oData->nRowDividerStyle = 1;
   oData->nColDividerStyle = 1;
+  // Unlike the structure browse's, its column lines end with the last row.
+  oData->lColDividerComplete = false;
   oData->lVScroll = true;
   oData->lFooter = true;
   oData->nHeaderHeight = 30;

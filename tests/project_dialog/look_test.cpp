@@ -133,6 +133,23 @@ TEST_F(DialogTest, RowsAreStripedByTheirNumberInBothBrowses) {
   EXPECT_EQ(Ref(stru, Background(Stru(), 4, 2)), kEvenRow);
 }
 
+TEST_F(DialogTest, TheProjectBrowsesColumnLinesEndWithItsRows) {
+  Open(kRows);
+  Data()->PaintNow();
+  const QImage data = Data()->PaintImage();
+  const int edge = Data()->ColRect(1).right - 1;
+  EXPECT_EQ(Ref(data, {edge, Data()->RowRect(3)->top + 5}), 0u);
+  // Below the last row, above the footer: the grid's own empty area.
+  const int below = Data()->RowRect(3)->bottom + 10;
+  ASSERT_LT(below, Data()->ClientRect().bottom - Data()->FooterHeight());
+  EXPECT_NE(Ref(data, {edge, below}), 0u);
+  // The structure browse's run through its whole height.
+  Stru()->SetKeyNo(1);
+  Stru()->PaintNow();
+  const QImage stru = Stru()->PaintImage();
+  EXPECT_EQ(Ref(stru, {Stru()->ColRect(1).right - 1, Stru()->ClientRect().bottom - 2}), 0u);
+}
+
 TEST_F(DialogTest, TheSeekLabelAndTheStructureEditHaveTheirColours) {
   Open(kRows);
   tk::TSay* seek = g_->data.oSeekText;
