@@ -128,6 +128,8 @@ TEST_F(XBrowseTable, TheSearchFiltersTheWorkArea) {
       {"e", "be", 2, "Beta"},
       {"x", "be", 2, "Beta"},      // no name starts with BEX: refused
       {"t", "bet", 2, "Beta"},
+      {" ", "bet ", 2, "Beta"},    // trailing blanks count for nothing
+      {"\b", "bet", 2, "Beta"},
       {"a2", "beta2", 1, "beta2"},  // Beta no longer passes: the first that does
       {"\b\b\b\b\b", "", 5, "beta2"},  // emptied: every record not marked deleted
   };
