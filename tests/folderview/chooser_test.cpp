@@ -82,6 +82,21 @@ TEST_F(ChooserTest, ItsCaptionStaysAndTheTilesAndMainCaptionFollowTheRows) {
             QRect(520, 250, 90, 60));
   EXPECT_EQ(QRect(c->data.oData->x(), c->data.oData->y(), c->data.oData->width(), c->data.oData->height()),
             QRect(20, 20, 660, 216));
+  // 700 by 390 written into its template, which gives the client area; the rest in layout units.
+  EXPECT_EQ(c->oDlg2->width(), 700);
+  EXPECT_EQ(c->oDlg2->height(), 390);
+  const struct {
+    const QWidget* widget;
+    QRect place;
+  } places[] = {
+      {c->tiles[0], QRect(80, 250, 90, 60)},           {c->tiles[1], QRect(190, 250, 90, 60)},
+      {c->tiles[2], QRect(300, 250, 90, 60)},          {c->tiles[3], QRect(410, 250, 90, 60)},
+      {c->data.oSeek, QRect(150, 340, 140, 24)},       {c->data.oSeekText, QRect(230, 330, 140, 24)},
+      {c->oSelect, QRect(410, 330, 110, 44)},          {c->oExit, QRect(570, 330, 110, 44)},
+  };
+  for (const auto& p : places)
+    EXPECT_EQ(QRect(p.widget->x(), p.widget->y(), p.widget->width(), p.widget->height()), p.place)
+        << p.widget->objectName().toStdString();
   EXPECT_TRUE(boxes().Shown().empty());
 }
 

@@ -25,6 +25,16 @@ TEST_F(MainWindow, OpensOnTheStartProjectWithItsFolder) {
   // 380 x 240 layout units at two pixels each.
   EXPECT_EQ(v_.oFld->nWidth(), 760);
   EXPECT_EQ(v_.oFld->nHeight(), 480);
+  // 800 by 590 written into the window's template, which gives the client area.
+  EXPECT_EQ(v_.oDlg1->width(), 800);
+  EXPECT_EQ(v_.oDlg1->height(), 590);
+  // The tiles at top 255, lefts 10, 55, 100, 145 and 190, 38 x 31 layout units.
+  const int lefts[] = {10, 55, 100, 145, 190};
+  for (int k = 1; k <= project::kPageCount; ++k) {
+    const tk::TTitle* tile = v_.tiles[k - 1];
+    EXPECT_EQ(QRect(tile->x(), tile->y(), tile->width(), tile->height()), QRect(2 * lefts[k - 1], 510, 76, 62)) << k;
+    EXPECT_TRUE(tile->lBorder && tile->lRound && !tile->lShadow) << k;
+  }
   ASSERT_NE(v_.oDlg1->oBrush(), nullptr);  // the marble
   EXPECT_EQ(Snippets()[0], "DEFINE BRUSH oBrush COLOR 201");
   EXPECT_EQ(Snippets()[4], "DEFINE BRUSH oBrush COLOR 205");
