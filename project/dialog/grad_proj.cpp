@@ -85,6 +85,8 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
   g.oStru = oStru;
   oStru->SetVarName("oStru");
   oStru->SetFont(*p.oFont12);
+  // The grid's default scroll bar, which only the named lists turn off: 66 rows need it.
+  oStru->lVScroll = true;
   oStru->SetArray(static_cast<int>(g.aStru.size()));
   GradProj* gp = &g;
   auto def = [gp](int n) -> const dbf::FieldDef& { return gp->aStru[static_cast<std::size_t>(n) - 1]; };

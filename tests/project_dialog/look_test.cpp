@@ -113,8 +113,12 @@ TEST_F(DialogTest, TheProjectBrowsesRowsHeadersPicturesAndAlignments) {
       EXPECT_EQ(Stru()->aCols()[c].nWidth, widths[c]);
     }
   }
-  // "FieldValue" takes the rest of the width.
-  EXPECT_EQ(Stru()->ColRect(5).right, Stru()->ClientRect().right);
+  // "FieldValue" takes the rest of the width, up to the scroll bar that reaches every field.
+  auto* bar = Stru()->findChild<QScrollBar*>("tk_xbrowse_vscroll");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->maximum(), project::kFieldCount - 1);
+  EXPECT_EQ(Stru()->ColRect(5).right, bar->x() - Stru()->nBorder());
   EXPECT_EQ(Stru()->RowRect(2)->Height(), 25);
 }
 
