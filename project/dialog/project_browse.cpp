@@ -113,18 +113,20 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
   for (tk::XBrowseColumn& col : oData->aCols()) col.bOnChange = setup.bColChange;
 
   // The change block, remembering which record it loaded, so that a step that leaves the table
-  // elsewhere can load the record the table stands on.
+  // elsewhere can load the record the table stands on. The blank record is 0: its number is the
+  // one the next appended record takes.
   auto loaded = std::make_shared<uint32_t>(0);
-  oData->bChange = [&db, loaded, change = setup.bChange] {
+  auto standing = [&db] { return db.Eof() ? 0 : db.RecNo(); };
+  oData->bChange = [&db, loaded, standing, change = setup.bChange] {
     db.Select("SET");
     if (change) change();
-    *loaded = db.RecNo();
+    *loaded = standing();
   };
-  b.Follow = [&db, loaded, oData] {
+  b.Follow = [&db, loaded, standing, oData] {
     db.Select("SET");
-    if (db.RecNo() != *loaded && oData->bChange) oData->bChange();
+    if (standing() != *loaded && oData->bChange) oData->bChange();
   };
-  *loaded = db.RecNo();
+  *loaded = standing();
   oData->bRClicked = [&db, oData, follow = b.Follow](int, int) {
     CLEAR_SEL(db, *oData);
     follow();

@@ -30,6 +30,18 @@ TEST_F(DialogTest, NewStoresTheLoadedProjectUnderTheNameQuestionMarks) {
   EXPECT_TRUE(boxes().Shown().empty());
 }
 
+TEST_F(DialogTest, NewFromTheBlankRecordLoadsTheNewRecord) {
+  // No start mark: the dialog opens on the blank record, whose number the new record then takes.
+  Open({{"Test"}, {"Beta"}});
+  ASSERT_TRUE(db_.Eof());
+  ASSERT_EQ(Titled(), "");
+  g_->oNew->Click();
+  ASSERT_EQ(db_.RecCount(), 3u);
+  EXPECT_EQ(Name(), "???");
+  EXPECT_EQ(Titled(), "???");
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
 TEST_F(DialogTest, DeleteThenNoKeepsTheRecordMarked) {
   Open(kRows);
   QTest::keyClick(Data(), Qt::Key_Home);  // Beta
