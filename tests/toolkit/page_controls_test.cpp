@@ -91,4 +91,21 @@ TEST_F(PageControlsTest, MultiGetTakesEnterAsANewLineAndWritesOnlyWhenTyped) {
   EXPECT_TRUE(dlg_->isVisible());  // Enter did not end the dialog
 }
 
+TEST_F(PageControlsTest, TabLeavesAMultiGetForTheNextControlAndTypesNothing) {
+  std::string text = "first";
+  auto* field = new tk::TMultiGet(*dlg_, tk::At{157, 5, 320, 28}, tk::GetVar::Of(text));
+  bool on = true;
+  auto* next = new tk::TCheckBox(*dlg_, tk::At{25, 130, 50, 20}, on, "&Checkbox");
+  dlg_->Activate({.lModal = false});
+  QApplication::setActiveWindow(dlg_.get());
+  field->setFocus();
+  ASSERT_TRUE(field->hasFocus());
+  QTest::keyClick(field, Qt::Key_Tab);
+  EXPECT_EQ(text, "first");
+  EXPECT_TRUE(next->hasFocus());
+  QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_TRUE(field->hasFocus());
+  EXPECT_EQ(text, "first");
+}
+
 }  // namespace
