@@ -2,6 +2,7 @@
 // that run only when the value really changes.
 #include <QTest>
 
+#include "platform/toolkit/qt/btn_bmp.h"
 #include "platform/toolkit/qt/check_box.h"
 #include "platform/toolkit/qt/combo_box.h"
 #include "platform/toolkit/qt/dialog.h"
@@ -106,6 +107,40 @@ TEST_F(PageControlsTest, TabLeavesAMultiGetForTheNextControlAndTypesNothing) {
   QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_TRUE(field->hasFocus());
   EXPECT_EQ(text, "first");
+}
+
+// The folder test's pages: "&Checkbox" and the design button " &c) 3. Color" share Alt+C, as
+// "&One" and " &o) 5. Circle" share Alt+O. Each press moves the focus on; none acts.
+TEST_F(PageControlsTest, AMnemonicSharedWithAButtonMovesTheFocusAndTogglesNothing) {
+  bool on = true;
+  int option = 1;
+  auto* box = new tk::TCheckBox(*dlg_, tk::At{25, 130, 50, 20}, on, "&Checkbox");
+  auto* menu = new tk::TRadMenu(*dlg_, tk::At{30, 60, 50, 12}, option, {"&One", "&Two", "T&hree"});
+  int clicks = 0;
+  auto* button = new tk::TBtnBmp(*dlg_, tk::At{110, 10, 59, 16}, [&] { ++clicks; });
+  button->SetPrompt(" &c) 3. Color");
+  auto* circle = new tk::TBtnBmp(*dlg_, tk::At{130, 10, 59, 16}, [&] { ++clicks; });
+  circle->SetPrompt(" &o) 5. Circle");
+  dlg_->Activate({.lModal = false});
+  dlg_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg_.get()));
+  struct Case {
+    Qt::Key key;
+    QWidget* mark;
+    QWidget* other;
+  };
+  for (const Case& c : {Case{Qt::Key_C, box, button}, Case{Qt::Key_O, menu->aItems()[0], circle}}) {
+    SCOPED_TRACE(c.key);
+    QTest::keyClick(dlg_.get(), c.key, Qt::AltModifier);
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first == c.mark || first == c.other);
+    QTest::keyClick(dlg_.get(), c.key, Qt::AltModifier);
+    QWidget* second = QApplication::focusWidget();
+    EXPECT_TRUE((second == c.mark || second == c.other) && second != first);
+  }
+  EXPECT_TRUE(on);
+  EXPECT_EQ(option, 1);
+  EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace
