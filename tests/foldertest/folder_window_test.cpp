@@ -277,4 +277,99 @@ TEST_F(FolderTest, ClosingWithoutSavingLeavesTheChangesInTheWorkingStateOnly) {
   EXPECT_EQ(FileBytes(), bytes);
 }
 
+QRect Place(const tk::TControl& c) { return QRect(c.nLeft(), c.nTop(), c.nWidth(), c.nHeight()); }
+
+// Every page's controls in their places (layout units shown as two pixels), with their
+// prompts, fonts, colours and start values.
+TEST_F(FolderTest, EveryPageCarriesItsControlsInTheirPlacesFontsAndStartValues) {
+  Open();
+  EXPECT_EQ(f_->oDlg->ClientRect(), (tk::Rect{0, 0, 600, 820}));
+  EXPECT_EQ(Place(*f_->oFld), QRect(20, 10, 780, 420));
+  EXPECT_EQ(f_->oFld->aPrompts(), (std::vector<std::string>{"Page &1", "Page &2", "Page &3", "Page &4", "Page &5"}));
+  EXPECT_EQ(f_->oFld->nFolderHeight, 30);
+  EXPECT_EQ(f_->oFld->nSeparator, 2);
+  EXPECT_EQ(f_->oFld->nRound(), 5);
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    auto* check = On<tk::TCheckBox>(k);
+    EXPECT_EQ(Place(*check), QRect(260, 50, 100, 40));
+    EXPECT_EQ(check->cCaption(), "&Checkbox");
+    EXPECT_TRUE(check->lChecked());
+    EXPECT_EQ(check->font(), font16_.qfont());
+    EXPECT_TRUE(check->lTransparent);
+    const char* items[] = {"&One", "&Two", "T&hree"};
+    for (int n = 0; n < 3; ++n) {
+      auto* item = On<tk::TRadio>(k, n);
+      EXPECT_EQ(Place(*item), QRect(120, 60 + 24 * n, 100, 24));
+      EXPECT_EQ(item->cCaption(), items[n]);
+      EXPECT_EQ(item->lChecked(), n == 0);
+      EXPECT_EQ(item->font(), font16_.qfont());
+      EXPECT_TRUE(item->lTransparent);
+    }
+    auto* combo = On<tk::TComboBox>(k);
+    EXPECT_EQ(QPoint(combo->nLeft(), combo->nTop()), QPoint(130, 160));
+    EXPECT_EQ(combo->nWidth(), 100);
+    EXPECT_EQ(combo->nDropHeight(), 120);
+    EXPECT_EQ(combo->aItems(), (std::vector<std::string>{"  Line 1", "  Line 2", "  Line 3"}));
+    EXPECT_EQ(combo->currentText().toStdString(), "  Line 1");
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(combo->HasPicture(n)) << n;
+    EXPECT_EQ(combo->font(), font12_.qfont());
+    EXPECT_FALSE(combo->lTransparent);
+    auto* say = On<tk::TSay>(k);
+    EXPECT_EQ(Place(*say), QRect(130, 260, 190, 24));
+    EXPECT_EQ(say->cText(), "Transparent Text-test");
+    EXPECT_EQ(say->font(), font16_.qfont());
+    EXPECT_TRUE(say->lTransparent);
+    auto* logo = On<tk::TImage>(k);
+    EXPECT_EQ(Place(*logo), QRect(360, 40, 400, 400));
+    EXPECT_FALSE(logo->lTransparent);
+    auto* field = On<tk::TMultiGet>(k);
+    EXPECT_EQ(Place(*field), QRect(10, 314, 640, 56));
+    EXPECT_EQ(field->font(), font14_.qfont());
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_FALSE(field->lTransparent);
+    tk::TBtnBmp* show = f_->show[k - 1];
+    EXPECT_EQ(show->parentWidget(), &Page(k));
+    EXPECT_EQ(Place(*show), QRect(664, 312, 100, 64));
+    EXPECT_EQ(show->cToolTip().cText, "Show function");
+    EXPECT_EQ(show->cToolTip().cTitle, "FUNCTION");
+    EXPECT_EQ(show->bClrGrad(false)[0].from, 11513775);
+    EXPECT_EQ(show->bClrGrad(true)[0].from, 16761992);
+  }
+}
+
+TEST_F(FolderTest, TheStepSaveAndExitButtonsStandInTheirPlacesWithTheirLooks) {
+  Open();
+  struct Case {
+    tk::TBtnBmp* button;
+    QRect place;
+    const char* prompt;
+    const char* tip;
+    const char* title;
+    int idle;
+  };
+  const Case cases[] = {
+      {f_->prev, {630, 440, 40, 68}, "", "SKIP\r\nprevious", "SKIP", 11513775},
+      {f_->next, {676, 440, 40, 68}, "", "SKIP\r\nnext", "SKIP", 11513775},
+      {f_->save, {720, 440, 80, 68}, " S&ave ", "Save\r\nProject", "SAVE", 6711039},
+      {f_->exit, {630, 512, 170, 68}, " E&xit\r\n Folder", "Exit\r\nSettings", "EXIT", 6711039},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tip);
+    EXPECT_EQ(Place(*c.button), c.place);
+    EXPECT_EQ(c.button->cCaption(), c.prompt);
+    EXPECT_EQ(c.button->cToolTip().cText, c.tip);
+    EXPECT_EQ(c.button->cToolTip().cTitle, c.title);
+    EXPECT_EQ(c.button->cToolTip().nClrBack, 14089979u);
+    EXPECT_EQ(c.button->nClrText, 0u);
+    EXPECT_TRUE(c.button->lTransparent);
+    EXPECT_EQ(c.button->bClrGrad(false)[0].from, c.idle);
+    EXPECT_EQ(c.button->bClrGrad(false)[0].to, 16777215);
+    EXPECT_EQ(c.button->bClrGrad(true)[0].from, 16761992);
+  }
+  EXPECT_EQ(f_->save->font(), font12_.qfont());
+  EXPECT_EQ(f_->exit->font(), font12_.qfont());
+}
+
 }  // namespace
