@@ -9,6 +9,7 @@
 #include "platform/toolkit/qt/get.h"
 #include "platform/toolkit/qt/image.h"
 #include "platform/toolkit/qt/rad_menu.h"
+#include "tests/foldertest/button_case.h"
 #include "tests/foldertest/folder_fixture.h"
 
 namespace {
@@ -341,33 +342,13 @@ TEST_F(FolderTest, EveryPageCarriesItsControlsInTheirPlacesFontsAndStartValues) 
 
 TEST_F(FolderTest, TheStepSaveAndExitButtonsStandInTheirPlacesWithTheirLooks) {
   Open();
-  struct Case {
-    tk::TBtnBmp* button;
-    QRect place;
-    const char* prompt;
-    const char* tip;
-    const char* title;
-    int idle;
-  };
-  const Case cases[] = {
+  const ft_test::ButtonCase cases[] = {
       {f_->prev, {630, 440, 40, 68}, "", "SKIP\r\nprevious", "SKIP", 11513775},
       {f_->next, {676, 440, 40, 68}, "", "SKIP\r\nnext", "SKIP", 11513775},
       {f_->save, {720, 440, 80, 68}, " S&ave ", "Save\r\nProject", "SAVE", 6711039},
       {f_->exit, {630, 512, 170, 68}, " E&xit\r\n Folder", "Exit\r\nSettings", "EXIT", 6711039},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.tip);
-    EXPECT_EQ(Place(*c.button), c.place);
-    EXPECT_EQ(c.button->cCaption(), c.prompt);
-    EXPECT_EQ(c.button->cToolTip().cText, c.tip);
-    EXPECT_EQ(c.button->cToolTip().cTitle, c.title);
-    EXPECT_EQ(c.button->cToolTip().nClrBack, 14089979u);
-    EXPECT_EQ(c.button->nClrText, 0u);
-    EXPECT_TRUE(c.button->lTransparent);
-    EXPECT_EQ(c.button->bClrGrad(false)[0].from, c.idle);
-    EXPECT_EQ(c.button->bClrGrad(false)[0].to, 16777215);
-    EXPECT_EQ(c.button->bClrGrad(true)[0].from, 16761992);
-  }
+  for (const ft_test::ButtonCase& c : cases) ft_test::ExpectButton(c);
   EXPECT_EQ(f_->save->font(), font12_.qfont());
   EXPECT_EQ(f_->exit->font(), font12_.qfont());
 }
