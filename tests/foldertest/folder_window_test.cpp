@@ -145,6 +145,31 @@ TEST_F(FolderTest, StepsWrapRoundBothEndsWithTwoBlanksBeforeTheArrow) {
   EXPECT_EQ(gdi::ColorOf(gdi::GetBitmapPixels(Page(1).PaintBitmap()).Row(5)[5]), 4242u);
 }
 
+// A position loaded from the table carries its field's one decimal in both texts; the
+// designer's item "0" copied into the page carries none, in the window only.
+TEST_F(FolderTest, APositionFromTheTableReadsWithItsFieldsDecimalsAndTheDesignersItemWithout) {
+  Open({{"A", true,
+         {{"N1_GRAD", dbf::Value(rt::Num(2, 0))}, {"N1_GRADPOS", dbf::Value(rt::Num(0, 1))},
+          {"N2_GRAD", dbf::Value(rt::Num(4, 0))}, {"N2_DIAGPOS", dbf::Value(rt::Num(0.1, 2))}}}});
+  const std::string linear = "aGrad := { { 0.0, 255, 16711680 }, { 0.0, 16711680, 255 } }";
+  EXPECT_EQ(On<tk::TMultiGet>(1)->cText(), linear);
+  EXPECT_NE(On<tk::TMultiGet>(2)->cText().find("{ 0.10, 255, 16711680 }, ;\r\n{ 0.10, 16711680, 255 }"),
+            std::string::npos);
+  const auto line3 = [&] {
+    const std::string text = ft::ShowRgbDialog(*f_->oFld, 1, f_->data)->text;
+    const std::size_t from = text.find("ON INIT");
+    return text.substr(from, text.find("\r\n", from) - from);
+  };
+  EXPECT_EQ(line3(), "ON INIT  WD_BACKGRD( oDlg, nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ), 0.0, .F. )");
+  state_.nGradCol1 = 255;
+  state_.nGradCol2 = 16711680;
+  state_.lGrdDirect = false;
+  state_.nGradPos = rt::Num(0, 0);
+  f_->design[1][0]->Click();
+  EXPECT_EQ(line3(), "ON INIT  WD_BACKGRD( oDlg, nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ), 0, .F. )");
+  EXPECT_EQ(On<tk::TMultiGet>(1)->cText(), linear);
+}
+
 TEST_F(FolderTest, ASnippetFieldWritesWhatIsTypedAndAnUntouchedOneNothing) {
   Open();
   const std::string before = state_.cPageGradArr[1];
