@@ -54,6 +54,38 @@ TEST_F(PageControlsTest, RadioItemsStandTwelveUnitsApartAndOnlyAnotherItemIsACha
   EXPECT_FALSE(menu->aItems()[0]->lChecked());
 }
 
+// A radio menu is one stop of the Tab key, at its chosen item; the arrows move the choice.
+TEST_F(PageControlsTest, TabReachesARadioMenuOnceAtItsChosenItem) {
+  bool on = true;
+  auto* box = new tk::TCheckBox(*dlg_, tk::At{25, 130, 50, 20}, on, "&Checkbox");
+  int option = 1;
+  auto* menu = new tk::TRadMenu(*dlg_, tk::At{30, 60, 50, 12}, option, {"&One", "&Two", "T&hree"});
+  std::string chosen = "  Line 1";
+  auto* combo = new tk::TComboBox(*dlg_, tk::At{80, 65, 50, 60}, chosen, {"  Line 1", "  Line 2"});
+  dlg_->Activate({.lModal = false});
+  QApplication::setActiveWindow(dlg_.get());
+  struct Case {
+    int option;  // chosen before the Tab
+    QWidget* stop;
+  };
+  for (const Case& c : {Case{1, menu->aItems()[0]}, Case{3, menu->aItems()[2]}}) {
+    SCOPED_TRACE(c.option);
+    menu->SetOption(c.option);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.stop);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    QTest::keyClick(combo, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), c.stop);
+  }
+  QTest::keyClick(menu->aItems()[2], Qt::Key_Up);
+  EXPECT_EQ(option, 2);
+  EXPECT_EQ(QApplication::focusWidget(), menu->aItems()[1]);
+  QTest::keyClick(menu->aItems()[1], Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), combo);
+}
+
 TEST_F(PageControlsTest, ComboBoxChangesOnlyForAnotherItemAndShowsItsVariable) {
   std::string chosen = "  Line 1";
   auto* combo = new tk::TComboBox(*dlg_, tk::At{80, 65, 50, 60}, chosen, {"  Line 1", "  Line 2", "  Line 3"},
