@@ -365,6 +365,27 @@ TEST_F(FolderTest, EveryPageCarriesItsControlsInTheirPlacesFontsAndStartValues) 
   }
 }
 
+// The label stands on the page's background without a box of its own; the combo box and the
+// snippet field keep their white.
+TEST_F(FolderTest, TheLabelShowsThePageBeneathWhileComboAndFieldStayWhite) {
+  Open({{"A", true, {{"N1_GRAD", dbf::Value(rt::Num(1, 0))}, {"N1_GRADC1", dbf::Value(rt::Num(65280, 0))}}}});
+  auto* say = On<tk::TSay>(1);
+  say->PaintNow();
+  const QImage label = say->PaintImage();
+  EXPECT_EQ(QColor(label.pixel(label.width() - 2, 1)), QColor(0, 255, 0));
+  EXPECT_EQ(QColor(label.pixel(1, label.height() - 2)), QColor(0, 255, 0));
+  auto* combo = On<tk::TComboBox>(1);
+  const QImage box = combo->grab().toImage();
+  // The style shades the closed box from 255 down to 250; none of the page's green shows.
+  const QRgb inside = box.pixel(box.width() * 7 / 10, box.height() / 2);  // between text and arrow
+  EXPECT_GE(qRed(inside), 250);
+  EXPECT_EQ(qRed(inside), qGreen(inside));
+  EXPECT_EQ(qGreen(inside), qBlue(inside));
+  auto* field = On<tk::TMultiGet>(1);
+  const QImage text = field->viewport()->grab().toImage();
+  EXPECT_EQ(QColor(text.pixel(text.width() - 3, text.height() - 3)), QColor(255, 255, 255));
+}
+
 TEST_F(FolderTest, TheStepSaveAndExitButtonsStandInTheirPlacesWithTheirLooks) {
   Open();
   const ft_test::ButtonCase cases[] = {
