@@ -386,6 +386,26 @@ TEST_F(FolderTest, TheLabelShowsThePageBeneathWhileComboAndFieldStayWhite) {
   EXPECT_EQ(QColor(text.pixel(text.width() - 3, text.height() - 3)), QColor(255, 255, 255));
 }
 
+// The keyboard order of a page: its show-function button, the check box, the radio menu (one
+// stop, at its chosen item), the combo box and the snippet field; then the window's design
+// buttons. The label and the picture are no stops.
+TEST_F(FolderTest, TheTabKeyRunsThroughAPageInItsOrderAndOnToTheDesignButtons) {
+  Open();
+  QApplication::setActiveWindow(f_->oDlg.get());
+  f_->oFld->SetOption(2);
+  On<tk::TRadio>(2, 1)->Click();
+  const std::vector<QWidget*> expected{On<tk::TCheckBox>(2), On<tk::TRadio>(2, 1), On<tk::TComboBox>(2),
+                                       On<tk::TMultiGet>(2), f_->design[0][0], f_->design[0][1]};
+  f_->show[1]->setFocus();
+  ASSERT_TRUE(f_->show[1]->hasFocus());
+  std::vector<QWidget*> stops;
+  for (std::size_t n = 0; n < expected.size(); ++n) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    stops.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(stops, expected);
+}
+
 TEST_F(FolderTest, TheStepSaveAndExitButtonsStandInTheirPlacesWithTheirLooks) {
   Open();
   const ft_test::ButtonCase cases[] = {
