@@ -170,6 +170,21 @@ TEST_F(FolderTest, APositionFromTheTableReadsWithItsFieldsDecimalsAndTheDesigner
   EXPECT_EQ(On<tk::TMultiGet>(1)->cText(), linear);
 }
 
+// A table without records: the window opens on the blank record (mode 0 on every page, which
+// shows the window face), and the steps stay on it.
+TEST_F(FolderTest, AnEmptyTableOpensAndStepsOnTheBlankRecord) {
+  Open({});
+  EXPECT_EQ(f_->oDlg->cTitle(), kTitle + " => ");
+  for (const project::PageDesign& p : state_.pages) EXPECT_EQ(p.nGrad, 0);
+  for (tk::TBtnBmp* step : {f_->next, f_->prev}) {
+    step->Click();
+    EXPECT_EQ(f_->oDlg->cTitle(), kTitle + "  => ");
+    EXPECT_EQ(f_->oFld->nOption(), 1);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(Page(k).oBrush(), nullptr) << k;
+  }
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
 TEST_F(FolderTest, ASnippetFieldWritesWhatIsTypedAndAnUntouchedOneNothing) {
   Open();
   const std::string before = state_.cPageGradArr[1];
