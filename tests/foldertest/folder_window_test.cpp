@@ -1,5 +1,7 @@
 // The folder test window driven headless: its title, the demonstration controls' beeps, the
 // design buttons, the project steps, the snippet fields and windows, and the tab looks.
+#include <filesystem>
+
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -199,6 +201,25 @@ TEST_F(FolderTest, ASnippetFieldWritesWhatIsTypedAndAnUntouchedOneNothing) {
   EXPECT_EQ(state_.cPageGradArr[1], before);
   EXPECT_EQ(field->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(field->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// A missing "Logo.bmp": the picture's alert, told once for each page's picture however often
+// it is painted, and the window works on.
+TEST_F(FolderTest, AMissingLogoIsToldOncePerPictureAndTheWindowWorksOn) {
+  std::filesystem::remove(dir_ / "SYSTEM" / "Logo.bmp");
+  Open();
+  for (int paint = 0; paint < 3; ++paint) {
+    On<tk::TImage>(1)->PaintNow();
+    QApplication::processEvents();
+  }
+  std::vector<tk::BoxRecord> alerts;
+  for (const tk::BoxRecord& r : boxes().Shown())
+    if (r.kind == tk::BoxKind::Alert) alerts.push_back(r);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].text, "File : Logo.bmp\r\ndoes not exist\r\nto show Image !");
+  EXPECT_EQ(alerts[0].title, "ATTENTION");
+  f_->design[0][1]->Click();
+  EXPECT_EQ(f_->oFld->nOption(), 2);
 }
 
 TEST_F(FolderTest, TheShowButtonAndTheFieldStandAboveThePicture) {
