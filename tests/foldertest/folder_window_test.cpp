@@ -222,6 +222,19 @@ TEST_F(FolderTest, AMissingLogoIsToldOncePerPictureAndTheWindowWorksOn) {
   EXPECT_EQ(f_->oFld->nOption(), 2);
 }
 
+// Missing combo, button and tab pictures leave their controls without one; nothing is told.
+TEST_F(FolderTest, MissingItemButtonAndTabPicturesAreLeftOutSilently) {
+  for (const char* file : {"Alert.Bmp", "Paint.Bmp", "Select.Bmp", "Exit.Bmp"})
+    std::filesystem::remove(dir_ / "SYSTEM" / file);
+  Open();
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(On<tk::TComboBox>(1)->HasPicture(n)) << n;
+  f_->oFld->PaintNow();
+  f_->design[0][0]->PaintNow();
+  f_->show[0]->PaintNow();
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
 TEST_F(FolderTest, TheShowButtonAndTheFieldStandAboveThePicture) {
   Open();
   tk::TPage& page = Page(1);
