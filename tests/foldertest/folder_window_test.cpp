@@ -1,5 +1,7 @@
 // The folder test window driven headless: its title, the demonstration controls' beeps, the
 // design buttons, the project steps, the snippet fields and windows, and the tab looks.
+#include <filesystem>
+
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -9,6 +11,7 @@
 #include "platform/toolkit/qt/get.h"
 #include "platform/toolkit/qt/image.h"
 #include "platform/toolkit/qt/rad_menu.h"
+#include "tests/foldertest/button_case.h"
 #include "tests/foldertest/folder_fixture.h"
 
 namespace {
@@ -144,6 +147,46 @@ TEST_F(FolderTest, StepsWrapRoundBothEndsWithTwoBlanksBeforeTheArrow) {
   EXPECT_EQ(gdi::ColorOf(gdi::GetBitmapPixels(Page(1).PaintBitmap()).Row(5)[5]), 4242u);
 }
 
+// A position loaded from the table carries its field's one decimal in both texts; the
+// designer's item "0" copied into the page carries none, in the window only.
+TEST_F(FolderTest, APositionFromTheTableReadsWithItsFieldsDecimalsAndTheDesignersItemWithout) {
+  Open({{"A", true,
+         {{"N1_GRAD", dbf::Value(rt::Num(2, 0))}, {"N1_GRADPOS", dbf::Value(rt::Num(0, 1))},
+          {"N2_GRAD", dbf::Value(rt::Num(4, 0))}, {"N2_DIAGPOS", dbf::Value(rt::Num(0.1, 2))}}}});
+  const std::string linear = "aGrad := { { 0.0, 255, 16711680 }, { 0.0, 16711680, 255 } }";
+  EXPECT_EQ(On<tk::TMultiGet>(1)->cText(), linear);
+  EXPECT_NE(On<tk::TMultiGet>(2)->cText().find("{ 0.10, 255, 16711680 }, ;\r\n{ 0.10, 16711680, 255 }"),
+            std::string::npos);
+  const auto line3 = [&] {
+    const std::string text = ft::ShowRgbDialog(*f_->oFld, 1, f_->data)->text;
+    const std::size_t from = text.find("ON INIT");
+    return text.substr(from, text.find("\r\n", from) - from);
+  };
+  EXPECT_EQ(line3(), "ON INIT  WD_BACKGRD( oDlg, nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ), 0.0, .F. )");
+  state_.nGradCol1 = 255;
+  state_.nGradCol2 = 16711680;
+  state_.lGrdDirect = false;
+  state_.nGradPos = rt::Num(0, 0);
+  f_->design[1][0]->Click();
+  EXPECT_EQ(line3(), "ON INIT  WD_BACKGRD( oDlg, nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ), 0, .F. )");
+  EXPECT_EQ(On<tk::TMultiGet>(1)->cText(), linear);
+}
+
+// A table without records: the window opens on the blank record (mode 0 on every page, which
+// shows the window face), and the steps stay on it.
+TEST_F(FolderTest, AnEmptyTableOpensAndStepsOnTheBlankRecord) {
+  Open({});
+  EXPECT_EQ(f_->oDlg->cTitle(), kTitle + " => ");
+  for (const project::PageDesign& p : state_.pages) EXPECT_EQ(p.nGrad, 0);
+  for (tk::TBtnBmp* step : {f_->next, f_->prev}) {
+    step->Click();
+    EXPECT_EQ(f_->oDlg->cTitle(), kTitle + "  => ");
+    EXPECT_EQ(f_->oFld->nOption(), 1);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(Page(k).oBrush(), nullptr) << k;
+  }
+  EXPECT_TRUE(boxes().Shown().empty());
+}
+
 TEST_F(FolderTest, ASnippetFieldWritesWhatIsTypedAndAnUntouchedOneNothing) {
   Open();
   const std::string before = state_.cPageGradArr[1];
@@ -158,6 +201,38 @@ TEST_F(FolderTest, ASnippetFieldWritesWhatIsTypedAndAnUntouchedOneNothing) {
   EXPECT_EQ(state_.cPageGradArr[1], before);
   EXPECT_EQ(field->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(field->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// A missing "Logo.bmp": the picture's alert, told once for each page's picture however often
+// it is painted, and the window works on.
+TEST_F(FolderTest, AMissingLogoIsToldOncePerPictureAndTheWindowWorksOn) {
+  std::filesystem::remove(dir_ / "SYSTEM" / "Logo.bmp");
+  Open();
+  for (int paint = 0; paint < 3; ++paint) {
+    On<tk::TImage>(1)->PaintNow();
+    QApplication::processEvents();
+  }
+  std::vector<tk::BoxRecord> alerts;
+  for (const tk::BoxRecord& r : boxes().Shown())
+    if (r.kind == tk::BoxKind::Alert) alerts.push_back(r);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].text, "File : Logo.bmp\r\ndoes not exist\r\nto show Image !");
+  EXPECT_EQ(alerts[0].title, "ATTENTION");
+  f_->design[0][1]->Click();
+  EXPECT_EQ(f_->oFld->nOption(), 2);
+}
+
+// Missing combo, button and tab pictures leave their controls without one; nothing is told.
+TEST_F(FolderTest, MissingItemButtonAndTabPicturesAreLeftOutSilently) {
+  for (const char* file : {"Alert.Bmp", "Paint.Bmp", "Select.Bmp", "Exit.Bmp"})
+    std::filesystem::remove(dir_ / "SYSTEM" / file);
+  Open();
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(On<tk::TComboBox>(1)->HasPicture(n)) << n;
+  f_->oFld->PaintNow();
+  f_->design[0][0]->PaintNow();
+  f_->show[0]->PaintNow();
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes().Shown().empty());
 }
 
 TEST_F(FolderTest, TheShowButtonAndTheFieldStandAboveThePicture) {
@@ -275,6 +350,122 @@ TEST_F(FolderTest, ClosingWithoutSavingLeavesTheChangesInTheWorkingStateOnly) {
   EXPECT_FALSE(f_->oDlg->lActive());
   EXPECT_EQ(state_.pages[1].nGrad, 3);
   EXPECT_EQ(FileBytes(), bytes);
+}
+
+QRect Place(const tk::TControl& c) { return QRect(c.nLeft(), c.nTop(), c.nWidth(), c.nHeight()); }
+
+// Every page's controls in their places (layout units shown as two pixels), with their
+// prompts, fonts, colours and start values.
+TEST_F(FolderTest, EveryPageCarriesItsControlsInTheirPlacesFontsAndStartValues) {
+  Open();
+  EXPECT_EQ(f_->oDlg->ClientRect(), (tk::Rect{0, 0, 600, 820}));
+  EXPECT_EQ(Place(*f_->oFld), QRect(20, 10, 780, 420));
+  EXPECT_EQ(f_->oFld->aPrompts(), (std::vector<std::string>{"Page &1", "Page &2", "Page &3", "Page &4", "Page &5"}));
+  EXPECT_EQ(f_->oFld->nFolderHeight, 30);
+  EXPECT_EQ(f_->oFld->nSeparator, 2);
+  EXPECT_EQ(f_->oFld->nRound(), 5);
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    auto* check = On<tk::TCheckBox>(k);
+    EXPECT_EQ(Place(*check), QRect(260, 50, 100, 40));
+    EXPECT_EQ(check->cCaption(), "&Checkbox");
+    EXPECT_TRUE(check->lChecked());
+    EXPECT_EQ(check->font(), font16_.qfont());
+    EXPECT_TRUE(check->lTransparent);
+    const char* items[] = {"&One", "&Two", "T&hree"};
+    for (int n = 0; n < 3; ++n) {
+      auto* item = On<tk::TRadio>(k, n);
+      EXPECT_EQ(Place(*item), QRect(120, 60 + 24 * n, 100, 24));
+      EXPECT_EQ(item->cCaption(), items[n]);
+      EXPECT_EQ(item->lChecked(), n == 0);
+      EXPECT_EQ(item->font(), font16_.qfont());
+      EXPECT_TRUE(item->lTransparent);
+    }
+    auto* combo = On<tk::TComboBox>(k);
+    EXPECT_EQ(QPoint(combo->nLeft(), combo->nTop()), QPoint(130, 160));
+    EXPECT_EQ(combo->nWidth(), 100);
+    EXPECT_EQ(combo->nDropHeight(), 120);
+    EXPECT_EQ(combo->aItems(), (std::vector<std::string>{"  Line 1", "  Line 2", "  Line 3"}));
+    EXPECT_EQ(combo->currentText().toStdString(), "  Line 1");
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(combo->HasPicture(n)) << n;
+    EXPECT_EQ(combo->font(), font12_.qfont());
+    EXPECT_FALSE(combo->lTransparent);
+    auto* say = On<tk::TSay>(k);
+    EXPECT_EQ(Place(*say), QRect(130, 260, 190, 24));
+    EXPECT_EQ(say->cText(), "Transparent Text-test");
+    EXPECT_EQ(say->font(), font16_.qfont());
+    EXPECT_TRUE(say->lTransparent);
+    auto* logo = On<tk::TImage>(k);
+    EXPECT_EQ(Place(*logo), QRect(360, 40, 400, 400));
+    EXPECT_FALSE(logo->lTransparent);
+    auto* field = On<tk::TMultiGet>(k);
+    EXPECT_EQ(Place(*field), QRect(10, 314, 640, 56));
+    EXPECT_EQ(field->font(), font14_.qfont());
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_FALSE(field->lTransparent);
+    tk::TBtnBmp* show = f_->show[k - 1];
+    EXPECT_EQ(show->parentWidget(), &Page(k));
+    EXPECT_EQ(Place(*show), QRect(664, 312, 100, 64));
+    EXPECT_EQ(show->cToolTip().cText, "Show function");
+    EXPECT_EQ(show->cToolTip().cTitle, "FUNCTION");
+    EXPECT_EQ(show->bClrGrad(false)[0].from, 11513775);
+    EXPECT_EQ(show->bClrGrad(true)[0].from, 16761992);
+  }
+}
+
+// The label stands on the page's background without a box of its own; the combo box and the
+// snippet field keep their white.
+TEST_F(FolderTest, TheLabelShowsThePageBeneathWhileComboAndFieldStayWhite) {
+  Open({{"A", true, {{"N1_GRAD", dbf::Value(rt::Num(1, 0))}, {"N1_GRADC1", dbf::Value(rt::Num(65280, 0))}}}});
+  auto* say = On<tk::TSay>(1);
+  say->PaintNow();
+  const QImage label = say->PaintImage();
+  EXPECT_EQ(QColor(label.pixel(label.width() - 2, 1)), QColor(0, 255, 0));
+  EXPECT_EQ(QColor(label.pixel(1, label.height() - 2)), QColor(0, 255, 0));
+  auto* combo = On<tk::TComboBox>(1);
+  const QImage box = combo->grab().toImage();
+  // The style shades the closed box from 255 down to 250; none of the page's green shows.
+  const QRgb inside = box.pixel(box.width() * 7 / 10, box.height() / 2);  // between text and arrow
+  EXPECT_GE(qRed(inside), 250);
+  EXPECT_EQ(qRed(inside), qGreen(inside));
+  EXPECT_EQ(qGreen(inside), qBlue(inside));
+  auto* field = On<tk::TMultiGet>(1);
+  const QImage text = field->viewport()->grab().toImage();
+  EXPECT_EQ(QColor(text.pixel(text.width() - 3, text.height() - 3)), QColor(255, 255, 255));
+}
+
+// The keyboard order of a page: its show-function button, the check box, the radio menu (one
+// stop, at its chosen item), the combo box and the snippet field; then the window's design
+// buttons. The label and the picture are no stops.
+TEST_F(FolderTest, TheTabKeyRunsThroughAPageInItsOrderAndOnToTheDesignButtons) {
+  Open();
+  QApplication::setActiveWindow(f_->oDlg.get());
+  f_->oFld->SetOption(2);
+  On<tk::TRadio>(2, 1)->Click();
+  const std::vector<QWidget*> expected{On<tk::TCheckBox>(2), On<tk::TRadio>(2, 1), On<tk::TComboBox>(2),
+                                       On<tk::TMultiGet>(2), f_->design[0][0], f_->design[0][1]};
+  f_->show[1]->setFocus();
+  ASSERT_TRUE(f_->show[1]->hasFocus());
+  std::vector<QWidget*> stops;
+  for (std::size_t n = 0; n < expected.size(); ++n) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    stops.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(stops, expected);
+}
+
+TEST_F(FolderTest, TheStepSaveAndExitButtonsStandInTheirPlacesWithTheirLooks) {
+  Open();
+  const ft_test::ButtonCase cases[] = {
+      {f_->prev, {630, 440, 40, 68}, "", "SKIP\r\nprevious", "SKIP", 11513775},
+      {f_->next, {676, 440, 40, 68}, "", "SKIP\r\nnext", "SKIP", 11513775},
+      {f_->save, {720, 440, 80, 68}, " S&ave ", "Save\r\nProject", "SAVE", 6711039},
+      {f_->exit, {630, 512, 170, 68}, " E&xit\r\n Folder", "Exit\r\nSettings", "EXIT", 6711039},
+  };
+  for (const ft_test::ButtonCase& c : cases) ft_test::ExpectButton(c);
+  EXPECT_EQ(f_->save->font(), font12_.qfont());
+  EXPECT_EQ(f_->exit->font(), font12_.qfont());
 }
 
 }  // namespace

@@ -143,4 +143,114 @@ TEST(ShowRgbText, TheLinesThatCarryValuesAndTheOddOnesStayAsTheyAre) {
   }
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t n = 0; n < lines.size(); ++n) text += (n ? "\r\n" : "") + lines[n];
+  return text;
+}
+
+// The four long texts whole, byte for byte, odd lines included (an undeclared aRect, per-cent
+// offsets passed on as they are, colour 1 to colour 2 in the first two diagonal bands).
+TEST(ShowRgbText, TheFourLongTextsAreTheTemplatesWordForWord) {
+  PageDesign p;
+  p.nGradC1 = 255;
+  p.nGradC2 = 16711680;
+  p.lGradDir = true;
+  p.lDiagDir = false;
+  p.nGradPos = rt::Num(0.5, 1);
+  p.nDiagPos = rt::Num(0.1, 2);
+  p.nCircleT = -20;
+  p.nCircleL = 30;
+  struct Case {
+    int mode;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {1,
+       {"... ", "ACTIVATE DIALOG oDlg ;", "ON INIT  WD_BACKGRD( oDlg, nRGB( 255, 0, 0 ) )", " ", "RETURN NIL", " ",
+        "//  ------------------", " ", "FUNCTION WD_BACKGRD( oDlg, ColorF )", "LOCAL oBrush", " ",
+        "DEFINE BRUSH oBrush COLOR ColorF", " ", "oDlg:SetBrush( oBrush )", "RELEASE BRUSH oBrush", " ",
+        "RETURN NIL"}},
+      {2,
+       {"... ",
+        "ACTIVATE DIALOG oDlg ;",
+        "ON INIT  WD_BACKGRD( oDlg, nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ), 0.5, .T. )",
+        " ",
+        "RETURN NIL",
+        " ",
+        "//  ------------------",
+        " ",
+        "FUNCTION WD_BACKGRD( oDlg, ColorF, ColorB, nGradpos, lDirect )",
+        "LOCAL hDC, oBrush",
+        "LOCAL aGrad := { { nGradpos, ColorF, ColorB }, { nGradpos, ColorB, ColorF } }",
+        " ",
+        "hDC = CREATECOMPATIBLEDC( oDlg:GetDC() )",
+        "hBmp = CREATECOMPATIBLEBITMAP( oDlg:hDC, aRect[4], aRect[3] )",
+        "hBmpOld = SELECTOBJECT( hDC, hBmp )",
+        "GRADIENTFILL( hDC, 0, 0, aRect[3], aRect[4], aGrad, lDirect ) // .T: = Vertical",
+        "oBrush = TBrush():New( ,,,, hBmp )",
+        "oDlg:SetBrush( oBrush )",
+        "AEVAL( oDlg:aControls, { | oCtl | IF( oCtl:lTransparent, oCtl:SetBrush( oDlg:oBrush ), ) } )",
+        "SELECTOBJECT( hDC, hBmpOld )",
+        "DELETEDC( hDC )",
+        "oDlg:ReleaseDC()",
+        " ",
+        "RELEASE BRUSH oBrush",
+        " ",
+        "RETURN NIL"}},
+      {3,
+       {"... ",
+        "oDlg:bPainted := {|| CIRCLE_GRD( oDlg, -20, 30 ) }",
+        "... ",
+        "//  ------------------",
+        " ",
+        "FUNCTION CIRCLE_GRD( oDlg, nCTop, nCLeft )",
+        "LOCAL aRect := GETCLIENTRECT( oDlg:hWnd )",
+        "LOCAL oBrushDlg := TBrush():New(), nTop := 0, nLeft := 0",
+        " ",
+        "IF nCTop > 0",
+        "     nTop := ( aRect[3] / 100 ) * nCTop",
+        "ENDIF",
+        "IF nCTop < 0",
+        "     nTop := -1 + ( aRect[3] / 100 ) * ( nCTop * 1 )",
+        "ENDIF",
+        "IF nCLeft > 0",
+        "     nLeft := ( aRect[4] / 100 ) * nCLeft",
+        "ENDIF",
+        "IF nCLeft < 0",
+        "     nLeft := -1 + ( aRect[4] / 100 ) * ( nCLeft * 1 )",
+        "ENDIF",
+        "DeleteObject( oBrushDlg:hBrush )",
+        "// hDC, { nTop, nLeft, nBottom, nRight }, startColor, endColor, nOffserX, nOffserY, lBrush",
+        "oBrushDlg:hBrush = CircleGradient( 0, aRect , nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ), nLeft, nTop, 1 )",
+        "oDlg:Setbrush( oBrushDlg )",
+        "oBrushDlg:End()",
+        " ",
+        "RETURN( NIL )"}},
+      {4,
+       {"FUNCTION MAIN()",
+        "LOCAL oDlg, oBtn1",
+        " ",
+        "DEFINE DIALOG oDlg SIZE 800, 600  PIXEL ;",
+        "FONT  oFont TITLE \"DIAGONAL - gradient\" ",
+        " ",
+        "oDlg:bPainted := {|hDC| DGRADFILL( hDC, 0, 0, oDlg:nHeight, oDlg:nWidth,;",
+        "     { { 0, nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ) }, ;",
+        "       { 0, nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ) }, ;",
+        "       { 0.10, nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ) }, ;",
+        "       { 0.10, nRGB( 0, 0, 255 ), nRGB( 255, 0, 0 ) }, ;",
+        "       { 1, nRGB( 255, 0, 0 ), nRGB( 255, 0, 0 ) }, ;",
+        "       { 1, nRGB( 255, 0, 0 ), nRGB( 255, 0, 0 ) } }, .F. ) }",
+        " ",
+        "ACTIVATE DIALOG oDlg CENTER",
+        " ",
+        "RETURN NIL"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    p.nGrad = c.mode;
+    EXPECT_EQ(ft::ShowRgbText(p)->text, Joined(c.lines));
+  }
+}
+
 }  // namespace

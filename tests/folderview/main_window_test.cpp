@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/toolkit/qt/brush.h"
+#include "tests/foldertest/button_case.h"
 #include "tests/tableaccess/box_text.h"
 #include "folderview_fixture.h"
 
@@ -145,35 +146,13 @@ TEST_F(MainWindow, PagesCarryTheirLogoShowButtonAndSnippetFieldAtThePreviewsPlac
 
 TEST_F(MainWindow, TheBottomRowsButtons) {
   Open({Solid("one", 100, true)});
-  struct Case {
-    tk::TBtnBmp* button;
-    QRect place;
-    const char* prompt;
-    const char* tip;
-    const char* title;
-    int idle;
-  };
-  const Case cases[] = {
+  const ft_test::ButtonCase cases[] = {
       {v_.oLoad, {484, 510, 110, 64}, " &Load from\r\n Project", nullptr, nullptr, 11513775},
       {v_.oPrev, {604, 510, 40, 64}, "", "SKIP\r\nprevious", "SKIP", 11513775},
       {v_.oNext, {650, 510, 40, 64}, "", "SKIP\r\nnext", "SKIP", 11513775},
       {v_.oExit, {700, 510, 80, 64}, "&Exit Folder", "Exit\r\nSettings", "EXIT", 6711039},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.prompt);
-    EXPECT_EQ(QRect(c.button->x(), c.button->y(), c.button->width(), c.button->height()), c.place);
-    EXPECT_EQ(c.button->cCaption(), c.prompt);
-    if (c.tip) {
-      EXPECT_EQ(c.button->cToolTip().cText, c.tip);
-      EXPECT_EQ(c.button->cToolTip().cTitle, c.title);
-    }
-    EXPECT_EQ(c.button->nClrText, 0u);
-    const render::Grad idle = c.button->bClrGrad(false);
-    ASSERT_EQ(idle.size(), 2u);
-    EXPECT_EQ(idle[0].from, c.idle);
-    const render::Grad hover = c.button->bClrGrad(true);
-    EXPECT_EQ(hover[0].from, 16761992);
-  }
+  for (const ft_test::ButtonCase& c : cases) ft_test::ExpectButton(c);
   EXPECT_EQ(v_.oExit->nLayout, tk::TBtnBmp::Layout::kTop);
   QTest::mouseClick(v_.oExit, Qt::LeftButton);
   EXPECT_FALSE(v_.oDlg1->isVisible());

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "platform/toolkit/qt/bitmap.h"
+#include "platform/toolkit/qt/check_box.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/folder_ex.h"
 #include "platform/toolkit/qt/pictures.h"
@@ -70,6 +71,23 @@ TEST_F(FolderExTest, ClicksAndMnemonicsSelectAndTheMouseNamesTheTabUnderIt) {
   EXPECT_EQ(fld_->nOver(), 0);
   QTest::keyClick(dlg_.get(), Qt::Key_3, Qt::AltModifier);
   EXPECT_EQ(fld_->nOption(), 3);
+}
+
+// The folder takes no keys of its own (its mnemonics select the pages), so the Tab key goes
+// from control to control without a stop on it.
+TEST_F(FolderExTest, TheTabKeyNeverStopsOnTheFolder) {
+  bool a = true, b = true;
+  auto* on_page = new tk::TCheckBox(fld_->Page(1), tk::At{5, 5, 50, 12}, a, "&A");
+  auto* on_dialog = new tk::TCheckBox(*dlg_, tk::At{170, 10, 50, 12}, b, "&B");
+  dlg_->Activate({.lModal = false});
+  QApplication::setActiveWindow(dlg_.get());
+  on_page->setFocus();
+  std::vector<QWidget*> stops;
+  for (int n = 0; n < 4; ++n) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    stops.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(stops, (std::vector<QWidget*>{on_dialog, on_page, on_dialog, on_page}));
 }
 
 TEST_F(FolderExTest, TabFacesTakeTheBlocksBrushThePromptItsColourAndEachBrushIsDeleted) {

@@ -2,6 +2,7 @@
 // that run only when the value really changes.
 #include <QTest>
 
+#include "platform/toolkit/qt/btn_bmp.h"
 #include "platform/toolkit/qt/check_box.h"
 #include "platform/toolkit/qt/combo_box.h"
 #include "platform/toolkit/qt/dialog.h"
@@ -53,6 +54,38 @@ TEST_F(PageControlsTest, RadioItemsStandTwelveUnitsApartAndOnlyAnotherItemIsACha
   EXPECT_FALSE(menu->aItems()[0]->lChecked());
 }
 
+// A radio menu is one stop of the Tab key, at its chosen item; the arrows move the choice.
+TEST_F(PageControlsTest, TabReachesARadioMenuOnceAtItsChosenItem) {
+  bool on = true;
+  auto* box = new tk::TCheckBox(*dlg_, tk::At{25, 130, 50, 20}, on, "&Checkbox");
+  int option = 1;
+  auto* menu = new tk::TRadMenu(*dlg_, tk::At{30, 60, 50, 12}, option, {"&One", "&Two", "T&hree"});
+  std::string chosen = "  Line 1";
+  auto* combo = new tk::TComboBox(*dlg_, tk::At{80, 65, 50, 60}, chosen, {"  Line 1", "  Line 2"});
+  dlg_->Activate({.lModal = false});
+  QApplication::setActiveWindow(dlg_.get());
+  struct Case {
+    int option;  // chosen before the Tab
+    QWidget* stop;
+  };
+  for (const Case& c : {Case{1, menu->aItems()[0]}, Case{3, menu->aItems()[2]}}) {
+    SCOPED_TRACE(c.option);
+    menu->SetOption(c.option);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.stop);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    QTest::keyClick(combo, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), c.stop);
+  }
+  QTest::keyClick(menu->aItems()[2], Qt::Key_Up);
+  EXPECT_EQ(option, 2);
+  EXPECT_EQ(QApplication::focusWidget(), menu->aItems()[1]);
+  QTest::keyClick(menu->aItems()[1], Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), combo);
+}
+
 TEST_F(PageControlsTest, ComboBoxChangesOnlyForAnotherItemAndShowsItsVariable) {
   std::string chosen = "  Line 1";
   auto* combo = new tk::TComboBox(*dlg_, tk::At{80, 65, 50, 60}, chosen, {"  Line 1", "  Line 2", "  Line 3"},
@@ -89,6 +122,57 @@ TEST_F(PageControlsTest, MultiGetTakesEnterAsANewLineAndWritesOnlyWhenTyped) {
   QTest::keyClicks(field, "x");
   EXPECT_EQ(text, "first\r\nx");
   EXPECT_TRUE(dlg_->isVisible());  // Enter did not end the dialog
+}
+
+TEST_F(PageControlsTest, TabLeavesAMultiGetForTheNextControlAndTypesNothing) {
+  std::string text = "first";
+  auto* field = new tk::TMultiGet(*dlg_, tk::At{157, 5, 320, 28}, tk::GetVar::Of(text));
+  bool on = true;
+  auto* next = new tk::TCheckBox(*dlg_, tk::At{25, 130, 50, 20}, on, "&Checkbox");
+  dlg_->Activate({.lModal = false});
+  QApplication::setActiveWindow(dlg_.get());
+  field->setFocus();
+  ASSERT_TRUE(field->hasFocus());
+  QTest::keyClick(field, Qt::Key_Tab);
+  EXPECT_EQ(text, "first");
+  EXPECT_TRUE(next->hasFocus());
+  QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_TRUE(field->hasFocus());
+  EXPECT_EQ(text, "first");
+}
+
+// The folder test's pages: "&Checkbox" and the design button " &c) 3. Color" share Alt+C, as
+// "&One" and " &o) 5. Circle" share Alt+O. Each press moves the focus on; none acts.
+TEST_F(PageControlsTest, AMnemonicSharedWithAButtonMovesTheFocusAndTogglesNothing) {
+  bool on = true;
+  int option = 1;
+  auto* box = new tk::TCheckBox(*dlg_, tk::At{25, 130, 50, 20}, on, "&Checkbox");
+  auto* menu = new tk::TRadMenu(*dlg_, tk::At{30, 60, 50, 12}, option, {"&One", "&Two", "T&hree"});
+  int clicks = 0;
+  auto* button = new tk::TBtnBmp(*dlg_, tk::At{110, 10, 59, 16}, [&] { ++clicks; });
+  button->SetPrompt(" &c) 3. Color");
+  auto* circle = new tk::TBtnBmp(*dlg_, tk::At{130, 10, 59, 16}, [&] { ++clicks; });
+  circle->SetPrompt(" &o) 5. Circle");
+  dlg_->Activate({.lModal = false});
+  dlg_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg_.get()));
+  struct Case {
+    Qt::Key key;
+    QWidget* mark;
+    QWidget* other;
+  };
+  for (const Case& c : {Case{Qt::Key_C, box, button}, Case{Qt::Key_O, menu->aItems()[0], circle}}) {
+    SCOPED_TRACE(c.key);
+    QTest::keyClick(dlg_.get(), c.key, Qt::AltModifier);
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first == c.mark || first == c.other);
+    QTest::keyClick(dlg_.get(), c.key, Qt::AltModifier);
+    QWidget* second = QApplication::focusWidget();
+    EXPECT_TRUE((second == c.mark || second == c.other) && second != first);
+  }
+  EXPECT_TRUE(on);
+  EXPECT_EQ(option, 1);
+  EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ TFolderEx::TFolderEx(TDialog& oWnd, const Placement& where, std::vector<std::str
       round_(nRound),
       tab_brush_(std::move(bClrTabs)) {
   setMouseTracking(true);
+  // No key of its own: its mnemonics select the pages, and the Tab key goes on past it.
+  setFocusPolicy(Qt::NoFocus);
   lTransparent = true;
   align_.resize(prompts_.size(), 0);
   alpha_.assign(prompts_.size(), 255);

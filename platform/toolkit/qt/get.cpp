@@ -85,6 +85,8 @@ TMultiGet::TMultiGet(TDialog& oWnd, const Placement& where, GetVar bSetGet,
                      const std::string& cVarName)
     : QPlainTextEdit(&oWnd), TControl(this, oWnd, where), var_(std::move(bSetGet)) {
   if (!cVarName.empty()) SetVarName(cVarName);
+  // Tab goes on to the next control, as in any dialog; it never types into the text.
+  setTabChangesFocus(true);
   if (const RcControl* c = oWnd.TemplateControl(nId()))
     SetScrollBars(c->style.Has("WS_VSCROLL"), c->style.Has("WS_HSCROLL"));
   connect(this, &QPlainTextEdit::textChanged, this, [this] {

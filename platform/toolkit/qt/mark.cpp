@@ -25,6 +25,10 @@ TMarkControl::TMarkControl(TDialog& oWnd, const Placement& where, const std::str
       setFocus(Qt::ShortcutFocusReason);
       Click();
     });
+    // A mnemonic that other controls of the window share only moves the focus on, as the
+    // buttons' do.
+    QObject::connect(shortcut, &QShortcut::activatedAmbiguously, this,
+                     [this] { setFocus(Qt::ShortcutFocusReason); });
   }
 }
 

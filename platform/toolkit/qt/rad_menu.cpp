@@ -35,6 +35,7 @@ TRadMenu::TRadMenu(TDialog& oWnd, const At& first, int& nVar, const std::vector<
     items_.push_back(new TRadio(oWnd, at, *this, static_cast<int>(n) + 1, aItems[n]));
     at.nRow += nStep;
   }
+  Refresh();
 }
 
 void TRadMenu::SetOption(int n) {
@@ -45,7 +46,13 @@ void TRadMenu::SetOption(int n) {
 }
 
 void TRadMenu::Refresh() {
-  for (TRadio* item : items_) item->Refresh();
+  // The menu is one stop of the Tab key, at its chosen item (the first when none is chosen).
+  const bool chosen = var_ >= 1 && var_ <= static_cast<int>(items_.size());
+  for (TRadio* item : items_) {
+    const bool stop = chosen ? item->nItem() == var_ : item->nItem() == 1;
+    item->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    item->Refresh();
+  }
 }
 
 }  // namespace tk

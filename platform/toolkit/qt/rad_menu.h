@@ -41,7 +41,7 @@ class TRadMenu : public QObject {
   // Chooses item n (1-based); the change block runs only when the choice really changes.
   void SetOption(int n);
   const std::vector<TRadio*>& aItems() const { return items_; }
-  // Every item shows the variable again.
+  // Every item shows the variable again; the Tab key stops at the chosen one only.
   void Refresh();
 
   std::function<void()> bChange;
