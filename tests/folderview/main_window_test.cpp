@@ -45,6 +45,24 @@ TEST_F(MainWindow, OpensOnTheStartProjectWithItsFolder) {
   }
 }
 
+// The window's own size in pixels, the folder and the five tiles in layout units (two pixels).
+TEST_F(MainWindow, TheWindowTheFolderAndTheTilesStandInTheirPlaces) {
+  Open({Solid("one", 100, true)});
+  EXPECT_EQ(v_.oDlg1->ClientRect(), (tk::Rect{0, 0, 590, 800}));
+  EXPECT_EQ(QPoint(v_.oFld->x(), v_.oFld->y()), QPoint(20, 20));
+  EXPECT_EQ(v_.oFld->nSeparator, 2);
+  EXPECT_EQ(v_.oFld->nRound(), 5);
+  const int lefts[] = {10, 55, 100, 145, 190};
+  for (int k = 1; k <= project::kPageCount; ++k) {
+    SCOPED_TRACE(k);
+    const tk::TTitle& tile = *v_.tiles[k - 1];
+    EXPECT_EQ(QRect(tile.x(), tile.y(), tile.width(), tile.height()), QRect(2 * lefts[k - 1], 510, 76, 62));
+    EXPECT_TRUE(tile.lBorder);
+    EXPECT_TRUE(tile.lRound);
+    EXPECT_FALSE(tile.lShadow);
+  }
+}
+
 TEST_F(MainWindow, NoStartMarkShowsTheBlankRecordThenNextAndPreviousFindTheEnds) {
   Open({Solid("Beta", 100), Solid("alpha", 200), Solid("Gamma", 300)});
   EXPECT_EQ(v_.oDlg1->cTitle(), kTitle);
