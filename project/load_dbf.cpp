@@ -16,9 +16,13 @@ std::string ProjectName(const dbf::Engine& db) {
   return name;
 }
 
+std::string WorkbenchCaption(const dbf::Engine& db) {
+  return std::string(kWorkbenchTitle) + "  => " + ProjectName(db);
+}
+
 void LOAD_DBF(dbf::Engine& db, WorkState& state, TitleSink& oWnd, bool lWrap) {
   if (lWrap) WrapAround(db);
-  oWnd.SetTitle(std::string(kWorkbenchTitle) + "  => " + ProjectName(db));
+  oWnd.SetTitle(WorkbenchCaption(db));
   ReadStoredFields(db, state);
 }
 

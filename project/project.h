@@ -35,6 +35,8 @@ void SeekStartProject(dbf::Engine& db);
 void WrapAround(dbf::Engine& db);
 // CPROJECT of the current record without trailing blanks.
 std::string ProjectName(const dbf::Engine& db);
+// The workbench's caption for the current record, as LOAD_DBF sets it.
+std::string WorkbenchCaption(const dbf::Engine& db);
 
 // Loads the current record of the current work area ("SET") into the 64 stored values and
 // names the project in oWnd's title. lWrap first wraps a position past either end.

@@ -79,7 +79,7 @@ void OpenFolderTest(Workbench& w) {
                                .fonts = {w.oFont10.get(), w.oFont12.get(), w.oFont14.get(), w.oFont16.get()},
                                .showRgb1 = WorkbenchTemplate("SHOWRGB1"),
                                .showRgb2 = WorkbenchTemplate("SHOWRGB2")});
-  w.oDlg->SetText(std::string(project::kWorkbenchTitle) + "  => " + project::ProjectName(w.db));
+  w.oDlg->SetText(project::WorkbenchCaption(w.db));
   w.oDlg->Update();
 }
 
