@@ -68,9 +68,7 @@ void DesignClick(FolderTest& f, int m, int k) {
 }
 
 void StepProject(FolderTest& f, int direction) {
-  f.args.db.Select("SET");
-  // A skip past either end is what the wrapping load turns round.
-  (void)f.args.db.Skip(direction);
+  project::SkipProject(f.args.db, direction);
   DialogTitle title(*f.oDlg);
   project::LOAD_DBF(f.args.db, f.args.s, title, true);
   GET_ARRAY(f.args.s.pages, f.args.s.cPageGradArr);

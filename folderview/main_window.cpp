@@ -61,9 +61,7 @@ void ShowLoaded(FolderView& v) {
 }
 
 void StepProject(FolderView& v, int direction) {
-  v.db.Select(project::kAlias);
-  // A skip past either end is what the wrapping load turns round.
-  (void)v.db.Skip(direction);
+  project::SkipProject(v.db, direction);
   LoadShown(v, true);
   GET_ARRAY(v);
   ShowLoaded(v);
@@ -101,7 +99,8 @@ void StartUp(FolderView& v, const std::string& cAppPath) {
   for (int k = 1; k <= project::kPageCount; ++k) {
     v.show[k - 1] = ft::ShowButton(*v.oFld, k, *v.data, k == 1 ? "&Show \r\nfunction" : " &Show\r\nfunction");
   }
-  GET_ARRAY(v);
+  // The pages have no fields yet to update.
+  ft::GET_ARRAY(v.pages, v.snippets);
   for (int k = 1; k <= project::kPageCount; ++k) ft::F_PAGE(*v.oFld, k, *v.data, v.values);
   v.tiles = project_dialog::MakeTiles(*v.oDlg1, kTilePlaces, v.pages, v.cSysPath);
 

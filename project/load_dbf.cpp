@@ -5,6 +5,11 @@
 
 namespace project {
 
+void SkipProject(dbf::Engine& db, int direction) {
+  db.Select(kAlias);
+  (void)db.Skip(direction);
+}
+
 void WrapAround(dbf::Engine& db) {
   if (db.Eof()) (void)db.GoTop();
   if (db.Bof()) (void)db.GoBottom();

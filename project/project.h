@@ -31,6 +31,9 @@ void GO_START(dbf::Engine& db, const std::string& cAppPath);
 // tag cannot be built: a copy without the index would lock records where the others don't.
 void SeekStartProject(dbf::Engine& db);
 
+// One project back (-1) or on (1) in "SET"'s order; a step past either end is what a wrapping
+// LOAD_DBF turns round.
+void SkipProject(dbf::Engine& db, int direction);
 // On a wrap: past the last record goes to the first, before the first to the last.
 void WrapAround(dbf::Engine& db);
 // CPROJECT of the current record without trailing blanks.

@@ -63,9 +63,7 @@ void BarClick(Workbench& w, tk::TBitmap& bar, int& shade, tk::TBitmap& swatch, i
 }
 
 void Step(Workbench& w, int direction) {
-  w.db.Select("SET");
-  // A skip past either end is what the wrapping load turns around.
-  (void)w.db.Skip(direction);
+  project::SkipProject(w.db, direction);
   LoadInto(w, true);
   w.oDlg->Update();
 }
