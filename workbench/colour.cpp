@@ -1,7 +1,5 @@
 #include "workbench/colour.h"
 
-#include "foldertest/snippets.h"
-
 namespace wb {
 
 int Brightness(int colour) {
@@ -9,7 +7,5 @@ int Brightness(int colour) {
   const double sum = (0.299 * NRGBRED(colour) + 0.587 * NRGBGREEN(colour)) + 0.114 * NRGBBLUE(colour);
   return static_cast<int>(sum);
 }
-
-std::string ColourText(int colour) { return ft::ColourText(colour); }
 
 }  // namespace wb

@@ -2,6 +2,8 @@
 // Colour values 0x00BBGGRR and what the workbench derives from them.
 #include <string>
 
+#include "foldertest/snippets.h"
+
 namespace wb {
 
 constexpr int kWhite = 16777215;
@@ -17,7 +19,7 @@ constexpr int NRGBBLUE(int colour) { return (colour >> 16) & 0xFF; }
 int Brightness(int colour);
 // A colour counts as light above 127.5.
 constexpr bool IsLight(double brightness) { return brightness > 127.5; }
-// "nRGB( 255, 0, 0 )" for 255.
-std::string ColourText(int colour);
+// "nRGB( 255, 0, 0 )" for 255: the snippets' colour text.
+using ft::ColourText;
 
 }  // namespace wb
