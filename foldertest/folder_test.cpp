@@ -80,7 +80,8 @@ void StepProject(FolderTest& f, int direction) {
 
 std::unique_ptr<FolderTest> BuildFolderTest(QWidget* oOwner, const FolderTestArgs& args) {
   auto f = std::make_unique<FolderTest>(args);
-  f->data.look = {.snippet = {157, 5, 320, 28}, .cShowCaption = "", .showRgb1 = &args.showRgb1, .showRgb2 = &args.showRgb2};
+  f->data.look.showRgb1 = &args.showRgb1;
+  f->data.look.showRgb2 = &args.showRgb2;
   const std::string title = std::string(project::kWorkbenchTitle) + " => " + project::ProjectName(args.db);
   f->oDlg = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, title, nullptr, oOwner, "oDlg");
   const std::vector<std::string> pictures{"Paint.Bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp"};

@@ -175,8 +175,6 @@ void Select(Program& p, GradProj& g) {
 std::unique_ptr<GradProj> BuildGradProj(Program& p) {
   auto g = std::make_unique<GradProj>();
   GradProj* gp = g.get();
-  g->nKeep = 1;
-  g->nStruRow = 1;
   g->oDlg3 = std::make_unique<tk::TDialog>(0, 0, kDialogWidth, kDialogHeight, "PROJECT - selection",
                                            p.oFont10, p.oOwner, "oDlg3");
   tk::TDialog& dlg = *g->oDlg3;
