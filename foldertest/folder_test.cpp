@@ -24,12 +24,7 @@ const Row kRows[kModes] = {
     {274, 12615808, 65408, {" &p) 1. Diag.", " &q) 2. Diag.", " &r) 3. Diag.", " &s) 4. Diag.", " &t) 5. Diag."}, "Gradient"},
 };
 
-tk::TBtnBmp* Button(FolderTest& f, const tk::At& at, const char* picture, const char* prompt, const tk::TFont* font,
-                    int c, const char* tip, const char* title, std::function<void()> action) {
-  auto* button = new tk::TBtnBmp(*f.oDlg, at, std::move(action));
-  StyleButton(*button, f.data.cSysPath, picture, prompt, font, c, kHover, Balloon(tip, title));
-  return button;
-}
+using Layout = tk::TBtnBmp::Layout;
 
 }  // namespace
 
@@ -95,21 +90,28 @@ std::unique_ptr<FolderTest> BuildFolderTest(QWidget* oOwner, const FolderTestArg
     const Row& row = kRows[m - 1];
     for (int k = 1; k <= project::kPageCount; ++k) {
       const std::string tip = "Define\r\n" + std::to_string(k) + ". " + row.tip;
-      auto* button = new tk::TBtnBmp(*w.oDlg, tk::At{row.top, 10 + 61 * (k - 1), 59, 16},
-                                     [&w, m, k] { DesignClick(w, m, k); });
-      StyleButton(*button, w.data.cSysPath, "Select.Bmp", row.prompts[k - 1], args.fonts.oFont12, row.c, row.h,
-                  Balloon(tip, "SELECT"));
-      w.design[m - 1][k - 1] = button;
+      w.design[m - 1][k - 1] =
+          MakeButton(*w.oDlg, w.data.cSysPath,
+                     {{row.top, 10 + 61 * (k - 1), 59, 16}, "Select.Bmp", row.prompts[k - 1], args.fonts.oFont12,
+                      Layout::kLeft, row.c, row.h, tip.c_str(), "SELECT"},
+                     [&w, m, k] { DesignClick(w, m, k); });
     }
   }
-  w.prev = Button(w, {220, 315, 20, 34}, "Minus.Bmp", "", nullptr, kButtonGrey, "SKIP\r\nprevious", "SKIP",
-                  [&w] { StepProject(w, -1); });
-  w.next = Button(w, {220, 338, 20, 34}, "Plus.Bmp", "", nullptr, kButtonGrey, "SKIP\r\nnext", "SKIP",
-                  [&w] { StepProject(w, 1); });
-  w.save = Button(w, {220, 360, 40, 34}, "Save.Bmp", " S&ave ", args.fonts.oFont12, kButtonRed, "Save\r\nProject",
-                  "SAVE", [&w] { SaveProject(w.args.db, w.args.s); });
-  w.exit = Button(w, {256, 315, 85, 34}, "Exit.Bmp", " E&xit\r\n Folder", args.fonts.oFont12, kButtonRed,
-                  "Exit\r\nSettings", "EXIT", [&w] { w.oDlg->End(); });
+  tk::TDialog& dlg = *w.oDlg;
+  const std::string& sys = w.data.cSysPath;
+  const tk::TFont* font12 = args.fonts.oFont12;
+  w.prev = MakeButton(dlg, sys, {{220, 315, 20, 34}, "Minus.Bmp", "", nullptr, Layout::kLeft, kButtonGrey, kHover,
+                                 "SKIP\r\nprevious", "SKIP"},
+                      [&w] { StepProject(w, -1); });
+  w.next = MakeButton(dlg, sys, {{220, 338, 20, 34}, "Plus.Bmp", "", nullptr, Layout::kLeft, kButtonGrey, kHover,
+                                 "SKIP\r\nnext", "SKIP"},
+                      [&w] { StepProject(w, 1); });
+  w.save = MakeButton(dlg, sys, {{220, 360, 40, 34}, "Save.Bmp", " S&ave ", font12, Layout::kLeft, kButtonRed, kHover,
+                                 "Save\r\nProject", "SAVE"},
+                      [&w] { SaveProject(w.args.db, w.args.s); });
+  w.exit = MakeButton(dlg, sys, {{256, 315, 85, 34}, "Exit.Bmp", " E&xit\r\n Folder", font12, Layout::kLeft,
+                                 kButtonRed, kHover, "Exit\r\nSettings", "EXIT"},
+                      [&w] { w.oDlg->End(); });
   return f;
 }
 

@@ -23,10 +23,16 @@ namespace dbf { class Engine; }
 namespace ft {
 
 constexpr int kWhite = 16777215;
-constexpr int kHover = 16761992;  // most buttons' face while the mouse is over them
-constexpr int kButtonGrey = 11513775;
-constexpr int kButtonRed = 6711039;
-constexpr int kTipBack = 14089979;
+
+// The 2007 button look and colours every program's buttons share.
+using render::Balloon;
+using render::ButtonSpec;
+using render::kButtonGrey;
+using render::kButtonRed;
+using render::kHover;
+using render::kTipBack;
+using render::MakeButton;
+using render::StyleButton;
 
 struct Fonts {
   const tk::TFont* oFont10 = nullptr;
@@ -71,10 +77,6 @@ class DialogTitle : public project::TitleSink {
   tk::TDialog& dlg_;
 };
 
-// The 2007 button look every program's buttons share.
-using render::StyleButton;
-// The balloon every button gives: information icon, black text on 14089979.
-tk::Tooltip Balloon(const std::string& text, const std::string& title);
 
 // The five-page folder on oDlg: tab pictures from cSysPath, the prompts given (none: "Page &1" to "Page &5"),
 // corner radius 5, the tab looks of PAINTTAB, 30-pixel tab row, 2 pixels between tabs,

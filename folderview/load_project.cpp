@@ -1,10 +1,8 @@
 // LOAD_PROJECT: the project chooser "PROJECT - selection", the workbench's project browse and
 // tiles at the chooser's places, with " &Select    " and " &Exit    ".
-#include "folderview/buttons.h"
 #include "folderview/folderview.h"
 #include "platform/dbf/engine.h"
 #include "project/project.h"
-#include "render/controls/wd_backgrd.h"
 
 namespace fv {
 namespace {
@@ -23,8 +21,7 @@ void LoadCurrent(FolderView& v) {
 
 void Follow(FolderView& v, Chooser& c) {
   LoadCurrent(v);
-  for (tk::TTitle* tile : c.tiles)
-    if (tile) tile->Refresh();
+  project_dialog::RefreshTiles(c.tiles);
 }
 
 // Both buttons leave with the project the table stands on loaded and its snippets built, so
@@ -61,24 +58,14 @@ std::unique_ptr<Chooser> BuildChooser(FolderView& v) {
   c->data = project_dialog::MakeProjectBrowse(dlg, v.db, setup);
   c->tiles = project_dialog::MakeTiles(dlg, kTilePlaces, v.pages, v.cSysPath);
 
-  const ButtonSpec select{{165, 205, 55, 22}, "Select.Bmp", " &Select    ", v.oFont12.get(), tk::TBtnBmp::Layout::kLeft,
-                          3067734, 3145727, "Select\r\nProject", "SELECT"};
-  const ButtonSpec exit{{165, 285, 55, 22}, "Exit.Bmp", " &Exit    ", v.oFont12.get(), tk::TBtnBmp::Layout::kLeft,
-                        ft::kButtonRed, ft::kHover, "Exit\r\nProject-edit", "EXIT"};
-  c->oSelect = MakeButton(dlg, v.cSysPath, select, [&v, cp] { Leave(v, *cp); });
-  c->oExit = MakeButton(dlg, v.cSysPath, exit, [&v, cp] { Leave(v, *cp); });
+  c->oSelect = render::MakeButton(dlg, v.cSysPath, project_dialog::SelectButton({165, 205, 55, 22}, v.oFont12.get()),
+                                  [&v, cp] { Leave(v, *cp); });
+  c->oExit = render::MakeButton(dlg, v.cSysPath, project_dialog::ExitButton({165, 285, 55, 22}, v.oFont12.get()),
+                                [&v, cp] { Leave(v, *cp); });
   return c;
 }
 
-void RunChooser(FolderView& v, Chooser& c, bool lModal) {
-  tk::TDialog& dlg = *c.oDlg2;
-  const std::string sys = v.cSysPath;
-  dlg.Activate({.bInit = [&dlg, sys] {
-                  render::WD_BACKGRD(sys, dlg, {.nMode = render::kBackTiled, .cImgFile = "Brick.bmp"});
-                },
-                .lCentered = true,
-                .lModal = lModal});
-}
+void RunChooser(FolderView& v, Chooser& c, bool lModal) { project_dialog::RunOnBrick(*c.oDlg2, v.cSysPath, lModal); }
 
 void LOAD_PROJECT(FolderView& v) {
   {

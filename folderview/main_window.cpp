@@ -1,6 +1,5 @@
 // MAIN: start-up, the main window oDlg1 with the folder, its show buttons, the tiles and the
 // bottom row, the steps through the projects, and shut-down.
-#include "folderview/buttons.h"
 #include "folderview/folderview.h"
 #include "platform/dbf/engine.h"
 #include "platform/runtime/program.h"
@@ -24,6 +23,8 @@ const std::array<tk::At, project::kPageCount> kTilePlaces{
     tk::At{255, 10, 38, 31}, tk::At{255, 55, 38, 31}, tk::At{255, 100, 38, 31}, tk::At{255, 145, 38, 31},
     tk::At{255, 190, 38, 31}};
 
+using ft::ButtonSpec;
+using ft::MakeButton;
 using Layout = tk::TBtnBmp::Layout;
 
 // The bottom row. The chooser's button has no tooltip in the layout; it says what it opens.
@@ -57,7 +58,7 @@ void ShowLoaded(FolderView& v) {
   v.oFld->SetOption(1);
   v.oFld->Page(1).Refresh();
   v.oDlg1->Refresh();
-  for (tk::TTitle* tile : v.tiles) tile->Refresh();
+  project_dialog::RefreshTiles(v.tiles);
 }
 
 void StepProject(FolderView& v, int direction) {

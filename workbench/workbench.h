@@ -14,16 +14,18 @@
 #include "platform/toolkit/qt/say.h"
 #include "project/work_state.h"
 #include "render/band.h"
+#include "render/controls/button_look.h"
 #include "render/controls/draw_bmp.h"
 
 namespace dbf { class Engine; }
 
 namespace wb {
 
-constexpr int kHoverColour = 16761992;   // every button's face while the mouse is over it
-constexpr int kButtonGrey = 11513775;
-constexpr int kButtonRed = 6711039;
-constexpr int kTipBack = 14089979;
+// The button colours and balloon both programs share.
+constexpr int kHoverColour = render::kHover;
+using render::kButtonGrey;
+using render::kButtonRed;
+using render::kTipBack;
 
 struct Workbench {
   Workbench(dbf::Engine& engine, project::WorkState& work) : db(engine), s(work) {}

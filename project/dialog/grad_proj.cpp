@@ -15,31 +15,14 @@ constexpr int kTries = 3;
 constexpr int kWait = 3;
 constexpr int kStruSelBack = 12632256;  // 192/192/192
 constexpr int kEditBack = 65535;        // yellow
-constexpr int kTipBack = 14089979;
 constexpr int kDialogWidth = 850;
 constexpr int kDialogHeight = 590;
 
-struct ButtonSpec {
-  tk::At at;
-  const char* picture;
-  const char* prompt;
-  int c;
-  int h;
-  const char* tip;
-  const char* title;
-};
+using Layout = tk::TBtnBmp::Layout;
 
-const ButtonSpec kNew{{245, 195, 55, 22}, "Select.Bmp", " &New   ", 16763283, 9934847, "New\r\nProject", "NEW"};
-const ButtonSpec kDelete{{245, 265, 55, 22}, "Select.Bmp", " &Delete   ", 16763283, 9934847, "Delete\r\nProject", "DELETE"};
-const ButtonSpec kSelect{{270, 195, 55, 22}, "Select.Bmp", " &Select    ", 3067734, 3145727, "Select\r\nProject", "SELECT"};
-const ButtonSpec kExit{{270, 265, 55, 22}, "Exit.Bmp", " &Exit    ", 6711039, 16761992, "Exit\r\nProject-edit", "EXIT"};
-
-tk::TBtnBmp* Button(Program& p, tk::TDialog& dlg, const ButtonSpec& b, std::function<void()> action) {
-  auto* button = new tk::TBtnBmp(dlg, b.at, std::move(action));
-  render::StyleButton(*button, p.s.cSysPath, b.picture, b.prompt, p.oFont12, b.c, b.h,
-                      {b.tip, b.title, 1, 0, kTipBack});
-  return button;
-}
+// " &New   " and " &Delete   " hover in their own colour.
+constexpr int kNewDelete = 16763283;
+constexpr int kNewDeleteHover = 9934847;
 
 // The live change block: the structure browse on the selected column's field (or the row the
 // user last chose there), the record into the working state, the tiles repainted.
@@ -50,8 +33,7 @@ void DataChanged(Program& p, GradProj& g) {
   if (g.nKeep == 2) g.oStru->SetKeyNo(g.nStruRow);
   p.db.Select("SET");
   project::LOAD_DBF(p.db, p.s, p.oWnd, false);
-  for (tk::TTitle* tile : g.aTiles)
-    if (tile) tile->Refresh();
+  RefreshTiles(g.aTiles);
 }
 
 // A structure edit: refused with a message naming the field when the value does not fit it;
@@ -205,22 +187,36 @@ std::unique_ptr<GradProj> BuildGradProj(Program& p) {
                          tk::At{175, 355, 60, 45}, tk::At{230, 355, 60, 45}},
                         p.s.pages, p.s.cSysPath);
 
-  g->oNew = Button(p, dlg, kNew, [&p, gp] { New(p, *gp); });
-  g->oDelete = Button(p, dlg, kDelete, [&p, gp] { Delete(p, *gp); });
-  g->oSelect = Button(p, dlg, kSelect, [&p, gp] { Select(p, *gp); });
-  g->oExit = Button(p, dlg, kExit, [gp] { gp->oDlg3->End(); });
+  const std::string& sys = p.s.cSysPath;
+  g->oNew = render::MakeButton(dlg, sys, {{245, 195, 55, 22}, "Select.Bmp", " &New   ", p.oFont12, Layout::kLeft,
+                                          kNewDelete, kNewDeleteHover, "New\r\nProject", "NEW"},
+                               [&p, gp] { New(p, *gp); });
+  g->oDelete = render::MakeButton(dlg, sys, {{245, 265, 55, 22}, "Select.Bmp", " &Delete   ", p.oFont12, Layout::kLeft,
+                                             kNewDelete, kNewDeleteHover, "Delete\r\nProject", "DELETE"},
+                                  [&p, gp] { Delete(p, *gp); });
+  g->oSelect = render::MakeButton(dlg, sys, SelectButton({270, 195, 55, 22}, p.oFont12), [&p, gp] { Select(p, *gp); });
+  g->oExit = render::MakeButton(dlg, sys, ExitButton({270, 265, 55, 22}, p.oFont12), [gp] { gp->oDlg3->End(); });
   return g;
 }
 
-void RunGradProj(Program& p, GradProj& g, bool lModal) {
-  tk::TDialog& dlg = *g.oDlg3;
-  const std::string sys = p.s.cSysPath;
-  dlg.Activate({.bInit = [&dlg, sys] {
-                  render::WD_BACKGRD(sys, dlg, {.nMode = render::kBackTiled, .cImgFile = "Brick.bmp"});
+render::ButtonSpec SelectButton(const tk::At& at, const tk::TFont* oFont12) {
+  return {at, "Select.Bmp", " &Select    ", oFont12, Layout::kLeft, 3067734, 3145727, "Select\r\nProject", "SELECT"};
+}
+
+render::ButtonSpec ExitButton(const tk::At& at, const tk::TFont* oFont12) {
+  return {at, "Exit.Bmp", " &Exit    ", oFont12, Layout::kLeft, render::kButtonRed, render::kHover,
+          "Exit\r\nProject-edit", "EXIT"};
+}
+
+void RunOnBrick(tk::TDialog& dlg, const std::string& cSysPath, bool lModal) {
+  dlg.Activate({.bInit = [&dlg, cSysPath] {
+                  render::WD_BACKGRD(cSysPath, dlg, {.nMode = render::kBackTiled, .cImgFile = "Brick.bmp"});
                 },
                 .lCentered = true,
                 .lModal = lModal});
 }
+
+void RunGradProj(Program& p, GradProj& g, bool lModal) { RunOnBrick(*g.oDlg3, p.s.cSysPath, lModal); }
 
 void GRAD_PROJ(Program& p) {
   std::unique_ptr<GradProj> g = BuildGradProj(p);

@@ -20,6 +20,7 @@
 #include "platform/toolkit/qt/xbrowse.h"
 #include "project/title_sink.h"
 #include "project/work_state.h"
+#include "render/controls/button_look.h"
 
 namespace dbf { class Engine; }
 
@@ -66,6 +67,12 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
 // oData, which is repainted; the search filter stays.
 void CLEAR_SEL(dbf::Engine& db, tk::TXBrowse& oData);
 
+// The buttons " &Select    " and " &Exit    " at a place, prompts in oFont12.
+render::ButtonSpec SelectButton(const tk::At& at, const tk::TFont* oFont12);
+render::ButtonSpec ExitButton(const tk::At& at, const tk::TFont* oFont12);
+// Runs a project dialog: modal or not, centred, "Brick.bmp" tiled behind it.
+void RunOnBrick(tk::TDialog& dlg, const std::string& cSysPath, bool lModal);
+
 // --- the tiles -------------------------------------------------------------------------------
 
 // Paints a page design on a tile by its mode: solid, linear, circle or diagonal; nothing for
@@ -77,6 +84,8 @@ void PaintTile(tk::TTitle& oTile, gdi::HDC hDC, const project::PageDesign& page,
 std::array<tk::TTitle*, project::kPageCount> MakeTiles(
     tk::TDialog& dlg, const std::array<tk::At, project::kPageCount>& places,
     const project::PageDesigns& pages, const std::string& cSysPath);
+// Repaints the tiles from the designs they were made on.
+void RefreshTiles(const std::array<tk::TTitle*, project::kPageCount>& tiles);
 
 // --- the structure browse's edit -------------------------------------------------------------
 

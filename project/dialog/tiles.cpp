@@ -46,4 +46,9 @@ std::array<tk::TTitle*, project::kPageCount> MakeTiles(
   return tiles;
 }
 
+void RefreshTiles(const std::array<tk::TTitle*, project::kPageCount>& tiles) {
+  for (tk::TTitle* tile : tiles)
+    if (tile) tile->Refresh();
+}
+
 }  // namespace project_dialog

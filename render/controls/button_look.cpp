@@ -27,6 +27,16 @@ void StyleButton(tk::TBtnBmp& button, const std::string& cSysPath, const std::st
   button.SetToolTip(tip);
 }
 
+tk::Tooltip Balloon(const std::string& text, const std::string& title) { return {text, title, 1, 0, kTipBack}; }
+
+tk::TBtnBmp* MakeButton(tk::TDialog& dlg, const std::string& cSysPath, const ButtonSpec& b,
+                        std::function<void()> action) {
+  auto* button = new tk::TBtnBmp(dlg, b.at, std::move(action));
+  button->nLayout = b.layout;
+  StyleButton(*button, cSysPath, b.picture, b.prompt, b.font, b.c, b.h, Balloon(b.tip, b.title));
+  return button;
+}
+
 void StyleSelector(tk::TSelex& selex, const tk::TFont& oFont, int nThumbWidth, int nThumbHeight) {
   selex.SetFont(oFont);
   selex.aGradOut = TwoStep(0.5, kSelexOut1, kSelexOut2);
