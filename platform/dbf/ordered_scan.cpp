@@ -7,12 +7,6 @@
 #include "platform/dbf/work_area.h"
 
 namespace dbf {
-namespace {
-
-// About a megabyte of records per read.
-constexpr size_t kBlockBytes = size_t(1) << 20;
-
-}  // namespace
 
 Result Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, size_t limit) {
   recnos->clear();
@@ -34,21 +28,14 @@ Result Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, siz
   // Which records the filter admits, read front to back in blocks.
   std::vector<char> admitted(size_t(count) + 1, filter ? 0 : 1);
   if (filter) {
-    const uint32_t per_block = uint32_t(std::max<size_t>(1, kBlockBytes / a.rl()));
-    std::string block;
     Record rec;
     rec.structure_ = a.header.structure;
-    for (uint32_t first = 1; first <= count; first += per_block) {
-      const uint32_t n = std::min(per_block, count - first + 1);
-      block.resize(size_t(n) * a.rl());
-      if (!ReadAll(a.fd, block.data(), block.size(), uint64_t(a.hl()) + uint64_t(first - 1) * a.rl()))
-        return IoError("reading " + a.path);
-      for (uint32_t i = 0; i < n; ++i) {
-        rec.bytes_.assign(block, size_t(i) * a.rl(), a.rl());
-        rec.recno_ = first + i;
-        admitted[first + i] = filter(rec) ? 1 : 0;
-      }
-    }
+    if (!a.ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+          rec.bytes_.assign(bytes);
+          rec.recno_ = recno;
+          admitted[recno] = filter(rec) ? 1 : 0;
+        }))
+      return IoError("reading " + a.path);
   }
   if (const KeyList* keys = a.OrderKeys()) {
     for (size_t i = 0; i < keys->size() && recnos->size() < limit; ++i) {

@@ -244,14 +244,15 @@ struct WorkArea {
     return Result::Ok();
   }
 
-  // Calls visit(recno, bytes) for records 1 to `count`, read from the file in large pieces.
-  // False when the file could not be read.
+  // Calls visit(recno, bytes) for records 1 to `count`, read from the file in pieces of about a
+  // megabyte. False when the file could not be read.
   template <class Visit>
   bool ForEachRecord(uint32_t count, Visit visit) {
-    constexpr uint32_t kChunk = 4096;
+    constexpr size_t kPieceBytes = size_t(1) << 20;
+    const uint32_t per_piece = uint32_t(std::max<size_t>(1, kPieceBytes / rl()));
     std::string buf;
-    for (uint32_t first = 1; first <= count; first += kChunk) {
-      uint32_t n = std::min(kChunk, count - first + 1);
+    for (uint32_t first = 1; first <= count; first += per_piece) {
+      uint32_t n = std::min(per_piece, count - first + 1);
       buf.resize(size_t(n) * rl());
       if (!ReadAll(fd, buf.data(), buf.size(), uint64_t(hl()) + uint64_t(first - 1) * rl()))
         return false;
