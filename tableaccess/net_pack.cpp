@@ -28,15 +28,10 @@ void NotOpened(const std::string& cFile, const std::string& other_mode) {
 bool Failed(dbf::Engine& db, const std::string& cFile, const std::string& alias, int nTries,
             int order) {
   tk::MSGALERT("Error during Pack of File : " + cFile, "Attention !");
-  if (db.Select(alias) && db.Used()) {
-    // A close that could not write the pending record left the table open, as usable as
-    // before; opening it again under the alias in use could only fail.
-    if (db.Shared() || !db.Close()) {
-      (void)db.SetOrder(order);
-      return false;
-    }
-  }
-  if (!NET_USE(db, cFile, alias, nTries, true)) CannotGoOn(db, cFile);
+  // A close that could not write the pending record left the table open, as usable as before;
+  // opening it again under the alias in use could only fail.
+  const bool still_open = db.Select(alias) && db.Used() && (db.Shared() || !db.Close());
+  if (!still_open && !NET_USE(db, cFile, alias, nTries, true)) CannotGoOn(db, cFile);
   (void)db.SetOrder(order);
   return false;
 }
