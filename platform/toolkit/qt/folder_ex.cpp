@@ -11,6 +11,7 @@
 
 #include "platform/toolkit/qt/brush.h"
 #include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/round_corners.h"
 #include "render/gradient_fill.h"
 
 namespace tk {
@@ -192,21 +193,13 @@ void TFolderEx::PaintTab(gdi::HDC hDC, int nTab) {
   const Rect tab = TabRect(nTab);
   const gdi::HBRUSH brush = tab_brush_ ? tab_brush_(*this, nTab) : SetFldColors(nTab);
   QImage face = FaceView();
-  const QImage before = face.copy();
+  const QRect area(tab.left, tab.top, tab.Width(), tab.Height());
+  const QImage before = face.copy(area);
   FILLRECT(hDC, tab, brush);
   gdi::DeleteObject(brush);
   // Rounded top corners: pixels outside the curve show what lay beneath again.
+  if (!area.isEmpty()) RoundCorners(face, before, round_, area, false);
   const double r = round_;
-  for (int y = 0; y < std::min(round_, tab.Height()); ++y) {
-    for (int x = 0; x < std::min(round_, tab.Width()); ++x) {
-      const double dx = r - (x + 0.5);
-      const double dy = r - (y + 0.5);
-      if (dx * dx + dy * dy <= r * r) continue;
-      for (const QPoint at : {QPoint(tab.left + x, y), QPoint(tab.right - 1 - x, y)}) {
-        if (face.rect().contains(at)) face.setPixel(at, before.pixel(at));
-      }
-    }
-  }
 
   int left = tab.left + kTabPadding;
   const gdi::HBITMAP picture = pictures_[nTab - 1];

@@ -5,6 +5,8 @@
 
 namespace tk {
 
-void RoundCorners(QImage& face, const QImage& background, int nRadius);
+// Rounds the corners of `area` of the face (all of it when empty), the bottom ones only when
+// lBottom; background holds what lay beneath that area, from its top-left corner.
+void RoundCorners(QImage& face, const QImage& background, int nRadius, QRect area = {}, bool lBottom = true);
 
 }  // namespace tk
