@@ -20,7 +20,6 @@ TComboBox::TComboBox(TDialog& oWnd, const Placement& where, std::string& cVar,
         gdi::DeleteObject(bmp);
       }
     }
-    pictures_.push_back(!icon.isNull());
     addItem(icon, QString::fromStdString(items_[n]));
   }
   // Items as many as the dropped-down height holds, at least one.
@@ -32,7 +31,7 @@ TComboBox::TComboBox(TDialog& oWnd, const Placement& where, std::string& cVar,
 }
 
 bool TComboBox::HasPicture(int n) const {
-  return n >= 1 && n <= static_cast<int>(pictures_.size()) && pictures_[n - 1];
+  return n >= 1 && n <= count() && !itemIcon(n - 1).isNull();
 }
 
 void TComboBox::Select(int n) {

@@ -39,7 +39,6 @@ class TComboBox : public QComboBox, public TControl {
 
   std::string& var_;
   std::vector<std::string> items_;
-  std::vector<bool> pictures_;
   int drop_height_ = 0;
 };
 

@@ -25,8 +25,6 @@ constexpr int kFirstTabLeft = 2;
 constexpr gdi::COLORREF kOutlineColor = 0x8C8C8C;
 constexpr int kWhite = 0xFFFFFF;
 
-constexpr int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-
 QString PromptText(const std::string& prompt) { return QString::fromStdString(prompt); }
 
 // The prompt's width as drawn: the "&" of a mnemonic takes no room.
@@ -40,10 +38,10 @@ TFolderEx::TFolderEx(TDialog& oWnd, const Placement& where, std::vector<std::str
                      std::vector<std::string> aPrompts, int nRound, ChangeBlock bAction,
                      TabBrushBlock bClrTabs, std::vector<int> aAlign, int nOption)
     : TRasterControl(oWnd, where),
-      aGradSel{{0.25, Rgb(255, 215, 0), Rgb(205, 173, 0)}, {0.75, kWhite, kWhite}},
-      aGradOverSel{{0.5, Rgb(200, 200, 200), Rgb(240, 240, 240)}, {0.5, Rgb(240, 240, 240), kWhite}},
-      aGradOver{{0.25, Rgb(100, 149, 237), Rgb(100, 149, 237)}, {0.75, kWhite, Rgb(200, 200, 200)}},
-      aGradUnsel{{0.5, kWhite, Rgb(240, 240, 240)}, {0.5, Rgb(240, 240, 240), Rgb(200, 200, 200)}},
+      aGradSel{{0.25, gdi::RGB(255, 215, 0), gdi::RGB(205, 173, 0)}, {0.75, kWhite, kWhite}},
+      aGradOverSel{{0.5, gdi::RGB(200, 200, 200), gdi::RGB(240, 240, 240)}, {0.5, gdi::RGB(240, 240, 240), kWhite}},
+      aGradOver{{0.25, gdi::RGB(100, 149, 237), gdi::RGB(100, 149, 237)}, {0.75, kWhite, gdi::RGB(200, 200, 200)}},
+      aGradUnsel{{0.5, kWhite, gdi::RGB(240, 240, 240)}, {0.5, gdi::RGB(240, 240, 240), gdi::RGB(200, 200, 200)}},
       aGradDis(aGradSel),
       bAction(std::move(bAction)),
       prompts_(std::move(aPrompts)),
@@ -68,7 +66,6 @@ TFolderEx::TFolderEx(TDialog& oWnd, const Placement& where, std::vector<std::str
       auto* shortcut = new QShortcut(key, this);
       const int tab = static_cast<int>(n) + 1;
       QObject::connect(shortcut, &QShortcut::activated, this, [this, tab] { SetOption(tab); });
-      mnemonics_.push_back(shortcut);
     }
   }
   SetOptionQuiet(nOption);

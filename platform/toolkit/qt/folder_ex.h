@@ -11,7 +11,6 @@
 #include "platform/toolkit/qt/page.h"
 #include "render/band.h"
 
-class QShortcut;
 
 namespace tk {
 
@@ -86,7 +85,6 @@ class TFolderEx : public TRasterControl {
   std::vector<int> align_;
   std::vector<int> alpha_;
   std::vector<TPage*> pages_;
-  std::vector<QShortcut*> mnemonics_;
   int round_;
   TabBrushBlock tab_brush_;
   int option_ = 1;

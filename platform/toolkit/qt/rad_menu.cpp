@@ -18,7 +18,6 @@ void TRadio::keyPressEvent(QKeyEvent* event) {
   const int count = static_cast<int>(menu_.aItems().size());
   int next = 0;
   switch (event->key()) {
-    case Qt::Key_Space: return Click();
     case Qt::Key_Up: case Qt::Key_Left: next = item_ > 1 ? item_ - 1 : count; break;
     case Qt::Key_Down: case Qt::Key_Right: next = item_ < count ? item_ + 1 : 1; break;
     default: return TMarkControl::keyPressEvent(event);
