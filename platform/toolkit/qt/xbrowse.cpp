@@ -83,8 +83,8 @@ TXBrowse::TXBrowse(TDialog& oWnd, const Placement& where) : TRasterControl(oWnd,
 TXBrowse::~TXBrowse() {
   // An edit open while the grid goes away ends with nothing: its focus loss must not call back.
   editor_->hide();
-  for (const auto& [file, bitmap] : pictures_)
-    if (bitmap) gdi::DeleteObject(bitmap);
+  for (const auto& [file, picture] : pictures_)
+    if (picture.hBitmap) gdi::DeleteObject(picture.hBitmap);
 }
 
 void TXBrowse::SetArray(int nRows) {
@@ -395,9 +395,17 @@ void TXBrowse::EndEdit(int nLastKey) {
 
 // --- painting ------------------------------------------------------------------------------
 
-gdi::HBITMAP TXBrowse::Picture(const std::string& file) {
+const TXBrowse::CellPicture& TXBrowse::Picture(const std::string& file) {
   auto at = pictures_.find(file);
-  if (at == pictures_.end()) at = pictures_.emplace(file, READBITMAP(0, file)).first;
+  if (at == pictures_.end()) {
+    CellPicture picture;
+    picture.hBitmap = READBITMAP(0, file);
+    if (picture.hBitmap) {
+      picture.lAlpha = HASALPHA(picture.hBitmap);
+      if (!picture.lAlpha) picture.keyed = TransparentPicture(picture.hBitmap);
+    }
+    at = pictures_.emplace(file, std::move(picture)).first;
+  }
   return at->second;
 }
 
@@ -444,13 +452,12 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
       const XBrowseColumn& col = cols_[c];
       s.texts.push_back(col.bStrData ? col.bStrData(row) : std::string());
       ClrPair colours = col.bClrStd ? col.bClrStd(row) : row_colours.value_or(ClrPair{nClrText, nClrPane});
-      const bool current = row == key_;
-      const bool cell = static_cast<int>(c) + 1 == col_sel_;
-      if (current && nMarqueeStyle == 5) colours = focused ? (bClrSelFocus ? bClrSelFocus() : kSelFocus) : (bClrSel ? bClrSel() : kSel);
-      if (current && nMarqueeStyle == 3) {
-        if (focused && cell) colours = bClrSelFocus ? bClrSelFocus() : kSelFocus;
-        else if (!focused) colours = bClrSel ? bClrSel() : kSel;
-      }
+      // The current row's marquee: the whole row (style 5) or the selected cell (style 3) in the
+      // focused colours, the row in the others while the grid has no focus.
+      const bool marquee = row == key_ && (nMarqueeStyle == 5 || nMarqueeStyle == 3);
+      const bool cell = nMarqueeStyle == 5 || static_cast<int>(c) + 1 == col_sel_;
+      if (marquee && focused && cell) colours = bClrSelFocus ? bClrSelFocus() : kSelFocus;
+      else if (marquee && !focused) colours = bClrSel ? bClrSel() : kSel;
       s.colours.push_back(colours);
       s.bitmap.push_back(col.bBmpData ? col.bBmpData(row) : 0);
       s.alpha.push_back(col.bAlphaLevel ? col.bAlphaLevel(row) : 255);
@@ -480,13 +487,13 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
     const XBrowseColumn& col = cols_[c];
     auto draw = [&](int n, int top, int height, int alpha) {
       if (n < 1 || n > static_cast<int>(col.aBitmaps.size())) return;
-      const gdi::HBITMAP bmp = Picture(col.aBitmaps[static_cast<std::size_t>(n) - 1]);
-      if (!bmp) return;
-      const Size size = BitmapSize(bmp);
+      const CellPicture& picture = Picture(col.aBitmaps[static_cast<std::size_t>(n) - 1]);
+      if (!picture.hBitmap) return;
+      const Size size = BitmapSize(picture.hBitmap);
       const int x = lefts[c] + (widths[c] - size.width) / 2;
       const int y = top + (height - size.height) / 2;
-      if (HASALPHA(bmp)) ABPAINT(hDC, x, y, bmp, alpha);
-      else keyed.push_back({TransparentPicture(bmp), QPoint(x, y), alpha});
+      if (picture.lAlpha) ABPAINT(hDC, x, y, picture.hBitmap, alpha);
+      else keyed.push_back({picture.keyed, QPoint(x, y), alpha});
     };
     for (int i = 0; i < shown; ++i) draw(rows[i].bitmap[c], header + i * row_h, row_h, rows[i].alpha[c]);
     if (footer > 0) draw(col.nFooterBmpNo, h - footer, footer, 255);

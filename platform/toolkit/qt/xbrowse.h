@@ -184,7 +184,14 @@ class TXBrowse : public TRasterControl {
   void Rescan(std::vector<uint32_t>* scanned = nullptr);
   void Move(int nRow, int nCol);
   void SyncScroll();
-  gdi::HBITMAP Picture(const std::string& file);
+  // A cell picture, read once with what its paint needs: whether it blends by its alpha
+  // channel, else its keyed image.
+  struct CellPicture {
+    gdi::HBITMAP hBitmap = 0;
+    bool lAlpha = false;
+    QImage keyed;
+  };
+  const CellPicture& Picture(const std::string& file);
 
   std::vector<XBrowseColumn> cols_;
   int rows_ = 0;
@@ -208,7 +215,7 @@ class TXBrowse : public TRasterControl {
   QLineEdit* editor_ = nullptr;
   int edit_col_ = 0;
   std::string edit_before_;
-  std::map<std::string, gdi::HBITMAP> pictures_;
+  std::map<std::string, CellPicture> pictures_;
 };
 
 }  // namespace tk
