@@ -29,7 +29,8 @@ QString PromptText(const std::string& prompt) { return QString::fromStdString(pr
 
 // The prompt's width as drawn: the "&" of a mnemonic takes no room.
 int PromptWidth(const QFontMetrics& fm, const std::string& prompt) {
-  return fm.horizontalAdvance(QString::fromStdString(prompt).remove(QRegularExpression("&(?!&)")));
+  static const QRegularExpression kMnemonicMark("&(?!&)");
+  return fm.horizontalAdvance(QString::fromStdString(prompt).remove(kMnemonicMark));
 }
 
 }  // namespace
