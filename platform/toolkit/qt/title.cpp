@@ -20,7 +20,8 @@ render::Tile TTitle::AsTile() { return {ClientRect(), nHeight(), nWidth(), &aGrd
 
 void TTitle::PaintFace(gdi::HDC hDC) {
   const Rect client = ClientRect();
-  const QImage background = FaceView().copy();
+  // What lies beneath shows again outside curved corners; square ones need no copy.
+  const QImage background = lRound ? FaceView().copy() : QImage();
   if (!aGrdBack.empty()) render::GRADIENTFILL(hDC, 0, 0, client.bottom, client.right, aGrdBack, true);
   if (const auto hook = bPainted) hook(hDC);
   QImage face = FaceView();
