@@ -17,6 +17,7 @@
 #include "project/title_sink.h"
 #include "project/work_state.h"
 #include "render/controls/button_look.h"
+#include "render/controls/draw_bmp.h"
 
 namespace dbf { class Engine; }
 
@@ -58,6 +59,7 @@ struct FolderData {
   Snippets& snippets;
   Fonts fonts;
   FolderLook look;
+  render::PictureAlerts reported;  // the page logos' missing picture, told once each
 };
 
 // The demonstration controls' own values; they live as long as the window.
@@ -126,7 +128,7 @@ struct FolderTestArgs {
 // The folder test window with the controls tests reach.
 struct FolderTest {
   explicit FolderTest(const FolderTestArgs& a)
-      : args(a), data{a.s.cSysPath, a.s.pages, a.s.cPageGradArr, a.fonts, {}} {}
+      : args(a), data{a.s.cSysPath, a.s.pages, a.s.cPageGradArr, a.fonts, {}, {}} {}
   FolderTestArgs args;
   FolderData data;
   PageValues values;

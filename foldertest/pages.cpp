@@ -50,14 +50,8 @@ tk::TSay* F_PAGE(tk::TFolderEx& oFld, int k, FolderData& data, PageValues& value
   say->lUpdate = true;
 
   auto* logo = new tk::TImage(page, tk::At{20, 180, 200, 200});
-  // A missing logo is told once, after the paint that found it missing.
-  auto told = std::make_shared<bool>(false);
-  logo->bPainted = [logo, sys, told](gdi::HDC hDC) {
-    const auto alert = render::DRAW_BMP(sys, logo->ClientRect(), hDC, {.nMode = render::kDrawPicture, .cImgFile = "Logo.bmp"});
-    if (alert && !*told) {
-      *told = true;
-      tk::RunAfterPaint([alert = *alert] { tk::MSGALERT(alert.text, alert.title); });
-    }
+  logo->bPainted = [logo, sys, &told = data.reported](gdi::HDC hDC) {
+    render::PaintControl(sys, *logo, hDC, {.nMode = render::kDrawPicture, .cImgFile = "Logo.bmp"}, told);
   };
   logo->lUpdate = true;
   logo->setFocusPolicy(Qt::NoFocus);  // a picture is no stop of the Tab key

@@ -86,7 +86,8 @@ void StartUp(FolderView& v, const std::string& cAppPath) {
                .showRgb1 = &FolderTemplate("SHOWRGB1"),
                .showRgb2 = &FolderTemplate("SHOWRGB2"),
                .showButton = kShowPlace,
-               .showTip = ft::Balloon("Show RGB", "RGB")}});
+               .showTip = ft::Balloon("Show RGB", "RGB")},
+      .reported = {}});
   // The first tab's picture is spelled as the workbench spells it; the sixth has no tab.
   const std::vector<std::string> pictures{"Paint.Bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Exit.bmp"};
   v.oDlg1 = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, kFolderTitle, nullptr, nullptr, "oDlg1");

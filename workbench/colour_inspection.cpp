@@ -36,10 +36,7 @@ render::Grad ButtonLook(int c, bool lMOverOrPressed) {
 }
 
 void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const render::DrawBmpArgs& args) {
-  std::optional<render::PaintAlert> alert = render::DRAW_BMP(w.s.cSysPath, oCtl.ClientRect(), hDC, args);
-  if (!alert) return;
-  if (!w.reported.emplace(oCtl.hWnd(), std::string(args.cImgFile)).second) return;
-  tk::RunAfterPaint([alert = *alert] { tk::MSGALERT(alert.text, alert.title); });
+  render::PaintControl(w.s.cSysPath, oCtl, hDC, args, w.reported);
 }
 
 void RGB_UPD1(Workbench& w, int nColor) { ColourUpdateOnWindow(w, nColor, ""); }

@@ -59,8 +59,8 @@ struct Workbench {
   tk::TGet* oRGB2 = nullptr;        // 880
   tk::TGet* oGradArr = nullptr;     // 895
 
-  // Missing pictures already reported, by window and file: painting repeats, the alert doesn't.
-  std::set<std::pair<tk::HWND, std::string>> reported;
+  // Missing pictures already reported.
+  render::PictureAlerts reported;
 };
 
 // The two-step look of a button of colour c, or the hover look.

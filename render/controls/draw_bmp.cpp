@@ -1,6 +1,7 @@
 #include "render/controls/draw_bmp.h"
 
 #include "platform/runtime/files.h"
+#include "platform/toolkit/boxes.h"
 #include "render/gradient_fill.h"
 
 namespace render {
@@ -61,6 +62,13 @@ std::optional<PaintAlert> DRAW_BMP(const std::string& cSysPath, const tk::Rect& 
     default:
       return std::nullopt;
   }
+}
+
+void PaintControl(const std::string& cSysPath, tk::TWindow& oCtl, gdi::HDC hDC, const DrawBmpArgs& args,
+                  PictureAlerts& told) {
+  std::optional<PaintAlert> alert = DRAW_BMP(cSysPath, oCtl.ClientRect(), hDC, args);
+  if (!alert || !told.emplace(oCtl.hWnd(), std::string(args.cImgFile)).second) return;
+  tk::RunAfterPaint([alert = *alert] { tk::MSGALERT(alert.text, alert.title); });
 }
 
 }  // namespace render

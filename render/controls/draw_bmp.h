@@ -2,11 +2,14 @@
 // DRAW_BMP: paints the face of a control while it paints itself, from a solid colour, a mirrored
 // two-colour gradient or a picture file fitted into the control.
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/gdi/gdi.h"
 #include "platform/toolkit/qt/pictures.h"
+#include "platform/toolkit/qt/window.h"
 
 namespace render {
 
@@ -40,5 +43,11 @@ struct DrawBmpArgs {
 // folder. Returns the alert for a missing picture file; nothing otherwise.
 std::optional<PaintAlert> DRAW_BMP(const std::string& cSysPath, const tk::Rect& client,
                                    gdi::HDC hDC, const DrawBmpArgs& args);
+
+// The pictures already told missing, by control and file: painting repeats, the alert doesn't.
+using PictureAlerts = std::set<std::pair<tk::HWND, std::string>>;
+// DRAW_BMP on a control's paint; a picture it cannot show is told once, after the paint.
+void PaintControl(const std::string& cSysPath, tk::TWindow& oCtl, gdi::HDC hDC, const DrawBmpArgs& args,
+                  PictureAlerts& told);
 
 }  // namespace render
