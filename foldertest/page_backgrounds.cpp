@@ -2,6 +2,7 @@
 #include "platform/toolkit/qt/brush.h"
 #include "render/band.h"
 #include "render/circle_gradient.h"
+#include "render/controls/wd_backgrd.h"
 #include "render/diagonal_gradient.h"
 #include "render/gradient_fill.h"
 
@@ -9,31 +10,6 @@ namespace ft {
 namespace {
 
 enum Mode { kSolid = 1, kLinear = 2, kCircle = 3, kDiagonal = 4 };
-
-// A bitmap of w x h compatible with the page, painted by paint, as the page's new brush.
-template <typename Paint>
-tk::TBrush* BitmapBrush(tk::TPage& page, int w, int h, Paint paint) {
-  const gdi::HDC hDC = page.GetDC();
-  const gdi::HDC mem = gdi::CreateCompatibleDC(hDC);
-  const gdi::HBITMAP bmp = gdi::CreateCompatibleBitmap(hDC, w, h);
-  const gdi::HGDIOBJ old = gdi::SelectObject(mem, bmp);
-  paint(mem);
-  tk::TBrush* brush = tk::TBrush::FromBitmap(bmp);
-  gdi::SelectObject(mem, old);
-  gdi::DeleteDC(mem);
-  page.ReleaseDC();
-  return brush;
-}
-
-// The page takes the brush (nullptr: the window face) and so does each transparent control;
-// the maker's own hold ends here.
-void Give(tk::TPage& page, tk::TBrush* brush) {
-  page.SetBrush(brush);
-  if (brush) brush->End();
-  for (tk::TControl* c : page.aControls()) {
-    if (c->lTransparent) c->SetBrush(page.oBrush());
-  }
-}
 
 }  // namespace
 
@@ -47,27 +23,29 @@ void FLD_GRAD(tk::TFolderEx& oFld, const project::PageDesigns& pages) {
       case kSolid:
       case kLinear: {
         const render::Grad grad = render::TwoStep(d.nGradPos.value(), d.nGradC1, d.nGrad == kSolid ? d.nGradC1 : d.nGradC2);
-        Give(page, BitmapBrush(page, W, H, [&](gdi::HDC mem) { render::GRADIENTFILL(mem, 0, 0, H, W, grad, d.lGradDir); }));
+        render::GiveBrush(page, render::BitmapBrush(page, W, H, [&](gdi::HDC mem) {
+                            render::GRADIENTFILL(mem, 0, 0, H, W, grad, d.lGradDir);
+                          }));
         break;
       }
       case kCircle: {
         const auto brush = render::CIRCLEGRADIENT(0, {0.0, 0.0, double(H), double(W)}, d.nGradC1, d.nGradC2,
                                                   render::PercentOffset(d.nCircleL, W),
                                                   render::PercentOffset(d.nCircleT, H), render::kCirclePatternBrush);
-        Give(page, tk::TBrush::FromHandle(brush));
+        render::GiveBrush(page, tk::TBrush::FromHandle(brush));
         break;
       }
       case kDiagonal: {
         // The page's size, while the bands run over the folder's height plus width.
         const render::Grad grad = render::DiagonalLook(d.nGradC1, d.nGradC2, d.nDiagPos.value());
-        Give(page, BitmapBrush(page, page.nWidth(), page.nHeight(),
+        render::GiveBrush(page, render::BitmapBrush(page, page.nWidth(), page.nHeight(),
                                [&](gdi::HDC mem) { render::DGRADFILL(mem, 0, 0, H, W, grad, d.lDiagDir); }));
         break;
       }
       default:
         // A blank record's page (mode 0 or below) shows the window face; a mode of 5 or more,
         // which only a hand-edited record holds, keeps what the page showed.
-        if (d.nGrad <= 0) Give(page, nullptr);
+        if (d.nGrad <= 0) render::GiveBrush(page, nullptr);
         break;
     }
   }

@@ -16,27 +16,29 @@ void MissingFile(std::string_view file) {
   tk::MSGALERT("File : " + std::string(file) + "\r\ndoes not exist\r\nto create brush !", "ATTENTION");
 }
 
-// The window's outer size, painted into a bitmap the new brush owns; the window and its
-// transparent controls take the brush.
-void GradientBackground(tk::TDialog& oWnd, const BackgroundArgs& a) {
-  const gdi::HDC wnd_dc = oWnd.GetDC();
-  const gdi::HDC mem = gdi::CreateCompatibleDC(wnd_dc);
-  const gdi::HBITMAP bitmap = gdi::CreateCompatibleBitmap(oWnd.hDC(), oWnd.nWidth(), oWnd.nHeight());
-  const gdi::HGDIOBJ old = gdi::SelectObject(mem, bitmap);
-  GRADIENTFILL(mem, 0, 0, oWnd.nHeight(), oWnd.nWidth(), TwoStep(a.nPos, a.nClr1, a.nClr2), a.lDirect);
+}  // namespace
+
+tk::TBrush* BitmapBrush(tk::TDialog& oWnd, int w, int h, const std::function<void(gdi::HDC)>& paint) {
+  const gdi::HDC hDC = oWnd.GetDC();
+  const gdi::HDC mem = gdi::CreateCompatibleDC(hDC);
+  const gdi::HBITMAP bmp = gdi::CreateCompatibleBitmap(hDC, w, h);
+  const gdi::HGDIOBJ old = gdi::SelectObject(mem, bmp);
+  paint(mem);
   // The brush keeps its own copy of the pattern, so the bitmap may stay selected until below.
-  tk::TBrush* brush = tk::TBrush::FromBitmap(bitmap);
-  oWnd.SetBrush(brush);
-  for (tk::TControl* control : oWnd.aControls()) {
-    if (control->lTransparent) control->SetBrush(oWnd.oBrush());
-  }
+  tk::TBrush* brush = tk::TBrush::FromBitmap(bmp);
   gdi::SelectObject(mem, old);
   gdi::DeleteDC(mem);
   oWnd.ReleaseDC();
-  brush->End();
+  return brush;
 }
 
-}  // namespace
+void GiveBrush(tk::TDialog& oWnd, tk::TBrush* brush) {
+  oWnd.SetBrush(brush);
+  if (brush) brush->End();
+  for (tk::TControl* control : oWnd.aControls()) {
+    if (control->lTransparent) control->SetBrush(oWnd.oBrush());
+  }
+}
 
 void WD_BACKGRD(const std::string& cSysPath, tk::TDialog& oWnd, const BackgroundArgs& a) {
   tk::TBrush* brush = nullptr;
@@ -45,7 +47,10 @@ void WD_BACKGRD(const std::string& cSysPath, tk::TDialog& oWnd, const Background
       brush = tk::TBrush::Solid(static_cast<gdi::COLORREF>(a.nClr1));
       break;
     case kBackGradient:
-      GradientBackground(oWnd, a);
+      // The window's outer size; its transparent controls take the brush too.
+      GiveBrush(oWnd, BitmapBrush(oWnd, oWnd.nWidth(), oWnd.nHeight(), [&](gdi::HDC mem) {
+                  GRADIENTFILL(mem, 0, 0, oWnd.nHeight(), oWnd.nWidth(), TwoStep(a.nPos, a.nClr1, a.nClr2), a.lDirect);
+                }));
       return;
     case kBackTiled: {
       const std::string path = cSysPath + std::string(a.cImgFile);

@@ -1,10 +1,16 @@
 #pragma once
 // WD_BACKGRD: gives a dialog its background brush from a solid colour, a gradient bitmap, a
 // tiled picture or a stretched picture.
+#include <functional>
 #include <string>
 #include <string_view>
 
-namespace tk { class TDialog; }
+#include "platform/gdi/gdi.h"
+
+namespace tk {
+class TBrush;
+class TDialog;
+}  // namespace tk
 
 namespace render {
 
@@ -23,5 +29,11 @@ struct BackgroundArgs {
 // A missing picture shows the alert "File : <name> does not exist to create brush !" and leaves
 // the window's brush as it was; any other mode changes nothing.
 void WD_BACKGRD(const std::string& cSysPath, tk::TDialog& oWnd, const BackgroundArgs& args);
+
+// A new brush that owns a w x h bitmap compatible with oWnd, painted by `paint` on a memory DC.
+tk::TBrush* BitmapBrush(tk::TDialog& oWnd, int w, int h, const std::function<void(gdi::HDC)>& paint);
+// oWnd takes the brush (nullptr: none, the window face) and so does each of its transparent
+// controls; the maker's own hold ends here.
+void GiveBrush(tk::TDialog& oWnd, tk::TBrush* brush);
 
 }  // namespace render
