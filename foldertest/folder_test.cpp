@@ -67,10 +67,8 @@ void StepProject(FolderTest& f, int direction) {
   DialogTitle title(*f.oDlg);
   project::LOAD_DBF(f.args.db, f.args.s, title, true);
   GET_ARRAY(f.args.s.pages, f.args.s.cPageGradArr);
-  FLD_GRAD(*f.oFld, f.args.s.pages);
   f.oFld->Update();
-  f.oFld->SetOption(1);
-  f.oFld->Page(1).Refresh();
+  ShowFirstPage(*f.oFld, f.args.s.pages);
 }
 
 std::unique_ptr<FolderTest> BuildFolderTest(QWidget* oOwner, const FolderTestArgs& args) {
@@ -119,9 +117,7 @@ void RunFolderTest(FolderTest& f, bool lModal) {
   f.oDlg->Activate({.bInit =
                         [&f] {
                           render::WD_BACKGRD(f.data.cSysPath, *f.oDlg, {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"});
-                          FLD_GRAD(*f.oFld, f.args.s.pages);
-                          f.oFld->SetOption(1);
-                          f.oFld->Page(1).Refresh();
+                          ShowFirstPage(*f.oFld, f.args.s.pages);
                         },
                     .lCentered = true,
                     .lModal = lModal});

@@ -95,6 +95,10 @@ gdi::HBRUSH PAINTTAB(tk::TFolderEx& oFld, int nTab);
 // Pages of mode 5 or more stay as they were; page 5 is updated at the end.
 void FLD_GRAD(tk::TFolderEx& oFld, const project::PageDesigns& pages);
 
+// Every page's background anew from the designs, then page 1 selected and repainted: the folder
+// after it opens and after each step to another project.
+void ShowFirstPage(tk::TFolderEx& oFld, const project::PageDesigns& pages);
+
 // Page k's demonstration controls and its snippet field; returns the page's label (oSay).
 tk::TSay* F_PAGE(tk::TFolderEx& oFld, int k, FolderData& data, PageValues& values);
 

@@ -52,4 +52,10 @@ void FLD_GRAD(tk::TFolderEx& oFld, const project::PageDesigns& pages) {
   if (oFld.nCount() >= project::kPageCount) oFld.Page(project::kPageCount).Update();
 }
 
+void ShowFirstPage(tk::TFolderEx& oFld, const project::PageDesigns& pages) {
+  FLD_GRAD(oFld, pages);
+  oFld.SetOption(1);
+  oFld.Page(1).Refresh();
+}
+
 }  // namespace ft

@@ -54,9 +54,7 @@ void GET_ARRAY(FolderView& v) {
 }
 
 void ShowLoaded(FolderView& v) {
-  ft::FLD_GRAD(*v.oFld, v.pages);
-  v.oFld->SetOption(1);
-  v.oFld->Page(1).Refresh();
+  ft::ShowFirstPage(*v.oFld, v.pages);
   v.oDlg1->Refresh();
   project_dialog::RefreshTiles(v.tiles);
 }
