@@ -205,16 +205,9 @@ bool TXBrowse::Seek(const std::string& cText) {
   seek_ = cText;
   if (oSeek) oSeek->SetText(seek_);
   Rescan(&found);
-  if (key_ == 0 && rows_ > 0) {
-    (void)db_->Goto(recnos_.front());
-    key_ = 1;
-    KeepVisible();
-    SyncScroll();
-    update();
-    if (const auto hook = bChange) hook();
-    return true;
-  }
-  update();
+  // A search that lets rows through again after none stands on the first of them.
+  if (key_ == 0 && rows_ > 0) Move(1, col_sel_);
+  else update();
   return true;
 }
 
@@ -313,7 +306,7 @@ void TXBrowse::SyncScroll() {
 
 // --- moves ---------------------------------------------------------------------------------
 
-void TXBrowse::Move(int nRow, int nCol) {
+void TXBrowse::Move(int nRow, int nCol, bool lNotify) {
   if (rows_ == 0) return;
   const int to = std::clamp(nRow, 1, rows_);
   const int col = cols_.empty() ? 1 : std::clamp(nCol, 1, static_cast<int>(cols_.size()));
@@ -328,18 +321,13 @@ void TXBrowse::Move(int nRow, int nCol) {
     SyncScroll();
   }
   update();
-  if (row_moved || (col_moved && lColChangeNotify))
+  if (lNotify && (row_moved || (col_moved && lColChangeNotify)))
     if (const auto hook = bChange) hook();
 }
 
 void TXBrowse::GoTo(int nKeyNo) { Move(nKeyNo, col_sel_); }
 
-void TXBrowse::SetKeyNo(int nKeyNo) {
-  const auto hook = std::move(bChange);
-  bChange = nullptr;
-  Move(nKeyNo, col_sel_);
-  bChange = hook;
-}
+void TXBrowse::SetKeyNo(int nKeyNo) { Move(nKeyNo, col_sel_, false); }
 
 void TXBrowse::SetColSel(int nCol) { Move(key_ > 0 ? key_ : 1, nCol); }
 

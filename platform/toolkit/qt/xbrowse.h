@@ -182,7 +182,8 @@ class TXBrowse : public TRasterControl {
   void Unseat();
   // Reads the rows again, or takes the rows a scan just gave.
   void Rescan(std::vector<uint32_t>* scanned = nullptr);
-  void Move(int nRow, int nCol);
+  // Stands on row nRow and column nCol; the change block runs when lNotify and either moved.
+  void Move(int nRow, int nCol, bool lNotify = true);
   void SyncScroll();
   // A cell picture, read once with what its paint needs: whether it blends by its alpha
   // channel, else its keyed image.
