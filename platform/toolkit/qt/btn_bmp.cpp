@@ -20,12 +20,6 @@ constexpr int kGap = 4;
 constexpr gdi::COLORREF kHighlight = 0xFFFFFF;
 constexpr gdi::COLORREF kShadow = 0x696969;
 
-void FillSolid(gdi::HDC dc, const Rect& r, gdi::COLORREF c) {
-  const gdi::HBRUSH b = gdi::CreateSolidBrush(c);
-  FILLRECT(dc, r, b);
-  gdi::DeleteObject(b);
-}
-
 QString PromptText(const std::string& prompt) {
   return QString::fromStdString(prompt).replace("\r\n", "\n");
 }

@@ -138,9 +138,7 @@ gdi::HBITMAP TRasterControl::Snapshot() {
   const gdi::HDC dc = gdi::CreateCompatibleDC(0);
   const gdi::HGDIOBJ old = gdi::SelectObject(dc, shot);
   if (nBorder() > 0) {
-    const gdi::HBRUSH frame = gdi::CreateSolidBrush(kWindowFrameColor);
-    FILLRECT(dc, {0, 0, height(), width()}, frame);
-    gdi::DeleteObject(frame);
+    FillSolid(dc, {0, 0, height(), width()}, kWindowFrameColor);
   }
   gdi::BitBlt(dc, nBorder(), nBorder(), surface().width(), surface().height(), surface().dc(), 0, 0,
               gdi::SRCCOPY);

@@ -167,9 +167,7 @@ void TDialog::PaintNow() {
     if (brush && brush->hBrush()) {
       FILLRECT(dc, {0, 0, surface().height(), surface().width()}, brush->hBrush());
     } else {
-      const gdi::HBRUSH face = gdi::CreateSolidBrush(kFaceColor);
-      FILLRECT(dc, {0, 0, surface().height(), surface().width()}, face);
-      gdi::DeleteObject(face);
+      FillSolid(dc, {0, 0, surface().height(), surface().width()}, kFaceColor);
     }
   };
   paint_background();

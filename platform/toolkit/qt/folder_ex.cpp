@@ -167,9 +167,7 @@ void TFolderEx::PaintFace(gdi::HDC hDC) {
       FILLRECT(hDC, {nFolderHeight, 0, client.bottom, client.right}, brush->hBrush());
       gdi::SetBrushOrgEx(hDC, 0, 0, nullptr);
     } else {
-      const gdi::HBRUSH face = gdi::CreateSolidBrush(kFaceColor);
-      FILLRECT(hDC, {nFolderHeight, 0, client.bottom, client.right}, face);
-      gdi::DeleteObject(face);
+      FillSolid(hDC, {nFolderHeight, 0, client.bottom, client.right}, kFaceColor);
     }
   }
   for (int n = 1; n <= nCount(); ++n) PaintTab(hDC, n);

@@ -48,6 +48,12 @@ void FILLRECT(gdi::HDC hDC, const Rect& rect, gdi::HBRUSH hBrush) {
   gdi::FillRect(hDC, &r, hBrush);
 }
 
+void FillSolid(gdi::HDC hDC, const Rect& rect, gdi::COLORREF c) {
+  const gdi::HBRUSH brush = gdi::CreateSolidBrush(c);
+  FILLRECT(hDC, rect, brush);
+  gdi::DeleteObject(brush);
+}
+
 int64_t GETPIXEL(gdi::HDC hDC, int x, int y) {
   const gdi::COLORREF c = gdi::GetPixel(hDC, x, y);
   return c == gdi::CLR_INVALID ? -1 : static_cast<int64_t>(c);

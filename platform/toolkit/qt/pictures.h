@@ -21,6 +21,8 @@ struct Rect {
 
 // Fills from left to right and top to bottom, right and bottom excluded; nothing for brush 0.
 void FILLRECT(gdi::HDC hDC, const Rect& rect, gdi::HBRUSH hBrush);
+// FILLRECT with a solid brush of colour c made and ended for it.
+void FillSolid(gdi::HDC hDC, const Rect& rect, gdi::COLORREF c);
 
 // The colour at (x, y) of the DC's bitmap, or -1 where no pixel can be read.
 int64_t GETPIXEL(gdi::HDC hDC, int x, int y);

@@ -24,9 +24,7 @@ void TSay::SetColor(gdi::COLORREF nClrText, std::optional<gdi::COLORREF> nClrBac
 
 void TSay::PaintFace(gdi::HDC hDC) {
   if (back_color_) {
-    const gdi::HBRUSH b = gdi::CreateSolidBrush(*back_color_);
-    FILLRECT(hDC, {0, 0, surface().height(), surface().width()}, b);
-    gdi::DeleteObject(b);
+    FillSolid(hDC, {0, 0, surface().height(), surface().width()}, *back_color_);
   }
   QImage face = FaceView();
   QPainter p(&face);

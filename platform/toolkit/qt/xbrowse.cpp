@@ -29,12 +29,6 @@ constexpr int kScrollWidth = 17;
 constexpr ClrPair kSelFocus{0xFFFFFF, 0xD77800};
 constexpr ClrPair kSel{0x000000, 0xC0C0C0};
 
-void Fill(gdi::HDC dc, const Rect& r, gdi::COLORREF c) {
-  const gdi::HBRUSH b = gdi::CreateSolidBrush(c);
-  FILLRECT(dc, r, b);
-  gdi::DeleteObject(b);
-}
-
 Qt::Alignment QtAlign(int nAlign) {
   switch (nAlign) {
     case AL_RIGHT: return Qt::AlignRight | Qt::AlignVCenter;
@@ -406,7 +400,7 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
   const int footer = FooterHeight();
   const int row_h = RowPixels();
   const bool focused = hasFocus() || editor_->hasFocus();
-  Fill(hDC, {0, 0, h, client.right}, nClrPane);
+  FillSolid(hDC, {0, 0, h, client.right}, nClrPane);
 
   const std::vector<int> widths = Widths();
   std::vector<int> lefts;
@@ -460,7 +454,7 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
     for (std::size_t c = 0; c < cols_.size(); ++c) {
       const bool painted = lTableMode() || bClrStd || cols_[c].bClrStd || rows[i].colours[c].second != nClrPane;
       if (!painted) continue;
-      Fill(hDC, {top, lefts[c], top + row_h, lefts[c] + widths[c]}, rows[i].colours[c].second);
+      FillSolid(hDC, {top, lefts[c], top + row_h, lefts[c] + widths[c]}, rows[i].colours[c].second);
     }
   }
   // Pictures, centred in their cells and footers: one with an alpha channel blended at the
@@ -489,10 +483,10 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
   // Lines.
   const int rows_bottom = header + shown * row_h;
   if (nRowDividerStyle != 0) {
-    if (group_from_ > 0) Fill(hDC, {one_header - 1, 0, one_header, w}, kLineColor);
-    Fill(hDC, {header - 1, 0, header, w}, kLineColor);
-    for (int i = 1; i <= shown; ++i) Fill(hDC, {header + i * row_h - 1, 0, header + i * row_h, w}, kLineColor);
-    if (footer > 0) Fill(hDC, {h - footer, 0, h - footer + 1, w}, kLineColor);
+    if (group_from_ > 0) FillSolid(hDC, {one_header - 1, 0, one_header, w}, kLineColor);
+    FillSolid(hDC, {header - 1, 0, header, w}, kLineColor);
+    for (int i = 1; i <= shown; ++i) FillSolid(hDC, {header + i * row_h - 1, 0, header + i * row_h, w}, kLineColor);
+    if (footer > 0) FillSolid(hDC, {h - footer, 0, h - footer + 1, w}, kLineColor);
   }
   if (nColDividerStyle != 0) {
     const int bottom = lColDividerComplete ? h : rows_bottom;
@@ -503,7 +497,7 @@ void TXBrowse::PaintFace(gdi::HDC hDC) {
                                static_cast<int>(c) + 1 < group_to_
                            ? one_header
                            : 0;
-      Fill(hDC, {from, edge, bottom, edge + 1}, kLineColor);
+      FillSolid(hDC, {from, edge, bottom, edge + 1}, kLineColor);
     }
   }
 
