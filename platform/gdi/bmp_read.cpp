@@ -1,10 +1,12 @@
 // BMP files in. Every header field is checked before it is used: sizes are computed in 64 bits
 // and every offset is tested against the end of the file, so a damaged file gives an error
 // and never a read outside it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
 #include <new>
 
 #include "platform/gdi/objects.h"
@@ -257,6 +259,41 @@ BmpError DecodeRle(const Bytes& f, const Header& h, const PixelView& v) {
   }
 }
 
+BmpError OpenError(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return BmpError::NotFound;
+    case EACCES:
+    case EPERM:
+      return BmpError::NotAllowed;
+    default:
+      return BmpError::CannotOpen;
+  }
+}
+
+BmpError ReadOpenFile(int fd, std::vector<uint8_t>* bytes) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return BmpError::CannotOpen;
+  if (!S_ISREG(st.st_mode)) return BmpError::NotAFile;
+  if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) return BmpError::TooLarge;
+  try {
+    bytes->resize(static_cast<size_t>(st.st_size));
+  } catch (const std::bad_alloc&) {
+    return BmpError::NoMemory;
+  }
+  size_t got = 0;
+  while (got < bytes->size()) {
+    const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return OpenError(errno);
+    if (n == 0) break;  // cut short since the fstat: the reader finds what is missing
+    got += static_cast<size_t>(n);
+  }
+  bytes->resize(got);
+  return BmpError::None;
+}
+
 }  // namespace
 
 BmpResult ReadBmp(std::span<const uint8_t> file) {
@@ -282,23 +319,22 @@ BmpResult ReadBmp(std::span<const uint8_t> file) {
   return {hb, BmpError::None};
 }
 
+BmpError ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes) {
+  // A folder, a pipe or a device is told by its name and never opened; should a pipe take the
+  // file's place after that, O_NONBLOCK keeps it from blocking the open and fstat tells it.
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return OpenError(errno);
+  if (!S_ISREG(st.st_mode)) return BmpError::NotAFile;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return OpenError(errno);
+  const BmpError e = ReadOpenFile(fd, bytes);
+  ::close(fd);
+  return e;
+}
+
 BmpResult LoadBmpFile(const std::string& path) {
-  std::error_code ec;
-  // A folder opens as a stream but has no length to read.
-  if (std::filesystem::is_directory(path, ec)) return {0, BmpError::CannotOpen};
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {0, BmpError::CannotOpen};
-  const std::streamoff size = in.tellg();
-  if (size < 0) return {0, BmpError::CannotOpen};
-  if (static_cast<uint64_t>(size) > kMaxFileBytes) return {0, BmpError::TooLarge};
   std::vector<uint8_t> bytes;
-  try {
-    bytes.resize(static_cast<size_t>(size));
-  } catch (const std::bad_alloc&) {
-    return {0, BmpError::NoMemory};
-  }
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {0, BmpError::CannotOpen};
+  if (BmpError e = ReadPictureFile(path, &bytes); e != BmpError::None) return {0, e};
   return ReadBmp(bytes);
 }
 

@@ -193,7 +193,10 @@ constexpr COLORREF ColorOf(uint32_t pixel) {
 // ---- BMP files ----
 enum class BmpError {
   None,
-  CannotOpen,
+  NotFound,      // no file by that name (nor a folder on its way)
+  NotAFile,      // a folder, a pipe or a device: never opened so that it could block
+  NotAllowed,    // the file's rights do not let it be read
+  CannotOpen,    // any other failure to open or read it
   CannotWrite,
   NotBmp,        // no "BM" signature or a header too short
   Truncated,     // a header, palette or pixel data reaches past the end of the file
@@ -213,6 +216,9 @@ struct BmpResult {
 // Nothing is allocated for the pixels before the header and the file's length are found to
 // hold them; no exception escapes.
 BmpResult ReadBmp(std::span<const uint8_t> file);
+// The bytes of a picture file. Only a regular file is opened, and never so that a pipe put in
+// its place could block; a file longer than any picture in range needs is not read in.
+BmpError ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes);
 BmpResult LoadBmpFile(const std::string& path);
 // An uncompressed bottom-up BMP of 24 or 32 bits; empty for a bad handle or depth.
 std::vector<uint8_t> EncodeBmp(HBITMAP bitmap, int bits_per_pixel);

@@ -1,6 +1,5 @@
 #include "render/controls/draw_bmp.h"
 
-#include "platform/runtime/files.h"
 #include "platform/toolkit/boxes.h"
 #include "render/gradient_fill.h"
 
@@ -9,13 +8,10 @@ namespace {
 
 std::optional<PaintAlert> DrawPicture(const std::string& sys_path, int w0, int h0, gdi::HDC dc,
                                       std::string_view file) {
-  const std::string spelled = sys_path + std::string(file);
-  if (!rt::FILE(spelled)) {
-    return PaintAlert{"File : " + std::string(file) + "\r\ndoes not exist\r\nto show Image !", "ATTENTION"};
-  }
-  // A file that is no picture draws nothing and says nothing.
-  const gdi::HBITMAP picture = tk::READBITMAP(0, spelled);
-  if (!picture) return std::nullopt;
+  // A file that is there but is no picture is told as what it is, as a missing one is.
+  const gdi::BmpResult read = tk::ReadBitmapFile(sys_path + std::string(file));
+  if (!read.bitmap) return PictureAlert(file, read.error, "to show Image !");
+  const gdi::HBITMAP picture = read.bitmap;
   const tk::Size own = tk::BitmapSize(picture);
   const FitSize fit = FitPicture(w0, h0, own.width, own.height);
   // A picture shrunk to nothing is left out; drawing it at its own size would be wrong.

@@ -10,17 +10,11 @@
 #include "platform/gdi/gdi.h"
 #include "platform/toolkit/qt/pictures.h"
 #include "platform/toolkit/qt/window.h"
+#include "render/controls/picture_alert.h"
 
 namespace render {
 
 enum DrawMode { kDrawSolid = 1, kDrawGradient = 2, kDrawPicture = 3 };
-
-// A message box the painter wants shown. Painting never shows one itself: the caller shows it
-// once the paint is over (a modal box inside a paint would re-enter the paint).
-struct PaintAlert {
-  std::string text;
-  std::string title;
-};
 
 // The size a picture of pw x ph is drawn at inside a client area of w0 x h0: its own size when
 // it fits both ways, else shrunk, keeping its proportions, to the limiting side; never enlarged.
@@ -40,11 +34,13 @@ struct DrawBmpArgs {
 };
 
 // `client` is the control's client rectangle (GETCLIENTRECT of oCtl), `cSysPath` the picture
-// folder. Returns the alert for a missing picture file; nothing otherwise.
+// folder. Returns the alert for a picture file that is missing or cannot be read; nothing
+// otherwise.
 std::optional<PaintAlert> DRAW_BMP(const std::string& cSysPath, const tk::Rect& client,
                                    gdi::HDC hDC, const DrawBmpArgs& args);
 
-// The pictures already told missing, by control and file: painting repeats, the alert doesn't.
+// The pictures already told missing or unreadable, by control and file: painting repeats, the
+// alert doesn't.
 using PictureAlerts = std::set<std::pair<tk::HWND, std::string>>;
 // DRAW_BMP on a control's paint; a picture it cannot show is told once, after the paint.
 void PaintControl(const std::string& cSysPath, tk::TWindow& oCtl, gdi::HDC hDC, const DrawBmpArgs& args,

@@ -1,19 +1,21 @@
 #include "render/controls/wd_backgrd.h"
 
-#include "platform/runtime/files.h"
 #include "platform/toolkit/boxes.h"
 #include "platform/toolkit/qt/brush.h"
 #include "platform/toolkit/qt/control.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/load_image.h"
 #include "platform/toolkit/qt/pictures.h"
+#include "render/controls/picture_alert.h"
 #include "render/gradient_fill.h"
 
 namespace render {
 namespace {
 
-void MissingFile(std::string_view file) {
-  tk::MSGALERT("File : " + std::string(file) + "\r\ndoes not exist\r\nto create brush !", "ATTENTION");
+// A picture that is missing or no picture leaves the window's brush as it was.
+void Unreadable(std::string_view file, gdi::BmpError why) {
+  const PaintAlert alert = PictureAlert(file, why, "to create brush !");
+  tk::MSGALERT(alert.text, alert.title);
 }
 
 }  // namespace
@@ -53,17 +55,17 @@ void WD_BACKGRD(const std::string& cSysPath, tk::TDialog& oWnd, const Background
                 }));
       return;
     case kBackTiled: {
-      const std::string path = cSysPath + std::string(a.cImgFile);
-      if (!rt::FILE(path)) return MissingFile(a.cImgFile);
-      brush = tk::TBrush::FromFile(path);
+      // Read here rather than by the brush, so that a file that is no picture is told.
+      const gdi::BmpResult picture = tk::ReadBitmapFile(cSysPath + std::string(a.cImgFile));
+      if (!picture.bitmap) return Unreadable(a.cImgFile, picture.error);
+      brush = tk::TBrush::FromBitmap(picture.bitmap);
       break;
     }
     case kBackStretched: {
-      const std::string path = cSysPath + std::string(a.cPicFile);
-      if (!rt::FILE(path)) return MissingFile(a.cPicFile);
-      const gdi::HBITMAP picture = tk::FILOADIMG(rt::ResolvePath(path).string());
-      brush = tk::TBrush::FromBitmap(tk::RESIZEBMP(picture, oWnd.nWidth(), oWnd.nHeight(), true));
-      gdi::DeleteObject(picture);
+      const gdi::BmpResult picture = tk::LoadImageFile(cSysPath + std::string(a.cPicFile));
+      if (!picture.bitmap) return Unreadable(a.cPicFile, picture.error);
+      brush = tk::TBrush::FromBitmap(tk::RESIZEBMP(picture.bitmap, oWnd.nWidth(), oWnd.nHeight(), true));
+      gdi::DeleteObject(picture.bitmap);
       break;
     }
     default:

@@ -26,8 +26,9 @@ struct BackgroundArgs {
   std::string_view cPicFile = "Picture3.jpg";  // mode 4
 };
 
-// A missing picture shows the alert "File : <name> does not exist to create brush !" and leaves
-// the window's brush as it was; any other mode changes nothing.
+// A missing picture shows the alert "File : <name> does not exist to create brush !", one that
+// is there but no picture says what it is in the same alert, and both leave the window's brush
+// as it was; any other mode changes nothing.
 void WD_BACKGRD(const std::string& cSysPath, tk::TDialog& oWnd, const BackgroundArgs& args);
 
 // A new brush that owns a w x h bitmap compatible with oWnd, painted by `paint` on a memory DC.

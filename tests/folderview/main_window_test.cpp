@@ -1,6 +1,9 @@
 // The real main window: what it shows at the start, the steps through the projects with
 // everything following the loaded record, the pages' pieces and the bottom row.
 #include <QTest>
+#include <sys/stat.h>
+
+#include <fstream>
 #include <QTimer>
 
 #include "platform/toolkit/qt/brush.h"
@@ -247,22 +250,48 @@ TEST_F(MainWindow, EveryCodeWindowIsCaptionedRGBTranslationOnThePreviewsTemplate
   }
 }
 
-TEST_F(MainWindow, WithoutMarbleAndBrickTheWindowsKeepTheirBackgroundAndWork) {
+// The main window, shown and painted a few times, then the chooser: each tells the boxes given
+// and no more, and both keep their backgrounds and work.
+class Backgrounds : public MainWindow {
+ protected:
+  void OpenAndChoose(const std::vector<std::string>& main_told, const std::vector<std::string>& chooser_told) {
+    Open({Solid("one", 100, true), Solid("two", 200)});
+    ASSERT_TRUE(v_.oDlg1->isVisible());
+    for (int paint = 0; paint < 3; ++paint) {
+      v_.oDlg1->repaint();
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(Describe(boxes().Shown()), main_told);
+    EXPECT_EQ(v_.oDlg1->oBrush(), nullptr);
+    // The init block went on to the page backgrounds.
+    EXPECT_EQ(PageBackground(3), 103u);
+    FreshBoxes();
+    const std::unique_ptr<fv::Chooser> c = fv::BuildChooser(v_);
+    fv::RunChooser(v_, *c, false);
+    EXPECT_EQ(Describe(boxes().Shown()), chooser_told);
+    c->data.oData->GoTo(2);
+    EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + "two");
+  }
+};
+
+TEST_F(Backgrounds, WithoutMarbleAndBrickTheWindowsKeepTheirBackgroundAndWork) {
   std::filesystem::remove(dir_ / "SYSTEM" / "Marble.bmp");
   std::filesystem::remove(dir_ / "SYSTEM" / "Brick.bmp");
-  Open({Solid("one", 100, true), Solid("two", 200)});
-  EXPECT_EQ(Describe(boxes().Shown()),
-            std::vector<std::string>{"alert File : Marble.bmp\r\ndoes not exist\r\nto create brush ! | ATTENTION"});
-  EXPECT_EQ(v_.oDlg1->oBrush(), nullptr);
-  // The init block went on to the page backgrounds.
-  EXPECT_EQ(PageBackground(3), 103u);
-  FreshBoxes();
-  const std::unique_ptr<fv::Chooser> c = fv::BuildChooser(v_);
-  fv::RunChooser(v_, *c, false);
-  EXPECT_EQ(Describe(boxes().Shown()),
-            std::vector<std::string>{"alert File : Brick.bmp\r\ndoes not exist\r\nto create brush ! | ATTENTION"});
-  c->data.oData->GoTo(2);
-  EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + "two");
+  OpenAndChoose({"alert File : Marble.bmp\r\ndoes not exist\r\nto create brush ! | ATTENTION"},
+                {"alert File : Brick.bmp\r\ndoes not exist\r\nto create brush ! | ATTENTION"});
+}
+
+// Marble, Brick and the page logo there but no pictures: each is told once as what it is, in
+// the missing picture's alert.
+TEST_F(Backgrounds, PicturesThatAreNoPicturesAreToldForWhatTheyAre) {
+  const std::filesystem::path system = dir_ / "SYSTEM";
+  for (const char* name : {"Marble.bmp", "Brick.bmp", "Logo.bmp"}) std::filesystem::remove(system / name);
+  ASSERT_EQ(::mkfifo((system / "Marble.bmp").c_str(), 0644), 0);
+  std::filesystem::create_directory(system / "Logo.bmp");
+  std::ofstream(system / "Brick.bmp") << "BM but no picture";
+  OpenAndChoose({"alert File : Marble.bmp\r\nis not a file\r\nto create brush ! | ATTENTION",
+                 "alert File : Logo.bmp\r\nis not a file\r\nto show Image ! | ATTENTION"},
+                {"alert File : Brick.bmp\r\nis damaged\r\nto create brush ! | ATTENTION"});
 }
 
 TEST_F(MainWindow, AMissingTableEndsBeforeAnyWindowShows) {

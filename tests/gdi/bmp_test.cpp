@@ -195,8 +195,8 @@ TEST(BmpTest, RoundTripsAndFiles) {
   EXPECT_EQ(GetBrushPattern(brush).height, 2);
   DeleteObject(brush);
   std::filesystem::remove(path);
-  EXPECT_EQ(LoadBmpFile(path).error, BmpError::CannotOpen);
-  EXPECT_EQ(LoadBmpFile(std::filesystem::temp_directory_path()).error, BmpError::CannotOpen);
+  EXPECT_EQ(LoadBmpFile(path).error, BmpError::NotFound);
+  EXPECT_EQ(LoadBmpFile(std::filesystem::temp_directory_path()).error, BmpError::NotAFile);
   EXPECT_EQ(LoadPatternBrush(path), 0u);
 }
 

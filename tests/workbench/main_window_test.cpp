@@ -6,6 +6,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/toolkit/qt/xbrowse.h"
+#include "tests/render/controls/bad_pictures.h"
 #include "tests/workbench/workbench_fixture.h"
 #include "workbench/colour.h"
 #include "workbench/pickers.h"
@@ -295,6 +296,37 @@ TEST_F(WorkbenchTest, MissingChartIsReportedOnceAfterThePaint) {
   }
   EXPECT_EQ(alerts, 1);
 }
+
+// A "Colors.bmp" that is there but no picture (a folder, a pipe, a damaged or huge file) is
+// told once, as a missing one is, in its words; the window works on and a click on the chart
+// picks nothing.
+class UnreadableChart : public WorkbenchTest, public ::testing::WithParamInterface<render_test::BadPicture> {};
+
+TEST_P(UnreadableChart, IsReportedOnceForWhatItIsAndTheWindowWorksOn) {
+  const std::filesystem::path chart = dir_ / "SYSTEM" / "Colors.bmp";
+  std::filesystem::remove(chart);
+  GetParam().make(chart);
+  Start();
+  ASSERT_TRUE(w_.oDlg->isVisible());
+  for (int i = 0; i < 3; ++i) {
+    w_.oChart->PaintNow();
+    QApplication::processEvents();
+  }
+  const int before = state_.nValRGB;
+  ClickAt(w_.oChart, 40, 30);
+  EXPECT_EQ(state_.nValRGB, before);
+  std::vector<tk::BoxRecord> alerts;
+  for (const tk::BoxRecord& box : boxes().Shown())
+    if (box.kind == tk::BoxKind::Alert) alerts.push_back(box);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].text, "File : Colors.bmp\r\n" + std::string(GetParam().words) + "\r\nto show Image !");
+  EXPECT_EQ(alerts[0].title, "ATTENTION");
+  Press(502);  // the next project: the window still answers
+  EXPECT_EQ(w_.oDlg->cTitle(), std::string(kTitle) + "Test");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableChart, ::testing::ValuesIn(render_test::BadPictures()),
+                         [](const auto& info) { return render_test::TestName(info.param); });
 
 }  // namespace
 

@@ -1,39 +1,53 @@
 #include "platform/toolkit/qt/load_image.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+
+#include <vector>
 
 #include "platform/runtime/files.h"
 
 namespace tk {
 
-gdi::HBITMAP FILOADIMG(const std::string& cFile) {
-  const std::string path = rt::ResolvePath(cFile).string();
+gdi::HBITMAP FILOADIMG(const std::string& cFile) { return LoadImageFile(cFile).bitmap; }
+
+gdi::BmpResult LoadImageFile(const std::string& cFile) {
+  std::vector<uint8_t> bytes;
+  if (const gdi::BmpError e = gdi::ReadPictureFile(rt::ResolvePath(cFile).string(), &bytes);
+      e != gdi::BmpError::None)
+    return {0, e};
   // A BMP file our reader refused (damaged, or claiming a huge size) is no picture, as for a
   // missing one; only other formats go to Qt.
-  const gdi::BmpResult bmp = gdi::LoadBmpFile(path);
-  if (bmp.error != gdi::BmpError::NotBmp) return bmp.bitmap;
-  QImageReader reader(QString::fromStdString(path));
+  const gdi::BmpResult bmp = gdi::ReadBmp(bytes);
+  if (bmp.error != gdi::BmpError::NotBmp) return bmp;
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   const QSize claimed = reader.size();  // from the header, before any pixel is decoded
   if (claimed.isValid() &&
       static_cast<int64_t>(claimed.width()) * claimed.height() > gdi::kMaxPicturePixels)
-    return 0;
+    return {0, gdi::BmpError::TooLarge};
   QImage image = reader.read();
-  if (image.isNull() ||
-      static_cast<int64_t>(image.width()) * image.height() > gdi::kMaxPicturePixels)
-    return 0;
+  // Bytes no reader knows, or one knows but cannot decode, are a damaged picture to the user.
+  if (image.isNull()) return {0, gdi::BmpError::BadData};
+  if (static_cast<int64_t>(image.width()) * image.height() > gdi::kMaxPicturePixels)
+    return {0, gdi::BmpError::TooLarge};
   const bool alpha = image.hasAlphaChannel();
   image = image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-  if (image.isNull()) return 0;
+  if (image.isNull()) return {0, gdi::BmpError::NoMemory};
   const gdi::HBITMAP bitmap = gdi::CreateBitmap(image.width(), image.height(), 1, 32, nullptr);
   const gdi::PixelView v = gdi::GetBitmapPixels(bitmap);
-  if (!v.bits) return 0;
+  if (!v.bits) return {0, gdi::BmpError::NoMemory};
   for (int y = 0; y < v.height; ++y) {
     const auto* from = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
     uint32_t* to = v.Row(y);
     for (int x = 0; x < v.width; ++x) to[x] = alpha ? from[x] : (from[x] & 0x00FFFFFFu);
   }
-  return bitmap;
+  return {bitmap, gdi::BmpError::None};
 }
 
 }  // namespace tk

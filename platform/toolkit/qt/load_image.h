@@ -11,5 +11,8 @@ namespace tk {
 // A new bitmap the caller owns, or 0 when the file cannot be read as a picture. Pictures with
 // transparency keep it as premultiplied alpha in the fourth byte; others leave that byte 0.
 gdi::HBITMAP FILOADIMG(const std::string& cFile);
+// The same read, with why it gave no bitmap. The file is read once, as the BMP reader opens
+// it (a folder or pipe is never opened to block); Qt decodes the bytes read.
+gdi::BmpResult LoadImageFile(const std::string& cFile);
 
 }  // namespace tk

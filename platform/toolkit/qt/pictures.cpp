@@ -59,8 +59,10 @@ int64_t GETPIXEL(gdi::HDC hDC, int x, int y) {
   return c == gdi::CLR_INVALID ? -1 : static_cast<int64_t>(c);
 }
 
-gdi::HBITMAP READBITMAP(gdi::HDC /*hDC*/, const std::string& path) {
-  return gdi::LoadBmpFile(rt::ResolvePath(path).string()).bitmap;
+gdi::HBITMAP READBITMAP(gdi::HDC /*hDC*/, const std::string& path) { return ReadBitmapFile(path).bitmap; }
+
+gdi::BmpResult ReadBitmapFile(const std::string& path) {
+  return gdi::LoadBmpFile(rt::ResolvePath(path).string());
 }
 
 Size BitmapSize(gdi::HBITMAP hBitmap) {

@@ -20,10 +20,19 @@ QString TitleOr(const std::string& title, const char* fallback) {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
 
+// A box's text is often a path or a name a user typed: Qt would take "a<b>bold" for markup.
+int ShowMessage(QMessageBox::Icon icon, const std::string& text, const QString& title,
+                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button) {
+  QMessageBox box(icon, title, QString(), buttons, Owner());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(Q(text));
+  if (default_button != QMessageBox::NoButton) box.setDefaultButton(default_button);
+  return box.exec();
+}
+
 void Message(QMessageBox::Icon icon, const std::string& text, const std::string& title,
              const char* fallback) {
-  QMessageBox box(icon, TitleOr(title, fallback), Q(text), QMessageBox::Ok, Owner());
-  box.exec();
+  ShowMessage(icon, text, TitleOr(title, fallback), QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 // A small modal box with a text line and whatever the caller adds below it.
@@ -34,7 +43,9 @@ class TextBox : public QDialog {
     setWindowTitle(TitleOr(title, kWaitTitle));
     setModal(true);
     layout_ = new QVBoxLayout(this);
-    label_ = new QLabel(Q(text), this);
+    label_ = new QLabel(this);
+    label_->setTextFormat(Qt::PlainText);  // as the message boxes: a path is never markup
+    label_->setText(Q(text));
     label_->setAlignment(Qt::AlignCenter);
     label_->setMinimumWidth(260);
     layout_->addWidget(label_);
@@ -78,10 +89,8 @@ class BarMeter : public Meter {
 }  // namespace
 
 bool QtBoxes::YesNo(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::Question, TitleOr(title, "Please, select"), Q(text),
-                  QMessageBox::Yes | QMessageBox::No, Owner());
-  box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  return ShowMessage(QMessageBox::Question, text, TitleOr(title, "Please, select"),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void QtBoxes::Alert(const std::string& text, const std::string& title) {

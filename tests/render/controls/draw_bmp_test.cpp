@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "render/controls/draw_bmp.h"
 #include "render/gradient_fill.h"
+#include "tests/render/controls/bad_pictures.h"
 
 namespace render {
 namespace {
@@ -167,11 +168,19 @@ TEST_F(DrawBmpTest, MissingPictureGivesTheAlertAndDrawsNothing) {
   EXPECT_TRUE(face.Untouched(0, 0, 20, 20));
 }
 
-TEST_F(DrawBmpTest, UnreadablePictureDrawsNothingSilently) {
-  std::ofstream(sys_ + "Logo.bmp") << "no picture here";
-  Face face(20, 20);
-  EXPECT_FALSE(DRAW_BMP(sys_, Client(20, 20), face.dc(), {.nMode = kDrawPicture, .cImgFile = "Logo.bmp"}));
-  EXPECT_TRUE(face.Untouched(0, 0, 20, 20));
+// A "Logo.bmp" that is there but no picture is told as what it is, in the missing one's words.
+TEST_F(DrawBmpTest, UnreadablePictureDrawsNothingAndIsToldForWhatItIs) {
+  for (const render_test::BadPicture& bad : render_test::BadPictures()) {
+    SCOPED_TRACE(bad.kind);
+    fs::remove_all(dir_ / "Logo.bmp");
+    bad.make(dir_ / "Logo.bmp");
+    Face face(20, 20);
+    const auto alert = DRAW_BMP(sys_, Client(20, 20), face.dc(), {.nMode = kDrawPicture, .cImgFile = "Logo.bmp"});
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text, "File : Logo.bmp\r\n" + std::string(bad.words) + "\r\nto show Image !");
+    EXPECT_EQ(alert->title, "ATTENTION");
+    EXPECT_TRUE(face.Untouched(0, 0, 20, 20));
+  }
 }
 
 TEST_F(DrawBmpTest, OtherModesPaintNothing) {

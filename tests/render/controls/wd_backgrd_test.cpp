@@ -15,6 +15,7 @@
 #include "render/gradient_fill.h"
 #include "render/controls/wd_backgrd.h"
 #include "tests/gdi/bmp_layout.h"
+#include "tests/render/controls/bad_pictures.h"
 
 namespace render {
 namespace {
@@ -98,16 +99,30 @@ TEST_F(WdBackgrdTest, MissingPictureAlertsAndKeepsTheBrush) {
   }
 }
 
-TEST_F(WdBackgrdTest, APictureClaimingAHugeSizeIsLeftOutSilently) {
-  const std::vector<uint8_t> f = gdi::testing::Build(gdi::testing::ClaimsRle8(16384, 16384));
-  std::ofstream(sys_ + "Marble.bmp", std::ios::binary)
-      .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
+// A tiled or stretched picture that is there but no picture is told as what it is, in the
+// missing one's words, and the window keeps its brush, as for a missing one.
+TEST_F(WdBackgrdTest, UnreadablePictureIsToldForWhatItIsAndKeepsTheBrush) {
   tk::TDialog dlg(Template(), "t");
-  WD_BACKGRD(sys_, dlg, {.nMode = kBackTiled, .cImgFile = "Marble.bmp"});
-  ASSERT_NE(dlg.oBrush(), nullptr);
-  EXPECT_EQ(dlg.oBrush()->hBrush(), 0u);  // a brush without a pattern, as for any unreadable file
-  dlg.PaintNow();
-  EXPECT_TRUE(boxes_.Shown().empty());
+  WD_BACKGRD(sys_, dlg, {.nMode = kBackSolid, .nClr1 = 255});
+  tk::TBrush* solid = dlg.oBrush();
+  struct Mode {
+    int nMode;
+    const char* file;
+  };
+  for (const Mode& m : {Mode{kBackTiled, "Marble.bmp"}, Mode{kBackStretched, "Picture3.jpg"}}) {
+    for (const render_test::BadPicture& bad : render_test::BadPictures()) {
+      SCOPED_TRACE(std::string(m.file) + " " + bad.kind);
+      fs::remove_all(dir_ / m.file);
+      bad.make(dir_ / m.file);
+      boxes_.Clear();
+      WD_BACKGRD(sys_, dlg, {.nMode = m.nMode, .cImgFile = "Marble.bmp"});
+      EXPECT_EQ(dlg.oBrush(), solid);
+      ASSERT_EQ(boxes_.Shown().size(), 1u);
+      EXPECT_EQ(boxes_.Shown()[0].kind, tk::BoxKind::Alert);
+      EXPECT_EQ(boxes_.Shown()[0].text, "File : " + std::string(m.file) + "\r\n" + bad.words + "\r\nto create brush !");
+      EXPECT_EQ(boxes_.Shown()[0].title, "ATTENTION");
+    }
+  }
 }
 
 TEST_F(WdBackgrdTest, StretchedPictureFillsTheOuterSize) {
