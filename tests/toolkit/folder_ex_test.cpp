@@ -173,6 +173,41 @@ TEST_F(FolderExTest, TheMarginAroundThePageShowsThePagesBrush) {
   }
 }
 
+// Alignment 0: the picture at the tab's left and the prompt centred in what it leaves, as much
+// room on its left as on its right.
+TEST_F(FolderExTest, APromptOfAlignmentZeroIsCentredBesideThePicture) {
+  tk_test::TempFolder dir;
+  const gdi::HBITMAP pic = gdi::CreateBitmap(8, 8, 1, 32, nullptr);
+  const gdi::PixelView v = gdi::GetBitmapPixels(pic);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) v.Row(y)[x] = x == 0 && y == 0 ? 0x00FFFFFF : 0x000000FF;  // blue, white corner
+  ASSERT_EQ(gdi::SaveBmpFile(dir.File("p.bmp"), pic, 24), gdi::BmpError::None);
+  gdi::DeleteObject(pic);
+  auto* fld = new tk::TFolderEx(*dlg_, tk::At{5, 10, 250, 150}, {dir.File("p.bmp")}, {"Wide &prompt"}, 5, nullptr,
+                                [](tk::TFolderEx&, int) { return gdi::CreateSolidBrush(0xFFFFFF); }, {0});
+  fld->SetFolderHeight(30);
+  fld->bClrText = [](tk::TFolderEx&, int) { return gdi::COLORREF{0}; };
+  fld->PaintNow();
+  const tk::Rect t = fld->TabRect(1);
+  // Away from the outline's corners and sides: the picture's blue, then the prompt's ink.
+  int pic_right = -1, ink_left = t.right, ink_right = -1;
+  for (int y = 8; y < 24; ++y) {
+    for (int x = t.left + 2; x < t.right - 2; ++x) {
+      const gdi::COLORREF c = ColourAt(fld->PaintBitmap(), x, y);
+      if (c == 0xFF0000u) {
+        pic_right = std::max(pic_right, x);
+      } else if (c != 0xFFFFFFu) {
+        ink_left = std::min(ink_left, x);
+        ink_right = std::max(ink_right, x);
+      }
+    }
+  }
+  ASSERT_GE(pic_right, t.left);
+  ASSERT_GT(ink_left, pic_right);
+  EXPECT_NEAR(ink_left - (pic_right + 1), t.right - 1 - ink_right, 1);
+  delete fld;
+}
+
 // The folder takes no keys of its own (its mnemonics select the pages), so the Tab key goes
 // from control to control without a stop on it.
 TEST_F(FolderExTest, TheTabKeyNeverStopsOnTheFolder) {
