@@ -269,7 +269,7 @@ TEST_F(FolderTest, MissingItemButtonAndTabPicturesAreLeftOutSilently) {
   struct Bare {
     tk::TBtnBmp* button;
     tk::TDialog& on;
-    render::ButtonSpec spec;
+    render::ButtonSpec made_as;
   };
   const Bare buttons[] = {
       {f_->design[0][0], *f_->oDlg,
@@ -282,7 +282,7 @@ TEST_F(FolderTest, MissingItemButtonAndTabPicturesAreLeftOutSilently) {
   };
   for (const Bare& b : buttons) {
     SCOPED_TRACE(b.button->cCaption());
-    tk::TBtnBmp* made = ft::MakeButton(b.on, sys_, b.spec, {});
+    tk::TBtnBmp* made = ft::MakeButton(b.on, sys_, b.made_as, {});
     made->SetBrush(b.button->oBrush());
     b.button->PaintNow();
     made->PaintNow();
