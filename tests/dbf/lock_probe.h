@@ -36,6 +36,13 @@ class LockProbe {
     return fcntl(fd_, F_OFD_SETLK, &fl) == 0;
   }
   void Unlock(int64_t offset) { Lock(offset, F_UNLCK); }
+  // The file's bytes as they are now.
+  std::string Read(int64_t offset, size_t length) const {
+    std::string bytes(length, '\0');
+    const ssize_t n = pread(fd_, bytes.data(), length, offset);
+    bytes.resize(n > 0 ? size_t(n) : 0);
+    return bytes;
+  }
 
  private:
   int fd_;

@@ -171,6 +171,32 @@ TEST_F(Locks, ALockRereadsTheRecord) {
   EXPECT_TRUE(a.IsLocked());
 }
 
+// The unlock writes the changed record before it lets the lock go: another program that takes
+// the lock the moment it is free reads the new contents, never the old. The other program spins
+// on the lock so that it gets it as soon as it is released; many rounds give a release that came
+// before the write every chance to be seen.
+TEST_F(Locks, AnUnlockWritesTheRecordBeforeAnotherCanTakeItsLock) {
+  LockProbe other(path);
+  const int64_t lock = dbf::RecordLockOffset(a.Layout(), 2, kHeader, kRecord);
+  const int64_t value = kHeader + kRecord + 1 + 50;  // NVALUE of record 2
+  ASSERT_TRUE(a.Goto(2));
+  for (int round = 1; round <= 300; ++round) {
+    ASSERT_TRUE(a.RLock());
+    ASSERT_TRUE(a.FieldPut("NVALUE", round));
+    std::atomic<bool> trying{false};
+    std::string seen;
+    std::thread taker([&] {
+      while (!other.Lock(lock)) trying = true;
+      seen = other.Read(value, 8);
+      other.Unlock(lock);
+    });
+    while (!trying) std::this_thread::yield();
+    ASSERT_TRUE(a.Unlock());
+    taker.join();
+    ASSERT_EQ(std::stoi(seen), round) << "round " << round;
+  }
+}
+
 TEST_F(Locks, OpensShareAsThePlatformDoes) {
   struct Case {
     Share held, wanted;

@@ -64,17 +64,35 @@ TEST_F(BackgroundsTest, ALinearPageAtPositionOneRunsOneBandOverTheFolder) {
   EXPECT_EQ(gdi::GetBitmapPixels(page.oBrush()->hBitmap()).width, W());
 }
 
-TEST_F(BackgroundsTest, ACircleAtZeroPerCentIsCentredEvenAfterAnotherOffset) {
+// The circle's centre, where the page shows colour 1 exactly: the middle of the folder rectangle
+// moved by the top offset (per cent of the folder's height, downward) and the left offset (per
+// cent of its width, to the right; a negative one a pixel further left). Page 2 at 0 per cent
+// stays at the middle after page 1's offsets; page 3 has page 1's offsets swapped.
+TEST_F(BackgroundsTest, ACircleCentreMovesByItsOwnOffsetsAndZeroPerCentStaysCentred) {
   Open();
-  Design(1, 3);
-  state_.pages[0].nCircleT = 40;
-  state_.pages[0].nCircleL = -30;
-  Design(2, 3);
+  struct Circle {
+    int page, top, left;
+  };
+  const Circle circles[] = {{1, 30, -30}, {2, 0, 0}, {3, -30, 30}};
+  for (const Circle& c : circles) {
+    Design(c.page, 3);
+    state_.pages[c.page - 1].nCircleT = c.top;
+    state_.pages[c.page - 1].nCircleL = c.left;
+  }
   Rebuild();
-  // The centre shows colour 1 at the middle of the folder rectangle, which page 2's pattern
-  // (anchored at the page's corner) has at the same pixel.
-  EXPECT_EQ(At(Page(2), W() / 2, H() / 2), gdi::COLORREF(kRed));
-  EXPECT_NE(At(Page(1), W() / 2, H() / 2), gdi::COLORREF(kRed));
+  const auto offset = [](int per_cent, int extent) {
+    const double e = extent / 100.0 * per_cent;
+    return static_cast<int>(per_cent > 0 ? e : per_cent < 0 ? -1 + e : 0);
+  };
+  for (const Circle& c : circles) {
+    SCOPED_TRACE(c.page);
+    const int x = W() / 2 + offset(c.left, W()), y = H() / 2 + offset(c.top, H());
+    tk::TPage& page = Page(c.page);
+    ASSERT_LT(y + 1, page.height());
+    EXPECT_EQ(At(page, x, y), gdi::COLORREF(kRed));
+    for (const QPoint next : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
+      EXPECT_NE(At(page, next.x(), next.y()), gdi::COLORREF(kRed)) << next.x() << "," << next.y();
+  }
 }
 
 TEST_F(BackgroundsTest, ADiagonalPatternHasThePagesSizeAndItsBandsRunOverHeightPlusWidth) {

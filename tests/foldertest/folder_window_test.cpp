@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include <QPlainTextEdit>
-#include <QTimer>
+#include <QScreen>
 
 #include "platform/toolkit/boxes.h"
 #include "platform/toolkit/qt/check_box.h"
@@ -13,11 +13,14 @@
 #include "platform/toolkit/qt/rad_menu.h"
 #include "tests/foldertest/button_case.h"
 #include "tests/foldertest/folder_fixture.h"
+#include "tests/foldertest/shown_window.h"
 
 namespace {
 
 using ft_test::FolderTest;
 using ft_test::Row;
+using ft_test::ShowAndExit;
+using ft_test::ShownWindow;
 
 const std::string kTitle = project::kWorkbenchTitle;
 
@@ -98,53 +101,79 @@ TEST_F(FolderTest, DesignButtonsSelectTheirPageCopyTheDesignerAndLeaveTheSnippet
   EXPECT_EQ(state_.pages[3].nGrad, 1);
 }
 
+// The 20 design buttons, row by row (mode 1 to 4) and page by page: 59 x 16 layout units at
+// lefts 10, 71, 132, 193 and 254 and the row's top, two pixels each.
 TEST_F(FolderTest, DesignButtonsCarryTheirPromptsLooksAndTooltips) {
   Open();
-  EXPECT_EQ(f_->design[0][0]->cCaption(), " &a )1. Color");
-  EXPECT_EQ(f_->design[0][1]->cCaption(), " &b) 2. Color");
-  EXPECT_EQ(f_->design[2][4]->cCaption(), " &o) 5. Circle");
-  EXPECT_EQ(f_->design[3][2]->cCaption(), " &r) 3. Diag.");
-  EXPECT_EQ(f_->design[0][2]->cToolTip().cText, "Define\r\n3. Color");
-  EXPECT_EQ(f_->design[3][4]->cToolTip().cText, "Define\r\n5. Gradient");
-  EXPECT_EQ(f_->design[3][4]->cToolTip().cTitle, "SELECT");
-  struct Look {
-    int row, idle, hover;
+  struct DesignRow {
+    int top, idle, hover;
+    std::array<const char*, 5> prompts, tips;
   };
-  for (const Look& l : {Look{0, 3067734, 3145727}, Look{1, 11513775, 16761992}, Look{2, 16744448, 255},
-                        Look{3, 12615808, 65408}}) {
-    const render::Grad idle = f_->design[l.row][0]->bClrGrad(false);
-    const render::Grad over = f_->design[l.row][0]->bClrGrad(true);
-    EXPECT_EQ(idle[0].from, l.idle);
-    EXPECT_EQ(over[0].from, l.hover);
-    EXPECT_EQ(over[1].to, l.hover);
+  const DesignRow rows[] = {
+      {220, 3067734, 3145727,
+       {" &a )1. Color", " &b) 2. Color", " &c) 3. Color", " &d) 4. Color", " &e) 5. Color"},
+       {"Define\r\n1. Color", "Define\r\n2. Color", "Define\r\n3. Color", "Define\r\n4. Color", "Define\r\n5. Color"}},
+      {238, 11513775, 16761992,
+       {" &f) 1. Grad.", " &g) 2. Grad.", " &h) 3. Grad.", " &i) 4. Grad.", " &j) 5. Grad."},
+       {"Define\r\n1. Gradient", "Define\r\n2. Gradient", "Define\r\n3. Gradient", "Define\r\n4. Gradient",
+        "Define\r\n5. Gradient"}},
+      {256, 16744448, 255,
+       {" &k) 1. Circle", " &l) 2. Circle", " &m) 3. Circle", " &n) 4. Circle", " &o) 5. Circle"},
+       {"Define\r\n1. Gradient", "Define\r\n2. Gradient", "Define\r\n3. Gradient", "Define\r\n4. Gradient",
+        "Define\r\n5. Gradient"}},
+      {274, 12615808, 65408,
+       {" &p) 1. Diag.", " &q) 2. Diag.", " &r) 3. Diag.", " &s) 4. Diag.", " &t) 5. Diag."},
+       {"Define\r\n1. Gradient", "Define\r\n2. Gradient", "Define\r\n3. Gradient", "Define\r\n4. Gradient",
+        "Define\r\n5. Gradient"}},
+  };
+  const int lefts[] = {10, 71, 132, 193, 254};
+  for (int m = 1; m <= 4; ++m) {
+    const DesignRow& row = rows[m - 1];
+    for (int k = 1; k <= 5; ++k) {
+      tk::TBtnBmp* button = f_->design[m - 1][k - 1];
+      ft_test::ExpectButton({button, QRect(2 * lefts[k - 1], 2 * row.top, 118, 32), row.prompts[k - 1],
+                             row.tips[k - 1], "SELECT", row.idle, row.hover});
+      EXPECT_EQ(button->font(), font12_.qfont()) << row.prompts[k - 1];
+    }
   }
-  EXPECT_EQ(f_->design[2][0]->nTop(), 512);
-  EXPECT_EQ(f_->design[0][4]->nLeft(), 508);
-  EXPECT_EQ(f_->exit->cCaption(), " E&xit\r\n Folder");
-  EXPECT_EQ(f_->save->cCaption(), " S&ave ");
   EXPECT_EQ(f_->show[2]->cCaption(), " &Show \r\n function");
 }
 
+// A project of solid pages, page k in the colour base + k.
+Row SolidPages(const std::string& name, int base, bool selected = false) {
+  Row row{name, selected};
+  for (int k = 1; k <= 5; ++k) {
+    const std::string d = std::to_string(k);
+    row.fields["N" + d + "_GRAD"] = dbf::Value(rt::Num(1, 0));
+    row.fields["N" + d + "_GRADC1"] = dbf::Value(rt::Num(base + k, 0));
+  }
+  return row;
+}
+
+// Each step shows the project it loads on page 1, with every page's snippet field and
+// background from that project.
 TEST_F(FolderTest, StepsWrapRoundBothEndsWithTwoBlanksBeforeTheArrow) {
-  Open({{"A", true, {{"N1_GRAD", dbf::Value(rt::Num(1, 0))}, {"N1_GRADC1", dbf::Value(rt::Num(65280, 0))}}},
-        {"B"},
-        {"C", false, {{"N1_GRAD", dbf::Value(rt::Num(1, 0))}, {"N1_GRADC1", dbf::Value(rt::Num(4242, 0))}}}});
-  f_->oFld->SetOption(3);
+  Open({SolidPages("A", 100, true), SolidPages("B", 200), SolidPages("C", 300)});
   struct Step {
     tk::TBtnBmp* button;
     const char* name;
+    int base;
   };
-  const Step steps[] = {{f_->prev, "C"}, {f_->next, "A"}, {f_->next, "B"}, {f_->next, "C"}, {f_->next, "A"}};
+  const Step steps[] = {{f_->prev, "C", 300}, {f_->next, "A", 100}, {f_->next, "B", 200},
+                        {f_->next, "C", 300}, {f_->next, "A", 100}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
-    s.button->Click();
+    f_->oFld->SetOption(3);
+    QTest::mouseClick(s.button, Qt::LeftButton);
     EXPECT_EQ(f_->oDlg->cTitle(), kTitle + "  => " + s.name);
     EXPECT_EQ(f_->oFld->nOption(), 1);
+    for (int k = 1; k <= 5; ++k) {
+      const int colour = s.base + k;
+      EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), "DEFINE BRUSH oBrush COLOR " + std::to_string(colour)) << k;
+      Page(k).PaintNow();
+      EXPECT_EQ(gdi::ColorOf(gdi::GetBitmapPixels(Page(k).PaintBitmap()).Row(5)[5]), gdi::COLORREF(colour)) << k;
+    }
   }
-  f_->prev->Click();  // C again: its snippet and background
-  EXPECT_EQ(On<tk::TMultiGet>(1)->cText(), "DEFINE BRUSH oBrush COLOR 4242");
-  Page(1).PaintNow();
-  EXPECT_EQ(gdi::ColorOf(gdi::GetBitmapPixels(Page(1).PaintBitmap()).Row(5)[5]), 4242u);
 }
 
 // A position loaded from the table carries its field's one decimal in both texts; the
@@ -223,14 +252,43 @@ TEST_F(FolderTest, AMissingLogoIsToldOncePerPictureAndTheWindowWorksOn) {
 }
 
 // Missing combo, button and tab pictures leave their controls without one; nothing is told.
+// Each control paints as the same control made without a picture does.
 TEST_F(FolderTest, MissingItemButtonAndTabPicturesAreLeftOutSilently) {
   for (const char* file : {"Alert.Bmp", "Paint.Bmp", "Select.Bmp", "Exit.Bmp"})
     std::filesystem::remove(dir_ / "SYSTEM" / file);
   Open();
   for (int n = 1; n <= 3; ++n) EXPECT_FALSE(On<tk::TComboBox>(1)->HasPicture(n)) << n;
-  f_->oFld->PaintNow();
-  f_->design[0][0]->PaintNow();
-  f_->show[0]->PaintNow();
+  const auto tab_row = [](tk::TFolderEx& fld) {
+    fld.PaintNow();
+    return fld.PaintImage().copy(0, 0, fld.width(), fld.nFolderHeight);
+  };
+  tk::TFolderEx* bare = ft::NewFolder(*f_->oDlg, tk::At{5, 10, 390, 210}, sys_, {}, &font12_);
+  bare->lower();
+  EXPECT_EQ(tab_row(*f_->oFld), tab_row(*bare));
+  delete bare;
+  struct Bare {
+    tk::TBtnBmp* button;
+    tk::TDialog& on;
+    render::ButtonSpec made_as;
+  };
+  const Bare buttons[] = {
+      {f_->design[0][0], *f_->oDlg,
+       {{220, 10, 59, 16}, "", " &a )1. Color", &font12_, tk::TBtnBmp::Layout::kLeft, 3067734, 3145727, "", ""}},
+      {f_->exit, *f_->oDlg,
+       {{256, 315, 85, 34}, "", " E&xit\r\n Folder", &font12_, tk::TBtnBmp::Layout::kLeft, 6711039, 16761992, "", ""}},
+      {f_->show[0], Page(1),
+       {{156, 332, 50, 32}, "", " &Show \r\n function", nullptr, tk::TBtnBmp::Layout::kLeft, 11513775, 16761992, "",
+        ""}},
+  };
+  for (const Bare& b : buttons) {
+    SCOPED_TRACE(b.button->cCaption());
+    tk::TBtnBmp* made = ft::MakeButton(b.on, sys_, b.made_as, {});
+    made->SetBrush(b.button->oBrush());
+    b.button->PaintNow();
+    made->PaintNow();
+    EXPECT_EQ(b.button->PaintImage(), made->PaintImage());
+    delete made;
+  }
   QApplication::processEvents();
   EXPECT_TRUE(boxes().Shown().empty());
 }
@@ -249,46 +307,82 @@ TEST_F(FolderTest, TheShowButtonAndTheFieldStandAboveThePicture) {
   EXPECT_TRUE(hit == field || field->isAncestorOf(hit));
 }
 
+// Each mode's window, opened by its page's button: its title, its template's size (380 x 292 or
+// 380 x 192 dialog units, two pixels each), its text, the field in oFont14 black on white, and
+// the exit button with its prompt, tooltip and looks, which closes it.
 TEST_F(FolderTest, SnippetWindowsOpenInTheirTemplatesAndNotForAnUnknownMode) {
-  Open();
-  state_.pages[0].nGrad = 1;
-  auto small = ft::ShowRgbDialog(*f_->oFld, 1, f_->data);
-  ASSERT_TRUE(small);
-  EXPECT_EQ(small->oDlg3->cTitle(), "Color-function");
-  EXPECT_EQ(small->oDlg3->height(), tk::DialogClientRect(*ft_test::WorkbenchRc().Dialog("SHOWRGB2")).height);
-  auto* text = small->oDlg3->Control<tk::TMultiGet>(110);
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->cText(), small->text);
-  EXPECT_EQ(small->oDlg3->Control<tk::TBtnBmp>(70)->cCaption(), "&Exit ");
-  // An edit there stays in the window's own copy.
-  text->setPlainText("edited");
-  EXPECT_EQ(small->text, "edited");
-  EXPECT_NE(state_.cPageGradArr[0], "edited");
-
-  state_.pages[0].nGrad = 5;
-  EXPECT_EQ(ft::ShowRgbDialog(*f_->oFld, 1, f_->data), nullptr);
-  // The button on such a page opens nothing: it returns at once.
-  bool opened = false;
-  QTimer::singleShot(0, [&] {
-    if (auto* modal = QApplication::activeModalWidget()) opened = true, modal->close();
-  });
-  f_->show[0]->Click();
-  QApplication::processEvents();
-  EXPECT_FALSE(opened);
+  Open({{"A", true,
+         {{"N1_GRAD", dbf::Value(rt::Num(1, 0))}, {"N2_GRAD", dbf::Value(rt::Num(2, 0))},
+          {"N3_GRAD", dbf::Value(rt::Num(3, 0))}, {"N3_CIRCLET", dbf::Value(rt::Num(-20, 0))},
+          {"N3_CIRCLEL", dbf::Value(rt::Num(30, 0))}, {"N4_GRAD", dbf::Value(rt::Num(4, 0))},
+          {"N5_GRAD", dbf::Value(rt::Num(5, 0))}}}});
+  const QSize large(760, 584), small(760, 384);
+  struct Window {
+    int page;
+    const char* title;
+    QSize size;
+    const char* line;
+  };
+  const Window windows[] = {
+      {1, "Color-function", small, "ON INIT  WD_BACKGRD( oDlg, nRGB( 255, 0, 0 ) )\r\n"},
+      {2, "Gradient-function", large, "ON INIT  WD_BACKGRD( oDlg, nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ), 0.1, .F. )\r\n"},
+      {3, "CIRCLE-Gradient-function", large, "\r\noDlg:bPainted := {|| CIRCLE_GRD( oDlg, -20, 30 ) }\r\n"},
+      {4, "DIAGONAL-Gradient-function", small, "\r\n       { 0.11, nRGB( 255, 0, 0 ), nRGB( 0, 0, 255 ) }, ;\r\n"},
+  };
+  for (const Window& c : windows) {
+    SCOPED_TRACE(c.title);
+    f_->oFld->SetOption(c.page);
+    const ShownWindow w = ShowAndExit(f_->show[c.page - 1]);
+    ASSERT_TRUE(w.shown);
+    EXPECT_EQ(w.title, c.title);
+    EXPECT_EQ(w.size, c.size);
+    EXPECT_TRUE(w.tiled);
+    EXPECT_NE(w.text.find(c.line), std::string::npos) << w.text;
+    EXPECT_EQ(w.font, font14_.qfont());
+    EXPECT_EQ(w.ink, QColor(0, 0, 0));
+    EXPECT_EQ(w.paper, QColor(255, 255, 255));
+    EXPECT_EQ(w.exit_prompt, "&Exit ");
+    EXPECT_EQ(w.exit_tip.cText, "Exit\r\nFunction");
+    EXPECT_EQ(w.exit_tip.cTitle, "EXIT");
+    EXPECT_EQ(static_cast<int>(w.exit_tip.nIcon), 1);
+    EXPECT_EQ(w.exit_tip.nClrBack, 14089979u);
+    ASSERT_EQ(w.exit_idle.size(), 2u);
+    EXPECT_EQ(w.exit_idle[0].from, 6711039);
+    EXPECT_EQ(w.exit_idle[1].to, 6711039);
+    ASSERT_EQ(w.exit_over.size(), 2u);
+    EXPECT_EQ(w.exit_over[0].from, 16761992);
+    EXPECT_EQ(w.exit_over[1].to, 16761992);
+    EXPECT_EQ(w.exit_font, font12_.qfont());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the exit button closed it";
+  }
+  // Mode 5 has no window: the button returns at once.
+  f_->oFld->SetOption(5);
+  EXPECT_FALSE(ShowAndExit(f_->show[4]).shown);
+  EXPECT_EQ(ft::ShowRgbDialog(*f_->oFld, 5, f_->data), nullptr);
 }
 
+// The window is modal, owned by the folder and centred on the screen; an edit in its field is
+// the window's own and is gone at the next opening, which builds the text again.
 TEST_F(FolderTest, ShowButtonOpensThePagesWindowModally) {
-  Open();
-  state_.pages[2].nGrad = 3;
-  std::string title;
-  QTimer::singleShot(0, [&] {
-    if (auto* modal = dynamic_cast<tk::TDialog*>(QApplication::activeModalWidget())) {
-      title = modal->cTitle();
-      modal->End();
-    }
-  });
-  f_->show[2]->Click();
-  EXPECT_EQ(title, "CIRCLE-Gradient-function");
+  Open({{"A", true, {{"N3_GRAD", dbf::Value(rt::Num(3, 0))}}}});
+  f_->oFld->SetOption(3);
+  const ShownWindow edited =
+      ShowAndExit(f_->show[2], [](tk::TMultiGet* field) {
+        field->setFocus();
+        field->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(field, "mine ");
+      });
+  ASSERT_TRUE(edited.shown);
+  EXPECT_TRUE(edited.modal);
+  EXPECT_EQ(edited.owner, f_->oFld);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE((edited.centre - screen.center()).manhattanLength(), 2);
+  EXPECT_EQ(edited.title, "CIRCLE-Gradient-function");
+  EXPECT_EQ(edited.text.rfind("mine ... ", 0), 0u) << edited.text;
+  EXPECT_EQ(state_.cPageGradArr[2].find("mine"), std::string::npos);
+  const ShownWindow again = ShowAndExit(f_->show[2]);
+  ASSERT_TRUE(again.shown);
+  EXPECT_EQ(again.text.rfind("... \r\noDlg:bPainted", 0), 0u) << again.text;
 }
 
 // The tab looks: the prompt in 128 whatever the state, the picture at 255 on the selected and
@@ -342,14 +436,131 @@ TEST_F(FolderTest, TabsShowTheirStatesLooksThePromptColourAndThePicturesAlpha) {
   EXPECT_EQ(fld.nOver(), 0);
 }
 
+// Every tab carries the paint picture: each selected in turn shows beside its left corner what
+// tab 1 shows there, the picture over the selected tab's face, where a tab without one shows
+// the face alone.
+TEST_F(FolderTest, EveryTabCarriesThePaintPicture) {
+  Open();
+  tk::TFolderEx& fld = *f_->oFld;
+  const auto picture_area = [&fld](int n) {
+    fld.SetOption(n);
+    fld.PaintNow();
+    const tk::Rect t = fld.TabRect(n);
+    return fld.PaintImage().copy(t.left + 5, 0, 28, fld.nFolderHeight);
+  };
+  const QImage first = picture_area(1);
+  int picture = 0;
+  for (int y = 4; y < 26; ++y)
+    for (int x = 2; x < first.width(); ++x) picture += first.pixel(x, y) != first.pixel(0, y);
+  EXPECT_GT(picture, 100);
+  for (int n = 2; n <= 5; ++n) EXPECT_EQ(picture_area(n), first) << n;
+}
+
+// The folder's page-change action repaints the folder: a prompt colour changed without a paint
+// shows once the action has run.
+TEST_F(FolderTest, ThePageChangeActionRepaintsTheFolder) {
+  Open();
+  tk::TFolderEx& fld = *f_->oFld;
+  QApplication::processEvents();
+  const auto count = [&fld](gdi::COLORREF colour) {
+    const QImage image = fld.PaintImage();  // the last paint; grab() would paint anew
+    int n = 0;
+    for (int y = 0; y < fld.nFolderHeight; ++y)
+      for (int x = 0; x < image.width(); ++x) n += tk::QColorOf(colour).rgb() == image.pixel(x, y);
+    return n;
+  };
+  ASSERT_GT(count(128), 10);
+  fld.bClrText = [](tk::TFolderEx&, int) { return gdi::COLORREF{0x00FF00}; };
+  fld.bAction(2, 1, fld);
+  QApplication::processEvents();
+  EXPECT_GT(count(0x00FF00), 10);
+  EXPECT_EQ(count(128), 0);
+}
+
+// Closed without a save, the file stays as it was, and the next opening shows the changed
+// design: page 2's circle in its snippet and its background.
 TEST_F(FolderTest, ClosingWithoutSavingLeavesTheChangesInTheWorkingStateOnly) {
   Open();
   const std::string bytes = FileBytes();
-  f_->design[2][1]->Click();
-  f_->exit->Click();
+  state_.nGradCol1 = 65280;
+  state_.nGradCol2 = 255;
+  QTest::mouseClick(f_->design[2][1], Qt::LeftButton);  // " &l) 2. Circle"
+  QTest::mouseClick(f_->exit, Qt::LeftButton);
   EXPECT_FALSE(f_->oDlg->lActive());
   EXPECT_EQ(state_.pages[1].nGrad, 3);
   EXPECT_EQ(FileBytes(), bytes);
+
+  f_ = ft::BuildFolderTest(nullptr, Args());
+  ft::RunFolderTest(*f_, false);
+  QApplication::processEvents();
+  ASSERT_TRUE(f_->oDlg->isVisible());
+  EXPECT_EQ(On<tk::TMultiGet>(2)->cText(), "oBrush:hBrush = CircleGradient( 0, aRect , 65280, 255, 0, 0, 1 )");
+  QTest::mouseClick(f_->oFld, Qt::LeftButton, {}, QPoint(f_->oFld->TabRect(2).left + 3, 10));
+  ASSERT_EQ(f_->oFld->nOption(), 2);
+  Page(2).PaintNow();
+  const tk::Rect folder = tk::GETCLIENTRECT(*f_->oFld);
+  EXPECT_EQ(gdi::ColorOf(gdi::GetBitmapPixels(Page(2).PaintBitmap()).Row(folder.bottom / 2)[folder.right / 2]), 65280u);
+  EXPECT_EQ(FileBytes(), bytes);
+}
+
+// " S&ave " writes the working state into the project the table stands on: the page designs
+// and the rest of the 64 values, the name and the start mark untouched.
+TEST_F(FolderTest, SaveWritesTheWorkingStateIntoTheCurrentRecord) {
+  Open({{"A", true}, {"B"}});
+  state_.nGradCol1 = 65280;
+  state_.nGradCol2 = 4242;
+  state_.nCircleT = -20;
+  state_.nCircleL = 30;
+  QTest::mouseClick(f_->design[2][3], Qt::LeftButton);  // " &n) 4. Circle"
+  state_.nResRGB = 777;
+  const std::string other = RecordBytes(2);
+  QTest::mouseClick(f_->save, Qt::LeftButton);
+  EXPECT_TRUE(boxes().Shown().empty());
+  const std::vector<std::pair<const char*, std::string>> fields = {
+      {"N4_GRAD", "3"},          {"N4_GRADC1", "   65280"}, {"N4_GRADC2", "    4242"},
+      {"N4_CIRCLET", " -20"},    {"N4_CIRCLEL", "  30"},    {"NRESRGB", "     777"},
+      {"N1_GRAD", "2"},          {"CPROJECT", "A" + std::string(49, ' ')}, {"LSELECTED", "T"},
+  };
+  for (const auto& [name, bytes] : fields) EXPECT_EQ(FieldBytes(1, name), bytes) << name;
+  EXPECT_EQ(RecordBytes(2), other);
+  EXPECT_TRUE(f_->oDlg->lActive());
+}
+
+// The window's background is "Marble.bmp" repeated from its top-left corner; without the
+// picture the alert says so, the window keeps its own face and the pages still get theirs.
+TEST_F(FolderTest, TheWindowIsTiledWithMarbleAndAMissingMarbleIsTold) {
+  const gdi::BmpResult marble = gdi::LoadBmpFile(sys_ + "Marble.bmp");
+  ASSERT_NE(marble.bitmap, 0u);
+  Open();
+  EXPECT_TRUE(boxes().Shown().empty());
+  f_->oDlg->PaintNow();
+  const gdi::PixelView tile = gdi::GetBitmapPixels(marble.bitmap);
+  const gdi::PixelView window = gdi::GetBitmapPixels(f_->oDlg->PaintBitmap());
+  // Where no control stands: left of the folder, above it, and between it and the buttons.
+  std::vector<QPoint> free;
+  for (int y = 0; y < window.height; y += 7) free.push_back({3 + y % 15, y});
+  for (int x = 0; x < window.width; x += 11) free.push_back({x, 2 + x % 7});
+  for (int x = 20; x < 620; x += 13) free.push_back({x, 432 + x % 7});
+  for (const QPoint p : free)
+    ASSERT_EQ(window.Row(p.y())[p.x()] & 0xFFFFFF, tile.Row(p.y() % tile.height)[p.x() % tile.width] & 0xFFFFFF)
+        << p.x() << "," << p.y();
+  gdi::DeleteObject(marble.bitmap);
+  f_->exit->Click();
+  f_.reset();
+
+  std::filesystem::remove(dir_ / "SYSTEM" / "Marble.bmp");
+  FreshBoxes();
+  f_ = ft::BuildFolderTest(nullptr, Args());
+  ft::RunFolderTest(*f_, false);
+  QApplication::processEvents();
+  ASSERT_EQ(boxes().Shown().size(), 1u);
+  EXPECT_EQ(boxes().Shown()[0].kind, tk::BoxKind::Alert);
+  EXPECT_EQ(boxes().Shown()[0].text, "File : Marble.bmp\r\ndoes not exist\r\nto create brush !");
+  EXPECT_EQ(boxes().Shown()[0].title, "ATTENTION");
+  EXPECT_EQ(f_->oDlg->oBrush(), nullptr);
+  EXPECT_TRUE(f_->oDlg->isVisible());
+  EXPECT_EQ(f_->oFld->nOption(), 1);
+  for (int k = 1; k <= 5; ++k) EXPECT_NE(Page(k).oBrush(), nullptr) << k;
 }
 
 QRect Place(const tk::TControl& c) { return QRect(c.nLeft(), c.nTop(), c.nWidth(), c.nHeight()); }

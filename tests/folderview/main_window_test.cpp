@@ -1,5 +1,6 @@
 // The real main window: what it shows at the start, the steps through the projects with
 // everything following the loaded record, the pages' pieces and the bottom row.
+#include <QScreen>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -8,6 +9,7 @@
 
 #include "platform/toolkit/qt/brush.h"
 #include "tests/foldertest/button_case.h"
+#include "tests/foldertest/shown_window.h"
 #include "tests/tableaccess/box_text.h"
 #include "folderview_fixture.h"
 
@@ -52,6 +54,10 @@ TEST_F(MainWindow, OpensOnTheStartProjectWithItsFolder) {
 TEST_F(MainWindow, TheWindowTheFolderAndTheTilesStandInTheirPlaces) {
   Open({Solid("one", 100, true)});
   EXPECT_EQ(v_.oDlg1->ClientRect(), (tk::Rect{0, 0, 590, 800}));
+  // Centred on the screen: the middle of its outer frame on the middle of the screen.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint middle(v_.oDlg1->x() + v_.oDlg1->nWidth() / 2, v_.oDlg1->y() + v_.oDlg1->nHeight() / 2);
+  EXPECT_LE((middle - screen.center()).manhattanLength(), 2) << middle.x() << "," << middle.y();
   EXPECT_EQ(QPoint(v_.oFld->x(), v_.oFld->y()), QPoint(20, 20));
   EXPECT_EQ(v_.oFld->nSeparator, 2);
   EXPECT_EQ(v_.oFld->nRound(), 5);
@@ -206,48 +212,89 @@ TEST_F(MainWindow, AShowButtonOpensThePagesCodeWindow) {
   EXPECT_TRUE(boxes().Shown().empty());
 }
 
-// The pixels of a button face that differ from their row's colour at the left, where neither
-// picture nor prompt lies: the box around the picture when the prompt is empty.
-QRect PictureBox(tk::TBtnBmp& button) {
-  button.PaintNow();
-  const QImage face = button.PaintImage();
+// Where the button shows its picture, drawn at its own size with its top-left pixel's colour
+// left out: the one place whose pixels all match the picture's.
+QRect PictureAt(const QImage& face, const std::string& file) {
+  const gdi::BmpResult read = gdi::LoadBmpFile(file);
+  EXPECT_NE(read.bitmap, 0u) << file;
+  if (!read.bitmap) return {};
+  const gdi::PixelView pic = gdi::GetBitmapPixels(read.bitmap);
+  const uint32_t key = pic.Row(0)[0] & 0xFFFFFF;
+  QRect found;
+  for (int oy = 0; oy + pic.height <= face.height() && found.isEmpty(); ++oy) {
+    for (int ox = 0; ox + pic.width <= face.width() && found.isEmpty(); ++ox) {
+      bool all = true;
+      for (int y = 0; y < pic.height && all; ++y) {
+        for (int x = 0; x < pic.width && all; ++x) {
+          const uint32_t p = pic.Row(y)[x] & 0xFFFFFF;
+          all = p == key || (face.pixel(ox + x, oy + y) & 0xFFFFFF) == p;
+        }
+      }
+      if (all) found = QRect(ox, oy, pic.width, pic.height);
+    }
+  }
+  gdi::DeleteObject(read.bitmap);
+  return found;
+}
+
+// The prompt's ink: what differs from its row's face colour (taken at the left edge) outside
+// the picture, away from the rounded corners.
+QRect InkBox(const QImage& face, const QRect& picture) {
   QRect box;
   for (int y = 6; y < face.height() - 6; ++y)
-    for (int x = 0; x < face.width(); ++x)
-      if (face.pixel(x, y) != face.pixel(1, y)) box |= QRect(x, y, 1, 1);
+    for (int x = 2; x < face.width() - 2; ++x)
+      if (!picture.contains(x, y) && face.pixel(x, y) != face.pixel(1, y)) box |= QRect(x, y, 1, 1);
   return box;
 }
 
+// "&Exit Folder" with its picture on top: the picture centred across, above the prompt, which
+// is centred under it; laid out "LEFT", the picture stands left of the prompt, centred up and
+// down.
 TEST_F(MainWindow, ExitFoldersPictureStandsCentredAbovePrompt) {
   Open({Solid("one", 100, true)});
   tk::TBtnBmp& exit = *v_.oExit;
-  exit.SetPrompt("");
-  const QRect top = PictureBox(exit);
+  ASSERT_EQ(exit.cCaption(), "&Exit Folder");
+  exit.PaintNow();
+  const QImage top_face = exit.PaintImage();
+  const QRect top = PictureAt(top_face, (dir_ / "SYSTEM" / "Exit.Bmp").string());
   ASSERT_FALSE(top.isEmpty());
-  // Centred across, in the upper half, where the prompt leaves room below it.
+  const QRect below = InkBox(top_face, top);
+  ASSERT_FALSE(below.isEmpty());
   EXPECT_NEAR(top.left() + top.right(), exit.width() - 1, 1);
-  EXPECT_LT(top.bottom(), exit.height() / 2);
+  EXPECT_LE(top.bottom(), below.top());
+  EXPECT_NEAR(below.left() + below.right(), exit.width() - 1, 3);
+
   exit.nLayout = tk::TBtnBmp::Layout::kLeft;
-  const QRect left = PictureBox(exit);
-  // Left of where the prompt goes, centred up and down.
-  EXPECT_LT(left.right(), exit.width() / 2);
-  EXPECT_NEAR(left.top() + left.bottom(), exit.height() - 1, 2);
+  exit.PaintNow();
+  const QImage left_face = exit.PaintImage();
+  const QRect left = PictureAt(left_face, (dir_ / "SYSTEM" / "Exit.Bmp").string());
+  ASSERT_FALSE(left.isEmpty());
+  const QRect beside = InkBox(left_face, left);
+  EXPECT_LT(left.right(), beside.left());
+  EXPECT_NEAR(left.top() + left.bottom(), exit.height() - 1, 1);
 }
 
+// Every page's show button opens its code window, captioned "RGB-translation", in the
+// preview's own template for the page's mode: SHOWRGB2 (380 x 192 dialog units) for colour and
+// diagonal, SHOWRGB1 (380 x 278) for linear and circle, two pixels a unit.
 TEST_F(MainWindow, EveryCodeWindowIsCaptionedRGBTranslationOnThePreviewsTemplates) {
   Row row{"modes", true};
   for (int k = 1; k <= project::kPageCount; ++k) row.fields["N" + std::to_string(k) + "_GRAD"] = (k - 1) % 4 + 1;
   Open({row});
-  // Client sizes of SHOWRGB2 (380 x 192) and SHOWRGB1 (380 x 278) at two pixels a unit.
   const QSize small(760, 384), large(760, 556);
   const QSize sizes[] = {small, large, large, small, small};
   for (int k = 1; k <= project::kPageCount; ++k) {
     SCOPED_TRACE(k);
-    const std::unique_ptr<ft::ShowRgbWindow> window = ft::ShowRgbDialog(*v_.oFld, k, *v_.data);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->oDlg3->cTitle(), "RGB-translation");
-    EXPECT_EQ(window->oDlg3->size(), sizes[k - 1]);
+    QTest::mouseClick(v_.oFld, Qt::LeftButton, {}, QPoint(v_.oFld->TabRect(k).left + 3, 10));
+    ASSERT_EQ(v_.oFld->nOption(), k);
+    const ft_test::ShownWindow window = ft_test::ShowAndExit(v_.show[k - 1]);
+    ASSERT_TRUE(window.shown);
+    EXPECT_EQ(window.title, "RGB-translation");
+    EXPECT_EQ(window.size, sizes[k - 1]);
+    EXPECT_EQ(window.exit_prompt, "&Exit ");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the exit button closed it";
   }
+  EXPECT_TRUE(boxes().Shown().empty());
 }
 
 // The main window, shown and painted a few times, then the chooser: each tells the boxes given

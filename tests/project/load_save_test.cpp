@@ -2,6 +2,9 @@
 // saving the working state back under the record's lock.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <variant>
+
 #include "project_fixture.h"
 #include "tests/tableaccess/box_text.h"
 
@@ -132,6 +135,96 @@ TEST_F(LoadSave, SaveStoresTheWorkingStateRoundedToEachField) {
   EXPECT_EQ(seen.nDiagPos.Text(), "0.13");
   EXPECT_EQ(seen.pages[4].nGrad, 4);
   EXPECT_EQ(other_window.title, kTitle + "keep me");
+}
+
+// Every one of the 64 stored values goes into its own field and comes back into its own value:
+// each holds a value no other of its kind holds, so a value written to a neighbour's field, or
+// two pages' offsets swapped, shows in the file and in the load.
+TEST_F(LoadSave, EveryStoredValueReachesItsOwnFieldAndComesBack) {
+  using Ref = std::variant<int*, bool*, rt::Num*, std::string*>;
+  using Value = std::variant<int, bool, rt::Num, std::string>;
+  struct Stored {
+    std::string field;
+    std::function<Ref(project::WorkState&)> ref;
+    Value value;
+    std::string bytes;  // the field as it lies in the file
+  };
+  using S = project::WorkState;
+  std::vector<Stored> cases = {
+      {"NRESRGB", [](S& s) -> Ref { return &s.nResRGB; }, 1001, "    1001"},
+      {"NBRIGHTGRD", [](S& s) -> Ref { return &s.nBrightGrd; }, 1002, "    1002"},
+      {"NRESBRIGHT", [](S& s) -> Ref { return &s.nResBright; }, 1003, "    1003"},
+      {"NDARKGRD", [](S& s) -> Ref { return &s.nDarkGrd; }, 1004, "    1004"},
+      {"NRESDARK", [](S& s) -> Ref { return &s.nResDark; }, 1005, "    1005"},
+      {"NVALRGB", [](S& s) -> Ref { return &s.nValRGB; }, 1006, "    1006"},
+      {"CTEXTRGB", [](S& s) -> Ref { return &s.cTextRGB; }, "text rgb", "text rgb                 "},
+      {"CWORDRGB", [](S& s) -> Ref { return &s.cWordRGB; }, "word", "word           "},
+      {"NBRIGHTRGB", [](S& s) -> Ref { return &s.nBrightRGB; }, 107, "107"},
+      {"NGRADCOL1", [](S& s) -> Ref { return &s.nGradCol1; }, 1008, "    1008"},
+      {"CGRADCOL1", [](S& s) -> Ref { return &s.cGradCol1; }, "colour one", "colour one               "},
+      {"NGRADCOL2", [](S& s) -> Ref { return &s.nGradCol2; }, 1009, "    1009"},
+      {"CGRADCOL2", [](S& s) -> Ref { return &s.cGradCol2; }, "colour two", "colour two               "},
+      {"LGRDDIRECT", [](S& s) -> Ref { return &s.lGrdDirect; }, true, "T"},
+      {"LDDIRECT", [](S& s) -> Ref { return &s.lDDirect; }, false, "F"},
+      {"NGRADPOS", [](S& s) -> Ref { return &s.nGradPos; }, rt::Num(0.7, 1), "0.7"},
+      {"NDIAGPOS", [](S& s) -> Ref { return &s.nDiagPos; }, rt::Num(0.76, 2), "0.76"},
+      {"NCIRCLET", [](S& s) -> Ref { return &s.nCircleT; }, -7, "  -7"},
+      {"NCIRCLEL", [](S& s) -> Ref { return &s.nCircleL; }, 8, "   8"},
+  };
+  // Page k: colours 2k01 and 2k02, directions that differ from each other and from the next
+  // page's, positions 0.k and 0.k1 + 0.1, offsets -(10k + 1) and 10k + 2, mode k.
+  for (int k = 1; k <= 5; ++k) {
+    const std::string d = std::to_string(k);
+    const auto page = [k](S& s) -> project::PageDesign& { return s.pages[k - 1]; };
+    const bool odd = k % 2 == 1;
+    cases.push_back({"N" + d + "_GRADC1", [=](S& s) -> Ref { return &page(s).nGradC1; }, 2001 + 100 * k,
+                     "    " + std::to_string(2001 + 100 * k)});
+    cases.push_back({"N" + d + "_GRADC2", [=](S& s) -> Ref { return &page(s).nGradC2; }, 2002 + 100 * k,
+                     "    " + std::to_string(2002 + 100 * k)});
+    cases.push_back({"L" + d + "_GRADDIR", [=](S& s) -> Ref { return &page(s).lGradDir; }, odd, odd ? "T" : "F"});
+    cases.push_back({"L" + d + "_DIAGDIR", [=](S& s) -> Ref { return &page(s).lDiagDir; }, !odd, odd ? "F" : "T"});
+    cases.push_back({"N" + d + "_GRADPOS", [=](S& s) -> Ref { return &page(s).nGradPos; }, rt::Num(k / 10.0, 1),
+                     "0." + d});
+    cases.push_back({"N" + d + "_DIAGPOS", [=](S& s) -> Ref { return &page(s).nDiagPos; },
+                     rt::Num((10 * k + 11) / 100.0, 2), "0." + std::to_string(10 * k + 11)});
+    cases.push_back({"N" + d + "_CIRCLET", [=](S& s) -> Ref { return &page(s).nCircleT; }, -(10 * k + 1),
+                     " -" + std::to_string(10 * k + 1)});
+    cases.push_back({"N" + d + "_CIRCLEL", [=](S& s) -> Ref { return &page(s).nCircleL; }, 10 * k + 2,
+                     "  " + std::to_string(10 * k + 2)});
+    cases.push_back({"N" + d + "_GRAD", [=](S& s) -> Ref { return &page(s).nGrad; }, k, d});
+  }
+  ASSERT_EQ(cases.size(), 64u);
+
+  MakeTable({{"one", true}});
+  Start();
+  for (Stored& c : cases) {
+    std::visit(
+        [&](auto* member) { *member = std::get<std::remove_pointer_t<decltype(member)>>(c.value); },
+        c.ref(state_));
+  }
+  ASSERT_TRUE(project::SAVE_DBF(db_, state_).saved());
+  for (const Stored& c : cases) EXPECT_EQ(FieldBytes(1, c.field), c.bytes) << c.field;
+
+  project::WorkState loaded;
+  ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
+  project::SeekStartProject(other_);
+  project::LOAD_DBF(other_, loaded, window_);
+  for (Stored& c : cases) {
+    SCOPED_TRACE(c.field);
+    std::visit(
+        [&](auto* member) {
+          using T = std::remove_pointer_t<decltype(member)>;
+          const T& want = std::get<T>(c.value);
+          if constexpr (std::is_same_v<T, rt::Num>) {
+            EXPECT_EQ(member->Text(), want.Text());
+          } else if constexpr (std::is_same_v<T, std::string>) {
+            EXPECT_EQ(*member, c.bytes);  // the field's full width
+          } else {
+            EXPECT_EQ(*member, want);
+          }
+        },
+        c.ref(loaded));
+  }
 }
 
 TEST_F(LoadSave, ValueWiderThanItsFieldIsRefusedAndNothingWritten) {

@@ -118,8 +118,19 @@ TEST_F(NewTable, FirstRecordAndTheTableLeftOpen) {
   ASSERT_EQ(kFirstRecord.size(), 396u);
   EXPECT_EQ(RecordBytes(1), kFirstRecord);
   EXPECT_EQ(FieldBytes(1, "N1_GRADC1"), "     255");
-  EXPECT_EQ(kFirstRecord.substr(226, 8), "     255");
-  EXPECT_EQ(kFirstRecord.substr(395, 1), "2");
+  // The file's own bytes at the offsets the layout fixes: each page's block of 34 bytes from
+  // 226 + 34 (k - 1), its mode the block's last byte.
+  struct At {
+    int offset;
+    std::string bytes;
+  };
+  std::vector<At> at = {{1, "Test" + std::string(46, ' ')}, {51, "T"}, {140, " 76"}, {211, "0.5"}, {214, "0.11"}};
+  for (int k = 1; k <= 5; ++k) {
+    at.push_back({226 + 34 * (k - 1), PAGE_BLOCK});
+    at.push_back({259 + 34 * (k - 1), "2"});
+  }
+  const std::string record = RecordBytes(1);
+  for (const At& a : at) EXPECT_EQ(record.substr(a.offset, a.bytes.size()), a.bytes) << a.offset;
 
   // Open shared as "SET" on its one record, no order; the tag comes with the next start.
   EXPECT_EQ(db_.Alias(), "SET");

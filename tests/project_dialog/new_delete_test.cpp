@@ -3,12 +3,15 @@
 #include <functional>
 #include <utility>
 
+#include "platform/runtime/program.h"
 #include "tests/project_dialog/dialog_fixture.h"
+#include "tests/tableaccess/box_text.h"
 
 namespace {
 
 using pd_test::DialogTest;
 using pd_test::Row;
+using tableaccess_test::Describe;
 
 const std::vector<Row> kRows = {
     {"Test", true, {{"N1_GRADC1", 111}, {"N3_GRAD", 3}, {"NVALRGB", 100}}},
@@ -91,8 +94,18 @@ TEST_F(DialogTest, APackAnotherProgramPreventsLeavesTheDialogWorking) {
   QTest::keyClick(Data(), Qt::Key_Home);  // Beta
   boxes().Answers({true, false, false, false, false, false});
   g_->oDelete->Click();
-  EXPECT_FALSE(boxes().Shown().empty());
+  // The record was marked; the pack's exclusive open fails and the pack says so.
+  const std::string path = app_ + "PROJECT.dbf";
+  const std::string user = rt::UserName().empty() ? "unknown" : rt::UserName();
+  EXPECT_EQ(Describe(boxes().Shown()),
+            (std::vector<std::string>{
+                "ask Pack File : " + dbf::UPPER(path) + " | DBF Pack !",
+                "ask Open EXCLUSIVE  of " + dbf::UPPER(path) + " not possible ! try again ? | Network-error -> " +
+                    user + " !",
+                "alert NOT possible to open File : \r\n" + path + "\r\nSHARED | Attention !",
+                "alert Error during Pack of File : " + path + " | Attention !"}));
   ASSERT_TRUE(db_.Select("SET"));
+  EXPECT_EQ(RecordBytes(2)[0], '*');
   EXPECT_EQ(db_.RecCount(), 2u);
   EXPECT_EQ(Data()->nLen(), 2);
   EXPECT_EQ(Titled(), Name());

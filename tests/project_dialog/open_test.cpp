@@ -106,21 +106,32 @@ TEST_F(DialogTest, EscClosesWithoutLoadingAgain) {
 
 TEST_F(DialogTest, TilesPaintEachPageByItsOwnMode) {
   Open({{"Test", true,
-         {{"N1_GRAD", 0}, {"N1_GRADC1", 255}, {"N1_GRADC2", 16711680}, {"L1_GRADDIR", false},
+         {{"N1_GRAD", 0}, {"N1_GRADC1", 255}, {"N1_GRADC2", 16711680}, {"L1_GRADDIR", true},
+          {"N2_GRAD", 2}, {"N2_GRADC1", 255}, {"N2_GRADC2", 16711680}, {"L2_GRADDIR", false},
           {"N4_GRAD", 2}, {"N4_GRADC1", 255}, {"N4_GRADC2", 16711680}, {"L4_GRADDIR", true}}}});
   tk::TTitle* blank = g_->aTiles[0];
-  tk::TTitle* linear = g_->aTiles[3];
   blank->PaintNow();
-  linear->PaintNow();
   // Mode 0: the tile shows what lies beneath it, the dialog's bricks.
   const QImage under = g_->oDlg3->PaintImage();
   const QImage tile = blank->PaintImage();
   for (const QPoint at : {QPoint(30, 30), QPoint(60, 45), QPoint(90, 60)})
     EXPECT_EQ(tile.pixel(at), under.pixel(at + blank->pos())) << at.x();
-  // Page 4 vertical (page 1 is horizontal): each row is one colour, top and bottom differ.
-  const QImage four = linear->PaintImage();
-  EXPECT_EQ(four.pixel(20, 10), four.pixel(100, 10));
-  EXPECT_NE(four.pixel(20, 10), four.pixel(20, 80));
+  // A linear tile in its own page's direction: vertical, each row one colour and the top
+  // unlike the bottom; horizontal, each column one colour and the left unlike the right.
+  struct Linear {
+    int page;
+    bool vertical;
+  };
+  for (const Linear& l : {Linear{2, false}, Linear{4, true}}) {
+    SCOPED_TRACE(l.page);
+    tk::TTitle* linear = g_->aTiles[l.page - 1];
+    linear->PaintNow();
+    const QImage face = linear->PaintImage();
+    const QPoint a(20, 20), along = l.vertical ? QPoint(20, 70) : QPoint(90, 20),
+                 across = l.vertical ? QPoint(90, 20) : QPoint(20, 70);
+    EXPECT_EQ(face.pixel(a), face.pixel(across));
+    EXPECT_NE(face.pixel(a), face.pixel(along));
+  }
 }
 
 TEST_F(DialogTest, TheStartTooltipShowsOnlyOverTheCurrentRow) {

@@ -25,6 +25,12 @@ TEST_F(DialogTest, ARightClickMarksOnlyThatRowAndLoadsTheRowTheTableStandsOn) {
   EXPECT_EQ(Titled(), "Apple");
   EXPECT_EQ(state_.nValRGB, 200);
   EXPECT_TRUE(boxes().Shown().empty());
+  // No record stays locked: another program locks each of them at once.
+  ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
+  for (uint32_t n = 1; n <= kRows.size(); ++n) {
+    ASSERT_TRUE(other_.Goto(n).ok());
+    EXPECT_TRUE(other_.RLock().ok()) << "record " << n;
+  }
 }
 
 TEST_F(DialogTest, AFilteredRightClickLeavesOneStartMark) {

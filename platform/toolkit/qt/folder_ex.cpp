@@ -226,10 +226,13 @@ void TFolderEx::PaintTab(gdi::HDC hDC, int nTab) {
 
   p.setFont(font());
   p.setPen(QColorOf(bClrText ? bClrText(*this, nTab) : 0));
-  // Alignment 0: the prompt centred in what the picture leaves of the tab.
-  const int flags = align_[nTab - 1] == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-  p.drawText(QRect(left, 0, std::max(0, tab.right - kTabPadding / 2 - left), nFolderHeight),
-             flags | Qt::TextShowMnemonic, PromptText(prompts_[nTab - 1]));
+  // Alignment 0: the prompt centred in what the picture leaves of the tab; any other starts
+  // after the padding.
+  const QRect rest(left - kTabPadding, 0, std::max(0, tab.right - left + kTabPadding), nFolderHeight);
+  const bool centred = align_[nTab - 1] == 0;
+  p.drawText(centred ? rest : rest.adjusted(kTabPadding, 0, 0, 0),
+             (centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic,
+             PromptText(prompts_[nTab - 1]));
 }
 
 int TFolderEx::TabAt(QPoint at) const {
