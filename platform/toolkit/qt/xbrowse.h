@@ -140,7 +140,9 @@ class TXBrowse : public TRasterControl {
   // Pixel row and column of a right click on a data cell, after that cell became current.
   std::function<void(int nRow, int nCol)> bRClicked;
 
-  // In-place edit of the selected column; the editor is shown until the edit ends.
+  // In-place edit of the selected column; the editor is shown until the edit ends. The edit
+  // belongs to the row (on a work area, the record) and column it was opened on: whatever moves
+  // the current row or column, or reads the rows again, first ends it as a move (key 0).
   void Edit(const std::optional<std::string>& typed = std::nullopt);
   QLineEdit* Editor() const { return editor_; }
   void EndEdit(int nLastKey);
@@ -184,6 +186,8 @@ class TXBrowse : public TRasterControl {
   void Rescan(std::vector<uint32_t>* scanned = nullptr);
   // Stands on row nRow and column nCol; the change block runs when lNotify and either moved.
   void Move(int nRow, int nCol, bool lNotify = true);
+  // An open edit ends on its own row and column before anything moves.
+  void EndEditBeforeMove();
   void SyncScroll();
   // A cell picture, read once with what its paint needs: whether it blends by its alpha
   // channel, else its keyed image.
@@ -214,7 +218,10 @@ class TXBrowse : public TRasterControl {
   QScrollBar* scroll_ = nullptr;
   bool syncing_ = false;
   QLineEdit* editor_ = nullptr;
+  bool edit_open_ = false;
+  int edit_row_ = 0;
   int edit_col_ = 0;
+  uint32_t edit_recno_ = 0;
   std::string edit_before_;
   std::map<std::string, CellPicture> pictures_;
 };
