@@ -149,6 +149,34 @@ TEST_F(EditAway, AStructureEditLeftAnyWayButEscLandsInItsOwnField) {
   }
 }
 
+// A button's mnemonic pressed in an open edit: the edit ends first, in its own record, and
+// then the button acts.
+TEST_F(EditAway, AButtonsMnemonicEndsTheEditBeforeItActs) {
+  Open(kRows);  // Test, record 1
+  grid_test::Activate(g_->oDlg3.get());
+  const std::map<std::string, std::string> before = Record(1);
+  QTest::mouseClick(Stru(), Qt::LeftButton, {}, Cell(Stru(), 3, 5));  // NRESRGB
+  QTest::keyClick(Stru(), '7');
+  ASSERT_NE(OpenEditor(Stru()), nullptr);
+  QTest::keyClick(OpenEditor(Stru()), Qt::Key_N, Qt::AltModifier);  // " &New   "
+  EXPECT_EQ(OpenEditor(Stru()), nullptr);
+  EXPECT_EQ(Changed(before, 1), std::vector<std::string>{"NRESRGB"});
+  EXPECT_EQ(FieldBytes(1, "NRESRGB"), "       7");
+  // The new project copies the working state, which took the value too.
+  ASSERT_EQ(db_.RecCount(), 4u);
+  EXPECT_EQ(rt::ALLTRIM(FieldBytes(4, "CPROJECT")), "???");
+  EXPECT_EQ(FieldBytes(4, "NRESRGB"), "       7");
+
+  // A rename left by " &Exit    "'s mnemonic: the old name stays, then the dialog closes.
+  Reopen();
+  ASSERT_NE(grid_test::EditWith(Data(), {Qt::Key_Home}, "Zed"), nullptr);  // "???"
+  FreshBoxes();
+  QTest::keyClick(OpenEditor(Data()), Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(Describe(boxes().Shown()), std::vector<std::string>{"alert Old data : \r\n???\r\nnot changed !!! | ERROR"});
+  EXPECT_FALSE(g_->oDlg3->lActive());
+  EXPECT_EQ(rt::ALLTRIM(FieldBytes(4, "CPROJECT")), "???");
+}
+
 TEST_F(DialogTest, ARenameWhoseLockAnotherProgramHoldsStoresNothing) {
   Open(kRows);
   QTest::keyClick(Data(), Qt::Key_Home);  // alpha, record 3
