@@ -199,6 +199,20 @@ TEST_F(XBrowseTable, RightClicksOnlyOnDataCells) {
   EXPECT_EQ(events_, (std::vector<std::string>{"change 4 delta", "right delta"}));
 }
 
+TEST_F(XBrowseTable, ARefreshThatLosesTheCurrentRecordStandsOnTheFirstRow) {
+  QTest::keyClick(grid_, 'b');  // Beta, beta2; Beta current
+  dbf::Engine other;
+  ASSERT_TRUE(other.Use(dir_ / "PROJECT.DBF", "SET", dbf::Share::kShared));
+  ASSERT_TRUE(other.Goto(2));
+  ASSERT_TRUE(other.RLock());
+  ASSERT_TRUE(other.FieldPut("CPROJECT", "zulu"));
+  ASSERT_TRUE(other.Unlock());
+  grid_->Refresh();
+  EXPECT_EQ(grid_->nLen(), 1);
+  EXPECT_EQ(events_, std::vector<std::string>{"change 1 beta2"});
+  EXPECT_EQ(Name(), "beta2");
+}
+
 TEST_F(XBrowseTable, AnotherProgramsChangeShowsAtTheNextRefresh) {
   dbf::Engine other;
   ASSERT_TRUE(other.Use(dir_ / "PROJECT.DBF", "SET", dbf::Share::kShared));

@@ -177,12 +177,17 @@ void TXBrowse::Unseat() {
 
 void TXBrowse::Refresh() {
   Rescan();
+  KeepACurrentRow();
   TRasterControl::Refresh();
+}
+
+void TXBrowse::KeepACurrentRow() {
+  if (key_ == 0 && rows_ > 0) Move(1, col_sel_);
 }
 
 void TXBrowse::RefreshCurrent() { update(); }
 
-bool TXBrowse::Seek(const std::string& cText) {
+bool TXBrowse::Seek(const std::string& cText, bool lRefusable) {
   if (!db_ || !db_->Select(alias_)) return false;
   dbf::Filter filter;
   if (cText.empty()) {
@@ -197,14 +202,14 @@ bool TXBrowse::Seek(const std::string& cText) {
   }
   // One scan both tells whether anything passes and gives the rows.
   std::vector<uint32_t> found;
-  if (!db_->OrderScan(&found, filter) || found.empty()) return false;
+  if (!db_->OrderScan(&found, filter)) return false;
+  if (found.empty() && lRefusable) return false;
   db_->SetFilter(filter);
   seek_ = cText;
   if (oSeek) oSeek->SetText(seek_);
   Rescan(&found);
-  // A search that lets rows through again after none stands on the first of them.
-  if (key_ == 0 && rows_ > 0) Move(1, col_sel_);
-  else update();
+  KeepACurrentRow();
+  update();
   return true;
 }
 
@@ -640,7 +645,8 @@ void TXBrowse::keyPressEvent(QKeyEvent* event) {
           shorter.pop_back();
           if ((b & 0xC0) != 0x80) break;
         }
-        Seek(shorter);
+        // Shorter always: only a character that lets nothing through is refused.
+        Seek(shorter, false);
         return;
       }
       return QWidget::keyPressEvent(event);

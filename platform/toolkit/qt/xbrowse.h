@@ -100,7 +100,8 @@ class TXBrowse : public TRasterControl {
   void SetColSel(int nCol);
 
   // On a work area: reads the rows again (the table's current order, filter and records) and
-  // follows the record the table stands on; repaints. No block runs.
+  // follows the record the table stands on; repaints. When that record is not among the rows
+  // shown, the first row becomes current as a move makes it (bChange runs); else no block runs.
   void Refresh() override;
   // Repaints the current row.
   void RefreshCurrent();
@@ -131,8 +132,9 @@ class TXBrowse : public TRasterControl {
   const std::string& cSeek() const { return seek_; }
   TSay* oSeek = nullptr;
   // Typing into the incremental filter: false (and nothing changes) when the new search text
-  // would let no record through.
-  bool Seek(const std::string& cText);
+  // would let no record through and lRefusable. A current record the new filter hides gives
+  // way to the first row, as a move (bChange runs).
+  bool Seek(const std::string& cText, bool lRefusable = true);
 
   std::function<void()> bChange;
   // Pixel row and column of a left click in the data area, after any row change.
@@ -188,6 +190,8 @@ class TXBrowse : public TRasterControl {
   void Move(int nRow, int nCol, bool lNotify = true);
   // An open edit ends on its own row and column before anything moves.
   void EndEditBeforeMove();
+  // Rows shown but none current (the current record left them): the first, as a move.
+  void KeepACurrentRow();
   void SyncScroll();
   // A cell picture, read once with what its paint needs: whether it blends by its alpha
   // channel, else its keyed image.
