@@ -192,6 +192,19 @@ TEST_F(XBrowseTable, AMoveEndsTheEditOnItsOwnRecordFirst) {
   }
 }
 
+TEST_F(XBrowseTable, EnterWritesTheRecordTheEditWasOpenedOnWhereverTheTableWent) {
+  QTest::keyClick(grid_, Qt::Key_Return);  // Beta, record 2
+  ASSERT_NE(grid_test::OpenEditor(grid_), nullptr);
+  QTest::keyClicks(grid_test::OpenEditor(grid_), "zulu");
+  ASSERT_TRUE(db_.Goto(3));  // another part of the program moves the table meanwhile
+  QTest::keyClick(grid_test::OpenEditor(grid_), Qt::Key_Return);
+  EXPECT_EQ(events_.front(), "post zulu 13 on Beta");
+  ASSERT_TRUE(db_.Goto(3));
+  EXPECT_EQ(Name(), "omega");
+  ASSERT_TRUE(db_.Goto(2));
+  EXPECT_EQ(Name(), "zulu");
+}
+
 TEST_F(XBrowseTable, RightClicksOnlyOnDataCells) {
   QTest::mouseClick(grid_, Qt::RightButton, {}, QPoint(10, 5));                    // header
   QTest::mouseClick(grid_, Qt::RightButton, {}, QPoint(10, grid_->height() - 5));  // footer
