@@ -6,11 +6,14 @@
 
 #include "platform/toolkit/qt/xbrowse.h"
 #include "tests/tableaccess/box_text.h"
+#include "tests/toolkit/grid_user.h"
 #include "folderview_fixture.h"
 
 namespace fv_test {
 namespace {
 
+using grid_test::Away;
+using grid_test::OpenEditor;
 using tableaccess_test::Describe;
 
 class ChooserTest : public FolderViewTest {
@@ -48,16 +51,19 @@ class ChooserTest : public FolderViewTest {
     const QImage image = tile->PaintImage();
     return QColorRef(image.pixel(image.width() / 2, image.height() / 2));
   }
-  std::vector<std::string> Marked() {
+  // The names of the records, in record order, as another program reads them; only the marked
+  // ones when `marked`.
+  std::vector<std::string> Names(bool marked = false) {
     dbf::Engine reader;
     EXPECT_TRUE(reader.Use(file_, "R", dbf::Share::kShared).ok());
     std::vector<std::string> names;
     for (uint32_t n = 1; n <= reader.RecCount(); ++n) {
       (void)reader.Goto(n);
-      if (reader.FieldGet("LSELECTED").logical()) names.push_back(project::ProjectName(reader));
+      if (!marked || reader.FieldGet("LSELECTED").logical()) names.push_back(project::ProjectName(reader));
     }
     return names;
   }
+  std::vector<std::string> Marked() { return Names(true); }
 };
 
 TEST_F(ChooserTest, ItsCaptionStaysAndTheTilesAndMainCaptionFollowTheRows) {
@@ -146,10 +152,11 @@ TEST_F(ChooserTest, RightClickLeavesOneStartMarkThatTheNextStartOfEitherProgramO
   ASSERT_TRUE(row);
   QTest::mouseClick(oData, Qt::RightButton, {}, QPoint(row->left + 20, (row->top + row->bottom) / 2));
   EXPECT_EQ(Marked(), std::vector<std::string>{"Gamma"});
-  // The table stands where the mark's walk left it, and that record is the one loaded.
+  // The mark's walk leaves the table on the first row, alpha, and that is the project loaded.
+  EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + "alpha");
+  EXPECT_EQ(TileCentre(1), 101u);
   v_.db.Select("SET");
-  EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + project::ProjectName(v_.db));
-  EXPECT_EQ(TileCentre(1), static_cast<gdi::COLORREF>(v_.db.FieldGet("N1_GRADC1").num().value()));
+  EXPECT_EQ(project::ProjectName(v_.db), "alpha");
   c->oExit->Click();
   fv::ShutDown(v_);
 
@@ -165,21 +172,45 @@ TEST_F(ChooserTest, RightClickLeavesOneStartMarkThatTheNextStartOfEitherProgramO
 TEST_F(ChooserTest, EnterRenamesTheProjectAndTheCaptionFollows) {
   const std::unique_ptr<fv::Chooser> c = Build();
   tk::TXBrowse* oData = c->data.oData;
-  oData->GoTo(2);  // Beta
-  oData->SetColSel(1);
-  oData->Edit("Delta");
-  ASSERT_NE(oData->Editor(), nullptr);
-  oData->EndEdit(tk::VK_RETURN);
-  dbf::Engine reader;
-  ASSERT_TRUE(reader.Use(file_, "R", dbf::Share::kShared).ok());
-  ASSERT_TRUE(reader.Goto(2).ok());
-  EXPECT_EQ(project::ProjectName(reader), "Delta");
+  QLineEdit* editor = grid_test::EditWith(oData, {Qt::Key_Home, Qt::Key_Down}, "");  // Beta
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text().toStdString(), "Beta");
+  QTest::keyClicks(editor, "Delta");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gamma", "Delta", "alpha"}));
   EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + "Delta");
-  reader.CloseAll();
-  // Any other end keeps the name.
-  oData->Edit("Epsilon");
-  oData->EndEdit(tk::VK_ESCAPE);
-  EXPECT_EQ(Describe(boxes().Shown()).back(), "alert Old data : \r\nDelta\r\nnot changed !!! | ERROR");
+  EXPECT_TRUE(boxes().Shown().empty());
+  // Esc keeps the name.
+  editor = grid_test::EditWith(oData, {}, "Epsilon");
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_EQ(Describe(boxes().Shown()), std::vector<std::string>{"alert Old data : \r\nDelta\r\nnot changed !!! | ERROR"});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gamma", "Delta", "alpha"}));
+}
+
+TEST_F(ChooserTest, ARenameLeftAnyOtherWayShowsTheOldNameAndWritesNothing) {
+  const Away ways[] = {Away::kDown, Away::kUp, Away::kPageDown, Away::kPageUp, Away::kTab, Away::kWheel,
+                       Away::kOtherCell, Away::kOtherWindow};
+  const std::vector<std::string> names = {"Gamma", "Beta", "alpha"};
+  for (const Away how : ways) {
+    for (uint32_t n = 1; n <= names.size(); ++n) WriteElsewhere(n, "CPROJECT", names[n - 1]);
+    const std::unique_ptr<fv::Chooser> c = Build();
+    grid_test::Activate(c->oDlg2.get());
+    tk::TXBrowse* oData = c->data.oData;
+    ASSERT_NE(grid_test::EditWith(oData, {Qt::Key_Home, Qt::Key_Down}, "Zed"), nullptr);  // Beta
+    FreshBoxes();
+    const tk::Rect gamma = *oData->RowRect(3);
+    grid_test::LeaveEdit(how, oData, QPoint(gamma.left + 20 + oData->nBorder(), gamma.top + 8 + oData->nBorder()),
+                         nullptr);
+    EXPECT_EQ(OpenEditor(oData), nullptr) << grid_test::Name(how);
+    // A user who then presses Enter where the edit was.
+    if (QLineEdit* still = OpenEditor(oData)) QTest::keyClick(still, Qt::Key_Return);
+    EXPECT_EQ(Describe(boxes().Shown()),
+              std::vector<std::string>{"alert Old data : \r\nBeta\r\nnot changed !!! | ERROR"})
+        << grid_test::Name(how);
+    EXPECT_EQ(Names(), names) << grid_test::Name(how);
+    c->oDlg2->End();
+  }
 }
 
 }  // namespace

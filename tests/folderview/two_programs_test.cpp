@@ -7,6 +7,7 @@
 #include "platform/toolkit/qt/xbrowse.h"
 #include "tableaccess/wait_clock.h"
 #include "tests/tableaccess/box_text.h"
+#include "tests/toolkit/grid_user.h"
 #include "folderview_fixture.h"
 
 namespace fv_test {
@@ -112,10 +113,12 @@ TEST_F(TwoPrograms, ThePreviewsRenameWaitsForTheWorkbenchsLock) {
   std::unique_ptr<fv::Chooser> c = fv::BuildChooser(v_);
   fv::RunChooser(v_, *c, false);
   tk::TXBrowse* oData = c->data.oData;
-  oData->GoTo(2);  // Beta, record 2
-  oData->SetColSel(1);
-  oData->Edit("Delta");
-  oData->EndEdit(tk::VK_RETURN);
+  // Beta, record 2, where the chooser opens: renamed as a user does.
+  QLineEdit* editor = grid_test::EditWith(oData, {}, "");
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->text().toStdString(), "Beta");
+  QTest::keyClicks(editor, "Delta");
+  QTest::keyClick(editor, Qt::Key_Return);
 
   EXPECT_TRUE(clock.handed_over);
   const std::vector<std::string> shown = tableaccess_test::Describe(boxes().Shown());

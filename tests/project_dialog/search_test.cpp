@@ -2,11 +2,15 @@
 // character, and the filter left on the work area.
 #include "platform/toolkit/qt/pictures.h"
 #include "tests/project_dialog/dialog_fixture.h"
+#include "tests/tableaccess/box_text.h"
+#include "tests/toolkit/grid_user.h"
 
 namespace {
 
+using grid_test::OpenEditor;
 using pd_test::DialogTest;
 using pd_test::Row;
+using tableaccess_test::Describe;
 
 constexpr gdi::COLORREF kOddRow = 16766378;
 
@@ -30,6 +34,19 @@ class Search : public DialogTest {
     state_.cSysPath = sys_;
     ProjectTest::Start();
     OpenAgain();
+  }
+  // The project the browse stands on, as Enter then Esc on it names it; nothing is written.
+  std::string CurrentRow() {
+    FreshBoxes();
+    QTest::keyClick(Data(), Qt::Key_Return);
+    QLineEdit* editor = OpenEditor(Data());
+    if (!editor) return "no current row";
+    QTest::keyClick(editor, Qt::Key_Escape);
+    const std::vector<std::string> shown = Describe(boxes().Shown());
+    const std::string head = "alert Old data : \r\n";
+    const std::string tail = "\r\nnot changed !!! | ERROR";
+    if (shown.size() != 1 || shown[0].rfind(head, 0) != 0) return "?";
+    return shown[0].substr(head.size(), shown[0].size() - head.size() - tail.size());
   }
   // The row's cell of a column as the last paint left it.
   tk::Rect CellRect(int row, int col) {
@@ -91,6 +108,48 @@ TEST_F(Search, ACharacterNoNameStartsWithIsRefused) {
   OpenAgain();
   EXPECT_EQ(Data()->cSeek(), "");
   EXPECT_EQ(Data()->nLen(), 1);
+}
+
+// A browse that shows rows always stands on one of them, loaded as a move loads it.
+TEST_F(Search, ARenameTheSearchHidesLeavesTheFirstRowCurrentAndLoaded) {
+  Type("a");  // Apple, Avocado: Apple current
+  QLineEdit* editor = grid_test::EditWith(Data(), {}, "Zed");
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(rt::ALLTRIM(FieldBytes(1, "CPROJECT")), "Zed");
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Avocado"});
+  EXPECT_EQ(Data()->cSeek(), "a");
+  EXPECT_EQ(Name(), "Avocado");
+  EXPECT_EQ(Titled(), "Avocado");
+  EXPECT_EQ(CurrentRow(), "Avocado");
+}
+
+TEST_F(Search, NewWhoseNameTheSearchHidesLeavesTheFirstRowCurrentAndLoaded) {
+  Type("av");  // Avocado
+  g_->oNew->Click();
+  EXPECT_EQ(db_.RecCount(), 5u);
+  EXPECT_EQ(rt::ALLTRIM(FieldBytes(5, "CPROJECT")), "???");
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Avocado"});
+  EXPECT_EQ(Name(), "Avocado");
+  EXPECT_EQ(Titled(), "Avocado");
+  EXPECT_EQ(CurrentRow(), "Avocado");
+}
+
+TEST_F(DialogTest, BackspaceShortensTheSearchEvenWhenNoRecordPasses) {
+  MakeTable({{"Banana", true, true}, {"Berry", false, true}});  // both marked deleted
+  state_.cAppPath = app_;
+  state_.cSysPath = sys_;
+  ProjectTest::Start();
+  OpenAgain();
+  Type("b");
+  EXPECT_EQ(Data()->nLen(), 2);
+  QTest::keyClick(Data(), Qt::Key_Backspace);
+  EXPECT_EQ(Data()->cSeek(), "");
+  EXPECT_EQ(g_->data.oSeekText->cText(), "");
+  EXPECT_TRUE(Rows().empty());  // an empty search lets only records not marked deleted through
+  Type("be");
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Berry"});
+  EXPECT_EQ(Titled(), "Berry");
 }
 
 }  // namespace

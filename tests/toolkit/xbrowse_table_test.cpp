@@ -9,6 +9,7 @@
 #include "platform/toolkit/qt/say.h"
 #include "platform/toolkit/qt/xbrowse.h"
 #include "tests/dbf/temp_folder.h"
+#include "tests/toolkit/grid_user.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace {
@@ -49,7 +50,7 @@ class XBrowseTable : public ::testing::Test {
     auto& name = grid_->AddCol("Name", 120, [this](int) { return Name(); });
     name.nEditType = 1;
     name.bOnPostEdit = [this](tk::XBrowseColumn&, const std::string& v, int key) {
-      events_.push_back("post " + v + " " + std::to_string(key));
+      events_.push_back("post " + v + " " + std::to_string(key) + " on " + Name());
       if (key == tk::VK_RETURN) {
         EXPECT_TRUE(db_.RLock());
         EXPECT_TRUE(db_.FieldPut("CPROJECT", v));
@@ -158,10 +159,50 @@ TEST_F(XBrowseTable, TheEditEndsWithItsKey) {
   ASSERT_TRUE(grid_->Editor()->isVisible());
   grid_->Editor()->setText("zulu");
   QTest::keyClick(grid_->Editor(), Qt::Key_Return);
-  const std::vector<std::string> expected = {"post Beta 27", "post zulu 13", "changed"};
+  const std::vector<std::string> expected = {"post Beta 27 on Beta", "post zulu 13 on Beta", "changed"};
   EXPECT_EQ(events_, expected);
   EXPECT_EQ(Name(), "zulu");
   EXPECT_EQ(grid_->KeyNo(), 6);  // its new place in name order, last
+}
+
+// Whatever moves the current row first ends the edit, on the record it was opened on.
+TEST_F(XBrowseTable, AMoveEndsTheEditOnItsOwnRecordFirst) {
+  using grid_test::Away;
+  grid_test::Activate(dlg_.get());
+  const struct {
+    Away how;
+    std::string moved;  // the change block's record afterwards
+  } cases[] = {
+      {Away::kDown, "change 3 beta2"},       {Away::kUp, "change 1 alpha"},
+      {Away::kPageDown, "change 6 omega"},   {Away::kPageUp, "change 1 alpha"},
+      {Away::kWheel, "change 5 Gamma"},      {Away::kOtherCell, "change 4 delta"},
+      {Away::kOtherWindow, ""},
+  };
+  for (const auto& c : cases) {
+    QTest::mouseClick(grid_, Qt::LeftButton, {}, CellPoint(2, 1));  // Beta
+    QTest::keyClick(grid_, Qt::Key_Return);
+    ASSERT_NE(grid_test::OpenEditor(grid_), nullptr);
+    QTest::keyClicks(grid_test::OpenEditor(grid_), "zulu");
+    events_.clear();
+    grid_test::LeaveEdit(c.how, grid_, CellPoint(4, 1), nullptr);
+    std::vector<std::string> expected = {"post zulu 0 on Beta"};
+    if (!c.moved.empty()) expected.push_back(c.moved);
+    EXPECT_EQ(events_, expected) << grid_test::Name(c.how);
+    EXPECT_EQ(grid_test::OpenEditor(grid_), nullptr) << grid_test::Name(c.how);
+  }
+}
+
+TEST_F(XBrowseTable, EnterWritesTheRecordTheEditWasOpenedOnWhereverTheTableWent) {
+  QTest::keyClick(grid_, Qt::Key_Return);  // Beta, record 2
+  ASSERT_NE(grid_test::OpenEditor(grid_), nullptr);
+  QTest::keyClicks(grid_test::OpenEditor(grid_), "zulu");
+  ASSERT_TRUE(db_.Goto(3));  // another part of the program moves the table meanwhile
+  QTest::keyClick(grid_test::OpenEditor(grid_), Qt::Key_Return);
+  EXPECT_EQ(events_.front(), "post zulu 13 on Beta");
+  ASSERT_TRUE(db_.Goto(3));
+  EXPECT_EQ(Name(), "omega");
+  ASSERT_TRUE(db_.Goto(2));
+  EXPECT_EQ(Name(), "zulu");
 }
 
 TEST_F(XBrowseTable, RightClicksOnlyOnDataCells) {
@@ -169,6 +210,20 @@ TEST_F(XBrowseTable, RightClicksOnlyOnDataCells) {
   QTest::mouseClick(grid_, Qt::RightButton, {}, QPoint(10, grid_->height() - 5));  // footer
   QTest::mouseClick(grid_, Qt::RightButton, {}, CellPoint(4, 1));
   EXPECT_EQ(events_, (std::vector<std::string>{"change 4 delta", "right delta"}));
+}
+
+TEST_F(XBrowseTable, ARefreshThatLosesTheCurrentRecordStandsOnTheFirstRow) {
+  QTest::keyClick(grid_, 'b');  // Beta, beta2; Beta current
+  dbf::Engine other;
+  ASSERT_TRUE(other.Use(dir_ / "PROJECT.DBF", "SET", dbf::Share::kShared));
+  ASSERT_TRUE(other.Goto(2));
+  ASSERT_TRUE(other.RLock());
+  ASSERT_TRUE(other.FieldPut("CPROJECT", "zulu"));
+  ASSERT_TRUE(other.Unlock());
+  grid_->Refresh();
+  EXPECT_EQ(grid_->nLen(), 1);
+  EXPECT_EQ(events_, std::vector<std::string>{"change 1 beta2"});
+  EXPECT_EQ(Name(), "beta2");
 }
 
 TEST_F(XBrowseTable, AnotherProgramsChangeShowsAtTheNextRefresh) {

@@ -5,6 +5,7 @@
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/font.h"
 #include "platform/toolkit/qt/xbrowse.h"
+#include "tests/toolkit/grid_user.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace {
@@ -78,6 +79,37 @@ TEST_F(XBrowseTest, KeyboardRunsChangeAtEveryMove) {
   QTest::keyClick(grid_, Qt::Key_End);
   const std::vector<std::string> expected = {"change 2", "change 3", "change 2", "change 1", "change 7"};
   EXPECT_EQ(events_, expected);
+}
+
+// An edit belongs to the row it was opened on: a move ends it there first.
+TEST_F(XBrowseTest, AMoveEndsTheEditOnItsOwnRowFirst) {
+  using grid_test::Away;
+  tk::XBrowseColumn& value = grid_->aCols()[1];
+  value.nEditType = 1;
+  value.bOnPostEdit = [this](tk::XBrowseColumn&, const std::string& v, int key) {
+    events_.push_back("post " + v + " " + std::to_string(key) + " on " + std::to_string(grid_->KeyNo()));
+  };
+  grid_test::Activate(dlg_.get());
+  const struct {
+    Away how;
+    std::vector<std::string> events;
+  } cases[] = {
+      {Away::kDown, {"post x 0 on 3", "change 4"}},
+      {Away::kUp, {"post x 0 on 3", "change 2"}},
+      {Away::kPageDown, {"post x 0 on 3", "change 7"}},
+      {Away::kPageUp, {"post x 0 on 3", "change 1"}},
+      {Away::kOtherCell, {"post x 0 on 3", "change 5", "click 5"}},
+  };
+  for (const auto& c : cases) {
+    QTest::mouseClick(grid_, Qt::LeftButton, {}, RowPoint(3));  // row 3's value
+    QTest::keyClick(grid_, Qt::Key_Return);
+    ASSERT_NE(grid_test::OpenEditor(grid_), nullptr);
+    QTest::keyClick(grid_test::OpenEditor(grid_), 'x');
+    events_.clear();
+    grid_test::LeaveEdit(c.how, grid_, RowPoint(5), nullptr);
+    EXPECT_EQ(events_, c.events) << grid_test::Name(c.how);
+    EXPECT_EQ(grid_test::OpenEditor(grid_), nullptr) << grid_test::Name(c.how);
+  }
 }
 
 TEST_F(XBrowseTest, FirstColumnShowsEachRowsColour) {

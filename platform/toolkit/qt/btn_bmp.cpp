@@ -49,7 +49,12 @@ void TBtnBmp::SetPrompt(const std::string& cPrompt) {
   const QKeySequence key = QKeySequence::mnemonic(PromptText(cPrompt));
   if (!key.isEmpty()) {
     mnemonic_ = new QShortcut(key, &oWnd());
-    QObject::connect(mnemonic_, &QShortcut::activated, this, [this] { Click(); });
+    // The button takes the focus first, as a click gives it: an edit open elsewhere in the
+    // window ends before the action, in its own place.
+    QObject::connect(mnemonic_, &QShortcut::activated, this, [this] {
+      if (focusPolicy() != Qt::NoFocus) setFocus(Qt::ShortcutFocusReason);
+      Click();
+    });
     // Buttons of one window that share a mnemonic: each press moves the focus on to the next
     // of them and clicks none, as a dialog does; Space then clicks the focused one.
     QObject::connect(mnemonic_, &QShortcut::activatedAmbiguously, this,

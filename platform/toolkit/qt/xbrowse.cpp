@@ -76,12 +76,14 @@ TXBrowse::TXBrowse(TDialog& oWnd, const Placement& where) : TRasterControl(oWnd,
 
 TXBrowse::~TXBrowse() {
   // An edit open while the grid goes away ends with nothing: its focus loss must not call back.
+  edit_open_ = false;
   editor_->hide();
   for (const auto& [file, picture] : pictures_)
     if (picture.hBitmap) gdi::DeleteObject(picture.hBitmap);
 }
 
 void TXBrowse::SetArray(int nRows) {
+  EndEditBeforeMove();
   db_ = nullptr;
   rows_ = std::max(0, nRows);
   key_ = rows_ > 0 ? 1 : 0;
@@ -125,6 +127,7 @@ XBrowseColumn* TXBrowse::SelectedCol() {
 // --- rows of a work area -----------------------------------------------------------------------
 
 void TXBrowse::Rescan(std::vector<uint32_t>* scanned) {
+  EndEditBeforeMove();
   if (!db_) return;
   const std::string was = db_->Alias();
   recnos_.clear();
@@ -174,12 +177,17 @@ void TXBrowse::Unseat() {
 
 void TXBrowse::Refresh() {
   Rescan();
+  KeepACurrentRow();
   TRasterControl::Refresh();
+}
+
+void TXBrowse::KeepACurrentRow() {
+  if (key_ == 0 && rows_ > 0) Move(1, col_sel_);
 }
 
 void TXBrowse::RefreshCurrent() { update(); }
 
-bool TXBrowse::Seek(const std::string& cText) {
+bool TXBrowse::Seek(const std::string& cText, bool lRefusable) {
   if (!db_ || !db_->Select(alias_)) return false;
   dbf::Filter filter;
   if (cText.empty()) {
@@ -194,14 +202,14 @@ bool TXBrowse::Seek(const std::string& cText) {
   }
   // One scan both tells whether anything passes and gives the rows.
   std::vector<uint32_t> found;
-  if (!db_->OrderScan(&found, filter) || found.empty()) return false;
+  if (!db_->OrderScan(&found, filter)) return false;
+  if (found.empty() && lRefusable) return false;
   db_->SetFilter(filter);
   seek_ = cText;
   if (oSeek) oSeek->SetText(seek_);
   Rescan(&found);
-  // A search that lets rows through again after none stands on the first of them.
-  if (key_ == 0 && rows_ > 0) Move(1, col_sel_);
-  else update();
+  KeepACurrentRow();
+  update();
   return true;
 }
 
@@ -301,6 +309,7 @@ void TXBrowse::SyncScroll() {
 // --- moves ---------------------------------------------------------------------------------
 
 void TXBrowse::Move(int nRow, int nCol, bool lNotify) {
+  EndEditBeforeMove();
   if (rows_ == 0) return;
   const int to = std::clamp(nRow, 1, rows_);
   const int col = cols_.empty() ? 1 : std::clamp(nCol, 1, static_cast<int>(cols_.size()));
@@ -332,7 +341,7 @@ bool TXBrowse::Editable(int nCol) const {
 }
 
 void TXBrowse::Edit(const std::optional<std::string>& typed) {
-  if (!Editable(col_sel_) || key_ < 1 || editor_->isVisible()) return;
+  if (!Editable(col_sel_) || key_ < 1 || edit_open_) return;
   KeepVisible();
   const std::optional<Rect> row = RowRect(key_);
   if (!row) return;
@@ -341,7 +350,9 @@ void TXBrowse::Edit(const std::optional<std::string>& typed) {
   edit_before_ = col.bStrData ? col.bStrData(key_) : std::string();
   const std::string start = col.bEditValue ? col.bEditValue(key_) : edit_before_;
   Unseat();
+  edit_row_ = key_;
   edit_col_ = col_sel_;
+  edit_recno_ = db_ ? recnos_[static_cast<std::size_t>(key_) - 1] : 0;
   const Rect cell = ColRect(col_sel_);
   editor_->setGeometry(nBorder() + cell.left, nBorder() + row->top, cell.Width() - 1, row->Height() - 1);
   editor_->setFont(font());
@@ -352,26 +363,43 @@ void TXBrowse::Edit(const std::optional<std::string>& typed) {
   palette.setColor(QPalette::Base, QColorOf(colours.second));
   editor_->setPalette(palette);
   editor_->setText(QString::fromStdString(typed ? *typed : start));
+  edit_open_ = true;
   editor_->show();
   editor_->setFocus(Qt::OtherFocusReason);
   if (!typed) editor_->selectAll();
 }
 
+void TXBrowse::EndEditBeforeMove() {
+  if (edit_open_) EndEdit(0);
+}
+
 void TXBrowse::EndEdit(int nLastKey) {
-  if (!editor_->isVisible()) return;
+  if (!edit_open_) return;
+  edit_open_ = false;
   const std::string value = editor_->text().toStdString();
+  // Unless the focus has gone elsewhere, the grid takes it back before the editor hides, so that
+  // it does not pass on to the window's next control.
+  if (window()->focusWidget() == editor_) setFocus(Qt::OtherFocusReason);
   editor_->hide();
-  if (nLastKey != 0) setFocus(Qt::OtherFocusReason);
   const int c = edit_col_;
   if (c < 1 || c > static_cast<int>(cols_.size())) return;
   XBrowseColumn& col = cols_[static_cast<std::size_t>(c) - 1];
+  // The block writes into the record the edit was opened on, wherever the table was moved since.
+  if (db_ && db_->Select(alias_) && (db_->Eof() || db_->RecNo() != edit_recno_)) (void)db_->Goto(edit_recno_);
   if (col.bOnPostEdit) col.bOnPostEdit(col, value, nLastKey);
-  if (key_ >= 1 && key_ <= rows_) {
-    Seat(key_);
-    const std::string after = col.bStrData ? col.bStrData(key_) : std::string();
-    Unseat();
-    if (after != edit_before_ && col.bOnChange) col.bOnChange();
+  // The edited row, wherever the block's write moved it; a record that left the rows changed.
+  int row = edit_row_;
+  if (db_) {
+    const auto at = std::find(recnos_.begin(), recnos_.end(), edit_recno_);
+    row = at == recnos_.end() ? 0 : static_cast<int>(at - recnos_.begin()) + 1;
   }
+  bool changed = row == 0;
+  if (row >= 1 && row <= rows_) {
+    Seat(row);
+    changed = (col.bStrData ? col.bStrData(row) : std::string()) != edit_before_;
+    Unseat();
+  }
+  if (changed && col.bOnChange) col.bOnChange();
   update();
 }
 
@@ -617,7 +645,8 @@ void TXBrowse::keyPressEvent(QKeyEvent* event) {
           shorter.pop_back();
           if ((b & 0xC0) != 0x80) break;
         }
-        Seek(shorter);
+        // Shorter always: only a character that lets nothing through is refused.
+        Seek(shorter, false);
         return;
       }
       return QWidget::keyPressEvent(event);

@@ -100,7 +100,8 @@ class TXBrowse : public TRasterControl {
   void SetColSel(int nCol);
 
   // On a work area: reads the rows again (the table's current order, filter and records) and
-  // follows the record the table stands on; repaints. No block runs.
+  // follows the record the table stands on; repaints. When that record is not among the rows
+  // shown, the first row becomes current as a move makes it (bChange runs); else no block runs.
   void Refresh() override;
   // Repaints the current row.
   void RefreshCurrent();
@@ -131,8 +132,9 @@ class TXBrowse : public TRasterControl {
   const std::string& cSeek() const { return seek_; }
   TSay* oSeek = nullptr;
   // Typing into the incremental filter: false (and nothing changes) when the new search text
-  // would let no record through.
-  bool Seek(const std::string& cText);
+  // would let no record through and lRefusable. A current record the new filter hides gives
+  // way to the first row, as a move (bChange runs).
+  bool Seek(const std::string& cText, bool lRefusable = true);
 
   std::function<void()> bChange;
   // Pixel row and column of a left click in the data area, after any row change.
@@ -140,7 +142,9 @@ class TXBrowse : public TRasterControl {
   // Pixel row and column of a right click on a data cell, after that cell became current.
   std::function<void(int nRow, int nCol)> bRClicked;
 
-  // In-place edit of the selected column; the editor is shown until the edit ends.
+  // In-place edit of the selected column; the editor is shown until the edit ends. The edit
+  // belongs to the row (on a work area, the record) and column it was opened on: whatever moves
+  // the current row or column, or reads the rows again, first ends it as a move (key 0).
   void Edit(const std::optional<std::string>& typed = std::nullopt);
   QLineEdit* Editor() const { return editor_; }
   void EndEdit(int nLastKey);
@@ -184,6 +188,10 @@ class TXBrowse : public TRasterControl {
   void Rescan(std::vector<uint32_t>* scanned = nullptr);
   // Stands on row nRow and column nCol; the change block runs when lNotify and either moved.
   void Move(int nRow, int nCol, bool lNotify = true);
+  // An open edit ends on its own row and column before anything moves.
+  void EndEditBeforeMove();
+  // Rows shown but none current (the current record left them): the first, as a move.
+  void KeepACurrentRow();
   void SyncScroll();
   // A cell picture, read once with what its paint needs: whether it blends by its alpha
   // channel, else its keyed image.
@@ -214,7 +222,10 @@ class TXBrowse : public TRasterControl {
   QScrollBar* scroll_ = nullptr;
   bool syncing_ = false;
   QLineEdit* editor_ = nullptr;
+  bool edit_open_ = false;
+  int edit_row_ = 0;
   int edit_col_ = 0;
+  uint32_t edit_recno_ = 0;
   std::string edit_before_;
   std::map<std::string, CellPicture> pictures_;
 };
