@@ -73,6 +73,20 @@ TEST_F(GoStart, AFolderTheUserCannotReadIsNamedBesideTheMissingTable) {
   EXPECT_EQ(std::filesystem::file_size(closed + "PROJECT.DBF"), std::filesystem::file_size(file_));
 }
 
+TEST_F(GoStart, AnIndexTheFolderCannotTakeIsToldWithTheSystemsWord) {
+  // The table may be written, but no index file may be made beside it.
+  MakeTable({{"one", true}});
+  chmod(file_.c_str(), 0666);
+  chmod(dir_.c_str(), 0555);
+  const std::string got = BoxesInChild(tableaccess_test::BecomeNobody, [&] { project::GO_START(db_, app_); });
+  chmod(dir_.c_str(), 0755);
+  if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got;
+  EXPECT_EQ(got, tableaccess_test::Lines({"alert PROJECT.DBF can't be indexed\r\n" + app_ +
+                                              "PROJECT.CDX: access denied | Attention",
+                                          "ended"}));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "PROJECT.CDX"));
+}
+
 TEST_F(GoStart, StaleIndexFromAnEarlierTableIsRebuilt) {
   MakeTable({{"zulu"}, {"alpha"}, {"mike"}});
   project::GO_START(db_, app_);
