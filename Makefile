@@ -1,8 +1,13 @@
-# `make run` starts the workbench, `make test` builds and runs every test; both set up a fresh machine first.
+# `make run` starts the workbench from its program folder, `make test` builds and runs every test;
+# both set up a fresh machine first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The program folder `make install` lays out: the programs, their pictures and the users'
+# projects. Never inside the build tree, so `make clean` cannot take the projects with it.
+TINTARA_HOME ?= $(shell tools/home)
+HOME_FOLDER := $(abspath $(TINTARA_HOME))
 
-.PHONY: all setup setup-fuzz build test run folder bench fuzz clean
+.PHONY: all setup setup-fuzz build test install run folder bench fuzz clean
 
 all: build
 
@@ -22,11 +27,21 @@ build: $(BUILD)/build.ninja
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-run: build
-	@tools/run RGB $(BUILD)/bin
+# Brings the programs and pictures of the program folder up to date; its table, index and
+# RGB.bmp stay as they are.
+install: build
+	@cmake --install $(BUILD) --prefix "$(HOME_FOLDER)"
 
-folder: build
-	@tools/run FOLDER $(BUILD)/bin
+# A desktop program needs a display: said before anything is built.
+run:
+	@tools/run --check RGB
+	@$(MAKE) --no-print-directory install
+	@tools/run RGB "$(HOME_FOLDER)"
+
+folder:
+	@tools/run --check FOLDER
+	@$(MAKE) --no-print-directory install
+	@tools/run FOLDER "$(HOME_FOLDER)"
 
 # Only the benchmark programs, one after another; the first that fails fails the target.
 bench: $(BUILD)/build.ninja
@@ -43,5 +58,6 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Only what the builds made; the program folder and its projects stay.
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)
