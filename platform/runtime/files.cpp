@@ -78,10 +78,12 @@ std::string FolderRefusal(const std::string& folder, FolderUse use) {
   auto told = [&](const std::string& what) { return "The folder " + folder + " " + what + "."; };
   // A permission names the user it refuses; anything else is the system's own word.
   auto refused = [&](const std::string& denied) {
-    return told(errno == EACCES ? denied + " " + user : "cannot be used: " + std::string(std::strerror(errno)));
+    return told(errno == EACCES ? denied + " " + user
+                                : "cannot be used: " + std::string(std::strerror(errno)));
   };
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? told("does not exist") : refused("cannot be reached by");
+  if (stat(path.c_str(), &st) != 0)
+    return errno == ENOENT ? told("does not exist") : refused("cannot be reached by");
   if (!S_ISDIR(st.st_mode)) return told("is not a folder");
   // The effective user decides, as for the opens that follow.
   if (faccessat(AT_FDCWD, path.c_str(), R_OK | X_OK, AT_EACCESS) != 0) return refused("cannot be read by");

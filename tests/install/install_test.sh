@@ -136,7 +136,8 @@ options_and_no_display_need_no_window() {
 
     run "$home/$program"
     expect_run 1 1 0
-    expect_line "$scratch/err" "$program: no display to show its windows on (DISPLAY is not set); start it in a desktop session or under xvfb-run"
+    expect_line "$scratch/err" "$program: no display to show its windows on (DISPLAY is not set);\
+ start it in a desktop session or under xvfb-run"
     run env DISPLAY=$absent "$home/$program"
     expect_run 1 1 0
     expect_line "$scratch/err" "$program: cannot open the display $absent to show its windows on"

@@ -29,10 +29,13 @@ std::vector<std::pair<QtMsgType, QString>> held;
 [[noreturn]] void NoDisplay() {
   const std::string display = Env("DISPLAY").empty() ? Env("WAYLAND_DISPLAY") : Env("DISPLAY");
   if (display.empty())
-    std::fprintf(stderr, "%s: no display to show its windows on (DISPLAY is not set); start it in a desktop session or under xvfb-run\n",
+    std::fprintf(stderr,
+                 "%s: no display to show its windows on (DISPLAY is not set); "
+                 "start it in a desktop session or under xvfb-run\n",
                  starting->name);
   else
-    std::fprintf(stderr, "%s: cannot open the display %s to show its windows on\n", starting->name, display.c_str());
+    std::fprintf(stderr, "%s: cannot open the display %s to show its windows on\n", starting->name,
+                 display.c_str());
   std::fflush(stderr);
   std::_Exit(1);
 }
