@@ -58,6 +58,12 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# Only what the builds made; the program folder and its projects stay.
+# Only what the builds made; the program folder and its projects stay. A table left in a build
+# folder (`make run` started the programs there before they had a program folder) is kept.
 clean:
+	@left=$$(find $(BUILD) $(FUZZ_BUILD) -iname PROJECT.DBF 2>/dev/null); \
+	if [ -n "$$left" ]; then \
+	  echo "clean: projects are kept in the build: $$left; move it with its PROJECT.CDX into $(HOME_FOLDER) first" >&2; \
+	  exit 1; \
+	fi
 	rm -rf $(BUILD) $(FUZZ_BUILD)

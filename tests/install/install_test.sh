@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The program folder as `make install` lays it out, in a temporary folder removed afterwards.
-#   install_test.sh <part> <cmake> <build dir> <tintara_make_table> <version>
+#   install_test.sh <part> <cmake> <build dir> <tintara_make_table> <version> <source dir>
 # Parts:
 #   ReinstallKeepsTheProjects        installs, lets RGB start on its table headless, installs again:
 #                                    the table, its index and RGB.bmp stay byte for byte as they
 #                                    were, and the programs and pictures are brought up to date
 #   OptionsAndNoDisplayNeedNoWindow  --help, --version and a start without a display
 #   RefusesAFolderInsideTheBuild     no program folder inside the build tree, where a clean goes
+#   CleanKeepsATableLeftInTheBuild   make clean removes build folders, but not one holding projects
 set -u
-part=$1 cmake=$2 build=$3 make_table=$4 version=$5
+part=$1 cmake=$2 build=$3 make_table=$4 version=$5 source=$6
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tintara-install-XXXXXX")
 started=
@@ -154,10 +155,27 @@ refuses_a_folder_inside_the_build() {
   rm -rf "$inside"
 }
 
+clean_keeps_a_table_left_in_the_build() {
+  # Build folders of their own: the real build stays.
+  local builds="$scratch/builds"
+  mkdir -p "$builds/plain/bin" "$builds/fuzz" "$builds/kept/bin"
+  make -s -C "$source" clean BUILD="$builds/plain" FUZZ_BUILD="$builds/fuzz" >/dev/null 2>&1 ||
+    fail "make clean failed on build folders without projects"
+  [ ! -e "$builds/plain" ] && [ ! -e "$builds/fuzz" ] || fail "make clean left the build folders"
+
+  printf 'a table' >"$builds/kept/bin/project.dbf"
+  if make -s -C "$source" clean BUILD="$builds/kept" FUZZ_BUILD="$builds/fuzz" >/dev/null 2>"$scratch/err"; then
+    fail "make clean removed a build folder holding projects"
+  fi
+  [ "$(cat "$builds/kept/bin/project.dbf" 2>/dev/null)" = "a table" ] || fail "the table in the build is gone"
+  grep -qF "$builds/kept/bin/project.dbf" "$scratch/err" || fail "make clean does not say which table it kept"
+}
+
 case $part in
   ReinstallKeepsTheProjects) reinstall_keeps_the_projects ;;
   OptionsAndNoDisplayNeedNoWindow) options_and_no_display_need_no_window ;;
   RefusesAFolderInsideTheBuild) refuses_a_folder_inside_the_build ;;
+  CleanKeepsATableLeftInTheBuild) clean_keeps_a_table_left_in_the_build ;;
   *) fail "no part $part" ;;
 esac
 exit $failed
