@@ -11,8 +11,9 @@ void GO_START(dbf::Engine& db, const std::string& cAppPath) {
   const std::string file = project::ProjectFile(cAppPath);
   if (!rt::FILE(file)) {
     // Only the workbench creates the table.
-    tk::MSGALERT("PROJECT.DBF doesn't exist", "Attention");
-    tableaccess::QUIT(db, "PROJECT.DBF doesn't exist");
+    const std::string text = project::MissingTableText(cAppPath);
+    tk::MSGALERT(text, "Attention");
+    tableaccess::QUIT(db, text);
   }
   // A give-up shows in SeekStartProject, which then finds no "SET" and ends the program.
   (void)tableaccess::NET_USE(db, file, project::kAlias, project::kTries, true);

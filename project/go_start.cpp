@@ -16,11 +16,20 @@ namespace {
 
 }  // namespace
 
+std::string WithReason(const std::string& text, const std::string& reason) {
+  return reason.empty() ? text : text + "\r\n" + reason;
+}
+
+std::string MissingTableText(const std::string& cAppPath) {
+  return WithReason("PROJECT.DBF doesn't exist", rt::FolderRefusal(cAppPath, rt::FolderUse::kLookInto));
+}
+
 void SeekStartProject(dbf::Engine& db) {
   if (!db.Select(kAlias) || !db.Used()) EndWith(db, "PROJECT.DBF can't be opened");
   // Built at every start, also right after NEW_DBF, so that every copy locks in the layout of
   // tables with an index, and a stale index file left from an earlier table is rebuilt.
-  if (!db.IndexOn(kTagName, kTagKey)) EndWith(db, "PROJECT.DBF can't be indexed");
+  if (const dbf::Result indexed = db.IndexOn(kTagName, kTagKey); !indexed)
+    EndWith(db, WithReason("PROJECT.DBF can't be indexed", indexed.message()));
   (void)db.GoTop();
   while (!db.Eof()) {
     if (db.FieldGet("LSELECTED").logical()) break;
@@ -34,7 +43,7 @@ void GO_START(dbf::Engine& db, const std::string& cAppPath) {
     // A give-up shows in SeekStartProject, which finds no "SET".
     (void)tableaccess::NET_USE(db, file, kAlias, kTries, true);
   } else {
-    tk::MSGALERT("PROJECT.DBF doesn't exist", "Attention");
+    tk::MSGALERT(MissingTableText(cAppPath), "Attention");
     if (!tk::MSGYESNO("Do You want create a new Files-dbf ? ", "FILES-DBF")) {
       tk::MSGALERT("Pixwell closed !!!", "END");
       tableaccess::QUIT(db, "Pixwell closed !!!");

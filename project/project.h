@@ -19,6 +19,14 @@ namespace project {
 // The main window's caption before a project is loaded; LOAD_DBF adds "  => " and the name.
 constexpr const char* kWorkbenchTitle = "Tintara => Release 3.2   /   19.08.2014";
 
+// `text`, then on a line of its own the reason the system gives for it, when it gives one: what
+// a box says when the program folder or the table lets this user down.
+std::string WithReason(const std::string& text, const std::string& reason);
+
+// "PROJECT.DBF doesn't exist", with the reason when this user cannot look into cAppPath (the
+// table may well be there).
+std::string MissingTableText(const std::string& cAppPath);
+
 // Opens cAppPath + "PROJECT.DBF" shared as "SET" (offering to create it when missing), builds
 // the tag "PROJECT" and stands on the start project, or past the last record when none is
 // marked. Ends the program (ProgramEnd) when the user declines to create the table or "SET"

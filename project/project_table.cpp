@@ -5,6 +5,7 @@
 #include "platform/dbf/engine.h"
 #include "platform/runtime/files.h"
 #include "platform/toolkit/boxes.h"
+#include "project/project.h"
 #include "tableaccess/tableaccess.h"
 
 namespace project {
@@ -77,13 +78,17 @@ void NEW_DBF(dbf::Engine& db, const std::string& cAppPath) {
   const std::string file = ProjectFile(cAppPath);
   const std::vector<dbf::FieldDef> structure = ProjectStructure();
   rt::FERASE(file);
-  // Whether the table exists afterwards is what counts, not the engine's word.
-  (void)db.Create(file, structure);
-  if (rt::FILE(file))
+  // Whether the table exists afterwards is what counts; the engine's word only says why not,
+  // where the folder itself does not.
+  const dbf::Result created = db.Create(file, structure);
+  if (rt::FILE(file)) {
     tk::MSGINFO("New DBF created ! ( " + std::to_string(structure.size()) + " Fields )",
                 "New Structure");
-  else
-    tk::MSGALERT("New Project-File not created !", "Project-File");
+  } else {
+    std::string reason = rt::FolderRefusal(cAppPath, rt::FolderUse::kCreateIn);
+    if (reason.empty()) reason = created.message();
+    tk::MSGALERT(WithReason("New Project-File not created !", reason), "Project-File");
+  }
 
   // A missing file ends the program here, with NET_USE's own message.
   if (!tableaccess::NET_USE(db, file, kAlias, kTries, true)) return;

@@ -1,10 +1,17 @@
 #include "platform/runtime/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/runtime/program.h"
 #include "platform/runtime/text.h"
 
 namespace rt {
@@ -62,6 +69,27 @@ int FERASE(std::string_view spelled) {
   fs::path p = ResolvePath(spelled);
   if (!fs::is_regular_file(p, ec)) return -1;
   return fs::remove(p, ec) ? 0 : -1;
+}
+
+std::string FolderRefusal(const std::string& folder, FolderUse use) {
+  const std::string login = UserName();
+  const std::string user = login.empty() ? "this user" : "user " + login;
+  const std::string path = ResolvePath(folder).string();
+  auto told = [&](const std::string& what) { return "The folder " + folder + " " + what + "."; };
+  // A permission names the user it refuses; anything else is the system's own word.
+  auto refused = [&](const std::string& denied) {
+    return told(errno == EACCES ? denied + " " + user
+                                : "cannot be used: " + std::string(std::strerror(errno)));
+  };
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0)
+    return errno == ENOENT ? told("does not exist") : refused("cannot be reached by");
+  if (!S_ISDIR(st.st_mode)) return told("is not a folder");
+  // The effective user decides, as for the opens that follow.
+  if (faccessat(AT_FDCWD, path.c_str(), R_OK | X_OK, AT_EACCESS) != 0) return refused("cannot be read by");
+  if (use == FolderUse::kCreateIn && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+    return errno == EROFS ? told("is on a read-only file system") : refused("is not writable by");
+  return std::string();
 }
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 // FILE and FERASE, and the case-insensitive resolution of spelled paths: the data files come
 // from a platform where "Paint.Bmp" and paint.bmp are one file and "\" separates folders.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -17,5 +18,13 @@ bool FILE(std::string_view spelled);
 
 // Deletes the resolved file: 0 on success, -1 on failure (FERASE()).
 int FERASE(std::string_view spelled);
+
+// What a program asks of its folder: to look into it, or also to make new files in it.
+enum class FolderUse { kLookInto, kCreateIn };
+
+// Why the user running the program cannot use the folder so, as one sentence naming the folder
+// and the user ("The folder /srv/tintara/ is not writable by user ann."); empty when the system
+// sees nothing in the way. A message box adds it to its own text.
+std::string FolderRefusal(const std::string& folder, FolderUse use);
 
 }  // namespace rt

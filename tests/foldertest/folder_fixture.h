@@ -50,7 +50,7 @@ class ProgramFolderTest : public project_test::ProjectTest {
     App();
     sys_ = app_ + "SYSTEM/";
     std::filesystem::create_directories(dir_ / "SYSTEM");
-    const std::filesystem::path pictures = std::filesystem::path(TINTARA_BIN_DIR) / "SYSTEM";
+    const std::filesystem::path pictures = std::filesystem::path(TINTARA_SYSTEM_DIR);
     if (std::filesystem::exists(pictures)) {
       for (const auto& e : std::filesystem::directory_iterator(pictures))
         if (e.path().filename() != "RGB.bmp")

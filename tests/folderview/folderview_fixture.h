@@ -56,7 +56,7 @@ class FolderViewTest : public StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     App();
-    const std::filesystem::path pictures = std::filesystem::path(TINTARA_BIN_DIR) / "SYSTEM";
+    const std::filesystem::path pictures = std::filesystem::path(TINTARA_SYSTEM_DIR);
     std::filesystem::create_directories(dir_ / "SYSTEM");
     for (const char* name : {"Marble.bmp", "Brick.bmp", "Paint.Bmp", "Select.Bmp", "Minus.Bmp", "Plus.Bmp",
                              "Exit.Bmp", "Alert.Bmp", "Logo.bmp", "Checkon.bmp", "Checkoff.bmp"})

@@ -1,6 +1,7 @@
 // The folder preview's start and load: no table is ever created, only the page fields are
 // taken, and stepping past either end turns round.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -30,6 +31,19 @@ TEST_F(Store, MissingTableIsReportedAndNothingIsCreated) {
             std::vector<std::string>{"alert PROJECT.DBF doesn't exist | Attention"});
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
   EXPECT_FALSE(db_.Select("SET"));
+}
+
+TEST_F(Store, AFolderTheUserCannotReadIsNamedAndNothingIsCreated) {
+  const std::string closed = (dir_ / "closed").string() + "/";
+  std::filesystem::create_directory(closed);
+  chmod(closed.c_str(), 0);
+  const std::string got = BoxesInChild(tableaccess_test::BecomeNobody, [&] { fv::GO_START(db_, closed); });
+  chmod(closed.c_str(), 0755);
+  if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got;
+  EXPECT_EQ(got, tableaccess_test::Lines({"alert PROJECT.DBF doesn't exist\r\nThe folder " + closed +
+                                              " cannot be read by user " + ChildUser() + ". | Attention",
+                                          "ended"}));
+  EXPECT_TRUE(std::filesystem::is_empty(closed));
 }
 
 TEST_F(Store, OpenGivenUpEndsWithEveryTableClosed) {

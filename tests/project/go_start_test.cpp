@@ -1,6 +1,7 @@
 // Start-up: a missing table offered for creation, the tag built at every start, the start
 // project found, and the program's end when the table cannot be opened.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <filesystem>
@@ -51,6 +52,39 @@ TEST_F(GoStart, MissingTableCreatedIsIndexedAtOnce) {
   EXPECT_EQ(db_.IndexKey(1), "UPPER(CPROJECT)");
   EXPECT_EQ(db_.Layout(), dbf::LockLayout::kCompoundIndex);
   EXPECT_EQ(project::ProjectName(db_), "Test");
+}
+
+TEST_F(GoStart, AFolderTheUserCannotReadIsNamedBesideTheMissingTable) {
+  // The table is there, but this user cannot look into its folder.
+  MakeTable({{"one", true}});
+  const std::string closed = (dir_ / "closed").string() + "/";
+  std::filesystem::create_directory(closed);
+  std::filesystem::copy_file(file_, closed + "PROJECT.DBF");
+  chmod(closed.c_str(), 0);
+  boxes().Answer(false);
+  const std::string got = BoxesInChild(tableaccess_test::BecomeNobody, [&] { project::GO_START(db_, closed); });
+  chmod(closed.c_str(), 0755);
+  if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got;
+  EXPECT_EQ(got, tableaccess_test::Lines(
+                     {"alert PROJECT.DBF doesn't exist\r\nThe folder " + closed + " cannot be read by user " +
+                          ChildUser() + ". | Attention",
+                      "ask Do You want create a new Files-dbf ?  | FILES-DBF", "alert Pixwell closed !!! | END",
+                      "ended"}));
+  EXPECT_EQ(std::filesystem::file_size(closed + "PROJECT.DBF"), std::filesystem::file_size(file_));
+}
+
+TEST_F(GoStart, AnIndexTheFolderCannotTakeIsToldWithTheSystemsWord) {
+  // The table may be written, but no index file may be made beside it.
+  MakeTable({{"one", true}});
+  chmod(file_.c_str(), 0666);
+  chmod(dir_.c_str(), 0555);
+  const std::string got = BoxesInChild(tableaccess_test::BecomeNobody, [&] { project::GO_START(db_, app_); });
+  chmod(dir_.c_str(), 0755);
+  if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got;
+  EXPECT_EQ(got, tableaccess_test::Lines({"alert PROJECT.DBF can't be indexed\r\n" + app_ +
+                                              "PROJECT.CDX: access denied | Attention",
+                                          "ended"}));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "PROJECT.CDX"));
 }
 
 TEST_F(GoStart, StaleIndexFromAnEarlierTableIsRebuilt) {

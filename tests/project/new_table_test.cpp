@@ -1,8 +1,10 @@
 // The project table as NEW_DBF leaves it on disk: the header, the 66 field descriptors and the
 // first record, byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <iostream>
 
 #include "project_fixture.h"
 #include "tests/tableaccess/box_text.h"
@@ -142,15 +144,40 @@ TEST_F(NewTable, FirstRecordAndTheTableLeftOpen) {
             std::vector<std::string>{"info New DBF created ! ( 66 Fields ) | New Structure"});
 }
 
-TEST_F(NewTable, NotCreatedSaysSoAndTheProgramEnds) {
-  app_ = (dir_ / "gone").string() + "/";  // a folder that does not exist
-  EXPECT_THROW(project::NEW_DBF(db_, app_), tableaccess::ProgramEnd);
-  EXPECT_EQ(Describe(boxes().Shown()),
-            (std::vector<std::string>{
-                "alert New Project-File not created ! | Project-File",
-                "nmsg File -> " + app_ + "PROJECT.DBF is missing ! | Attention !"}));
-  EXPECT_FALSE(db_.Select("SET"));
-  EXPECT_FALSE(std::filesystem::exists(app_ + "PROJECT.DBF"));
+TEST_F(NewTable, NotCreatedSaysWhyAndTheProgramEnds) {
+  struct Case {
+    const char* name;
+    std::string folder;  // cAppPath
+    std::function<std::string()> prepare;  // in the child
+    std::string reason;
+  };
+  const std::string gone = (dir_ / "gone").string() + "/";
+  const std::string locked = (dir_ / "locked").string() + "/";
+  const std::string mounted = (dir_ / "mounted").string() + "/";
+  std::filesystem::create_directory(locked);
+  std::filesystem::create_directory(mounted);
+  chmod(locked.c_str(), 0555);
+  const Case cases[] = {
+      {"a folder that does not exist", gone, [] { return std::string(); },
+       "The folder " + gone + " does not exist."},
+      {"a folder the user may not write", locked, tableaccess_test::BecomeNobody,
+       "The folder " + locked + " is not writable by user " + ChildUser() + "."},
+      {"a folder on a read-only file system", mounted, [&] { return tableaccess_test::MountReadOnly(mounted.c_str()); },
+       "The folder " + mounted + " is on a read-only file system."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string got = BoxesInChild(c.prepare, [&] { project::NEW_DBF(db_, c.folder); });
+    if (got.rfind("skip: ", 0) == 0) {
+      std::cout << "[ SKIPPED  ] " << c.name << ": " << got.substr(6) << "\n";
+      continue;
+    }
+    EXPECT_EQ(got, tableaccess_test::Lines(
+                       {"alert New Project-File not created !\r\n" + c.reason + " | Project-File",
+                        "nmsg File -> " + c.folder + "PROJECT.DBF is missing ! | Attention !", "ended"}));
+    EXPECT_FALSE(std::filesystem::exists(c.folder + "PROJECT.DBF"));
+  }
+  chmod(locked.c_str(), 0755);
 }
 
 TEST_F(NewTable, ReplacesAnOldTableButKeepsItsIndexFile) {

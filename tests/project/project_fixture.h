@@ -5,14 +5,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/dbf/engine.h"
+#include "platform/runtime/program.h"
 #include "platform/toolkit/boxes.h"
 #include "project/project.h"
 #include "tableaccess/tableaccess.h"
+#include "tests/tableaccess/box_text.h"
+#include "tests/tableaccess/child_process.h"
 #include "tests/tableaccess/renewable_boxes.h"
 #include "tests/tableaccess/temp_folder.h"
 
@@ -65,6 +69,25 @@ class ProjectTest : public ::testing::Test {
     project::LOAD_DBF(db_, state_, window_);
     FreshBoxes();
   }
+
+  // `start` in a child process after `prepare`, which may give up root there (a text from it
+  // says why it could not): the boxes shown, one a line, then "ended" when the program ended.
+  std::string BoxesInChild(const std::function<std::string()>& prepare, const std::function<void()>& start) {
+    return tableaccess_test::InChild([&] {
+      if (std::string why = prepare(); !why.empty()) return "skip: " + why;
+      bool ended = false;
+      try {
+        start();
+      } catch (const tableaccess::ProgramEnd&) {
+        ended = true;
+      }
+      std::vector<std::string> lines = tableaccess_test::Describe(boxes().Shown());
+      if (ended) lines.push_back("ended");
+      return tableaccess_test::Lines(lines);
+    });
+  }
+  // The user the child of BoxesInChild runs as once it gave up root.
+  static std::string ChildUser() { return geteuid() == 0 ? "nobody" : rt::UserName(); }
 
   std::string FileBytes() const {
     std::ifstream in(file_, std::ios::binary);

@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::filesystem::path kSystem = std::filesystem::path(TINTARA_BIN_DIR) / "SYSTEM";
+const std::filesystem::path kSystem = std::filesystem::path(TINTARA_SYSTEM_DIR);
 
 struct Bmp {
   int width = 0;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/files.h"
 #include "platform/runtime/program.h"
+#include "tests/tableaccess/child_process.h"
 
 namespace rt {
 namespace {
@@ -47,6 +51,58 @@ TEST_F(FilesTest, FileAndFerase) {
   EXPECT_EQ(FERASE(spelled), 0);
   EXPECT_FALSE(FILE(spelled));
   EXPECT_EQ(FERASE(spelled), -1);
+}
+
+TEST_F(FilesTest, FolderRefusalSaysWhatStandsInTheWayAndForWhom) {
+  const std::string base = dir_.string() + "/";
+  chmod(dir_.c_str(), 0755);  // mkdtemp's folder is its owner's alone
+  fs::create_directory(dir_ / "closed");
+  fs::create_directory(dir_ / "closed" / "inner");
+  fs::create_directory(dir_ / "readonly");
+  fs::create_directory(dir_ / "mounted");
+  chmod((dir_ / "closed").c_str(), 0);
+  chmod((dir_ / "readonly").c_str(), 0555);
+  chmod((dir_ / "SYSTEM").c_str(), 0777);
+  const std::string user = geteuid() == 0 ? "nobody" : UserName();
+  struct Case {
+    const char* name;
+    std::string folder;
+    FolderUse use;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"a folder to write in", base + "SYSTEM/", FolderUse::kCreateIn, ""},
+      {"spelled in another case", base + "system/", FolderUse::kCreateIn, ""},
+      {"missing", base + "gone/", FolderUse::kLookInto, "The folder " + base + "gone/ does not exist."},
+      {"a file", base + "SYSTEM/Logo.bmp", FolderUse::kLookInto,
+       "The folder " + base + "SYSTEM/Logo.bmp is not a folder."},
+      {"no permission at all", base + "closed/", FolderUse::kLookInto,
+       "The folder " + base + "closed/ cannot be read by user " + user + "."},
+      {"inside a closed folder", base + "closed/inner/", FolderUse::kLookInto,
+       "The folder " + base + "closed/inner/ cannot be reached by user " + user + "."},
+      {"read and search only, looked into", base + "readonly/", FolderUse::kLookInto, ""},
+      {"read and search only, written", base + "readonly/", FolderUse::kCreateIn,
+       "The folder " + base + "readonly/ is not writable by user " + user + "."},
+  };
+  const std::string got = tableaccess_test::InChild([&] {
+    if (std::string why = tableaccess_test::BecomeNobody(); !why.empty()) return why;
+    std::vector<std::string> lines;
+    for (const Case& c : cases) lines.push_back(std::string(c.name) + ": " + FolderRefusal(c.folder, c.use));
+    return tableaccess_test::Lines(lines);
+  });
+  chmod((dir_ / "closed").c_str(), 0755);
+  std::vector<std::string> expected;
+  for (const Case& c : cases) expected.push_back(std::string(c.name) + ": " + c.told);
+  EXPECT_EQ(got, tableaccess_test::Lines(expected));
+
+  // Root too is kept from writing where the file system is read-only.
+  const std::string mounted = base + "mounted/";
+  const std::string on_mount = tableaccess_test::InChild([&] {
+    if (std::string why = tableaccess_test::MountReadOnly(mounted.c_str()); !why.empty()) return "skip: " + why;
+    return FolderRefusal(mounted, FolderUse::kLookInto) + "|" + FolderRefusal(mounted, FolderUse::kCreateIn);
+  });
+  if (on_mount.rfind("skip: ", 0) == 0) GTEST_SKIP() << on_mount;
+  EXPECT_EQ(on_mount, "|The folder " + mounted + " is on a read-only file system.");
 }
 
 TEST(ProgramTest, FolderOfTheExecutableAndUser) {

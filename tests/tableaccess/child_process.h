@@ -2,6 +2,8 @@
 // Runs a piece of a test in a child process: as another user, under a file-size limit or in a
 // mount namespace of its own, none of which this process may keep. The child sends back one
 // text, which the test compares.
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +45,24 @@ inline std::string InChild(const std::function<std::string()>& work) {
   if (WIFSIGNALED(status)) return "killed by " + std::to_string(WTERMSIG(status));
   if (WEXITSTATUS(status) != 0) return "exited with " + std::to_string(WEXITSTATUS(status));
   return got;
+}
+
+// Drops root, whose opens ignore the files' permissions, for the user nobody; any other user is
+// bound by them already. Empty when done, else why not.
+inline std::string BecomeNobody() {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() != 0) return "";
+  return setgid(kNobody) == 0 && setuid(kNobody) == 0 ? "" : "cannot become nobody";
+}
+
+// Shows `dir` to this process only as a read-only file system, in a mount namespace of its own.
+// Empty when done, else why not.
+inline std::string MountReadOnly(const char* dir) {
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount(dir, dir, nullptr, MS_BIND, nullptr) != 0 ||
+      mount(nullptr, dir, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+    return "no mount namespace here";
+  return "";
 }
 
 // Lets no write of this process reach past `bytes` into any file (the write fails instead).

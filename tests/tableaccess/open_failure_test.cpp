@@ -2,8 +2,6 @@
 // read-only file system. Each is told as what it is, with the file's name, and the program
 // ends with every table closed; nothing in the file changes.
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -16,14 +14,6 @@
 
 namespace tableaccess_test {
 namespace {
-
-constexpr uid_t kNobody = 65534;
-
-// Drops root, whose opens ignore the file's permissions; any other user is already bound.
-std::string BecomeNobody() {
-  if (geteuid() != 0) return "";
-  return setgid(kNobody) == 0 && setuid(kNobody) == 0 ? "" : "cannot become nobody";
-}
 
 std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -96,14 +86,7 @@ TEST_F(OpenFailure, EachIsToldAsWhatItIsAndEndsTheProgram) {
        },
        index + " is read-only"},
       {"a read-only file system",
-       [&] {
-         const char* dir = dir_.c_str();
-         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-             mount(dir, dir, nullptr, MS_BIND, nullptr) != 0 ||
-             mount(nullptr, dir, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-           return std::string("no mount namespace here");
-         return std::string();
-       },
+       [&] { return MountReadOnly(dir_.c_str()); },
        file_ + " is read-only"},
   };
   for (const Case& c : cases) {
