@@ -212,7 +212,7 @@ Result Engine::RLock() {
   if (LockAttempt l = TryLockOnce(a.fd, at, 1, LockKind::kExclusive); l != LockAttempt::kGranted)
     return l == LockAttempt::kConflict
                ? Result(Status::kHeldElsewhere, "record " + std::to_string(recno) + " is locked elsewhere")
-               : IoError("locking record " + std::to_string(recno));
+               : IoError("locking record " + std::to_string(recno) + " of " + a.path);
   a.locks.push_back({recno, at});
   if (a.ReadRecord(recno, &a.scratch.bytes_)) a.SetRecord(recno, a.scratch.bytes_);
   return Result::Ok();
@@ -242,7 +242,7 @@ Result Engine::Append() {
   // appends under the plain byte, and two appends must never count the records alike.
   ScopedLock append(a.fd, AppendLockOffset(LockLayout::kCompoundIndex), LockKind::kExclusive);
   ScopedLock plain_append(a.fd, AppendLockOffset(LockLayout::kPlain), LockKind::kExclusive);
-  if (!append.held() || !plain_append.held()) return IoError("waiting for the append lock");
+  if (!append.held() || !plain_append.held()) return IoError("waiting for the append lock of " + a.path);
   uint32_t count = a.Count();
   a.ReleaseRecordLocks();
   uint32_t recno = count + 1;
@@ -259,8 +259,9 @@ Result Engine::Append() {
   if (!WriteAll(a.fd, bytes.data(), bytes.size(), uint64_t(a.hl()) + uint64_t(count) * a.rl()) ||
       !a.WriteCount(recno) ||
       (flags != a.header.flags && !WriteAll(a.fd, reinterpret_cast<char*>(&flags), 1, kFlagsOffset))) {
+    Result failed = IoError("appending to " + a.path);  // before the unlock can touch errno
     ReleaseLock(a.fd, at, 1);
-    return IoError("appending to " + a.path);
+    return failed;
   }
   a.header.flags = flags;
   a.locks.push_back({recno, at});

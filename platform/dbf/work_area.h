@@ -667,7 +667,7 @@ struct WorkArea {
     uint32_t recno = rec.recno_;
     if (!WriteAll(fd, rec.bytes_.data(), rec.bytes_.size(),
                   uint64_t(hl()) + uint64_t(recno - 1) * rl()))
-      return IoError("writing record " + std::to_string(recno));
+      return IoError("writing record " + std::to_string(recno) + " of " + path);
     std::string before = std::move(disk);
     disk = rec.bytes_;
     dirty = false;

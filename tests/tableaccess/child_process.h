@@ -61,6 +61,14 @@ inline void LiftFileSizeLimit() {
   setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// Drops root, whose opens ignore the file's permissions; any other user is already bound.
+// Empty when done, else why not.
+inline std::string BecomeNobody() {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() != 0) return "";
+  return setgid(kNobody) == 0 && setuid(kNobody) == 0 ? "" : "cannot become nobody";
+}
+
 // One text of the lines, each ending in a newline.
 inline std::string Lines(const std::vector<std::string>& lines) {
   std::string out;

@@ -17,14 +17,6 @@
 namespace tableaccess_test {
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
-// Drops root, whose opens ignore the file's permissions; any other user is already bound.
-std::string BecomeNobody() {
-  if (geteuid() != 0) return "";
-  return setgid(kNobody) == 0 && setuid(kNobody) == 0 ? "" : "cannot become nobody";
-}
-
 std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -122,6 +114,27 @@ TEST_F(OpenFailure, EachIsToldAsWhatItIsAndEndsTheProgram) {
     }
     std::ofstream(file_, std::ios::binary | std::ios::trunc) << table;
   }
+}
+
+TEST_F(OpenFailure, AFolderAPipeOrADeviceOfThatNameIsNotATableNorMissing) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { std::filesystem::create_directory(file_); }, file_ + " is not a table: it is a folder"},
+      {"a pipe", [&] { mkfifo(file_.c_str(), 0666); }, file_ + " is not a table: it is a pipe"},
+      {"a device", [&] { std::filesystem::create_symlink("/dev/null", file_); },
+       file_ + " is not a table: it is a device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file_);
+    c.make();
+    EXPECT_EQ(OpenInChild([] { return std::string(); }), Told(c.told));
+  }
+  std::filesystem::remove_all(file_);
 }
 
 TEST_F(OpenFailure, TheQuestionStaysForATableAnotherProgramHolds) {
