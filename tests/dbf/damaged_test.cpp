@@ -11,6 +11,7 @@
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/engine.h"
 #include "temp_folder.h"
+#include "with_tag.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ using dbf::Engine;
 using dbf::Share;
 using dbf::Status;
 using dbf_test::ReadFile;
+using dbf_test::WithTag;
 using dbf_test::WriteFile;
 
 const std::vector<dbf::FieldDef> kFields = {{"CPROJECT", 'C', 50, 0}, {"NVALUE", 'N', 4, 1}};
@@ -250,23 +252,12 @@ TEST_F(Damaged, AnIndexCopiedFromAnotherTableIsRebuilt) {
   }
 }
 
-// The index beside the table with a tag added that the engine cannot keep current.
-std::string WithTag(const std::string& index, const std::string& name, const std::string& expression,
-                    const std::string& for_expression = "", int key_length = 10) {
-  dbf::IndexImage image;
-  EXPECT_TRUE(dbf::ParseIndex(index, &image));
-  dbf::IndexTag tag;
-  tag.name = name;
-  tag.expression = expression;
-  tag.for_expression = for_expression;
-  tag.keys = dbf::KeyList(key_length);
+// Keys of a tag on CPROJECT of records "c", "a" and "b", `length` bytes long.
+std::vector<std::pair<std::string, uint32_t>> KeysOfLength(size_t length) {
+  std::vector<std::pair<std::string, uint32_t>> keys;
   for (auto [key, recno] : {std::pair{"A", 2u}, {"B", 3u}, {"C", 1u}})
-    tag.keys.PushBack(std::string(key) + std::string(size_t(key_length) - 1, ' '), recno);
-  image.tags.push_back(tag);
-  image.counter += 1;
-  std::string bytes;
-  EXPECT_TRUE(dbf::BuildIndex(image, &bytes));
-  return bytes;
+    keys.push_back({std::string(key) + std::string(length - 1, ' '), recno});
+  return keys;
 }
 
 TEST_F(Damaged, ATagTheEngineCannotKeepIsDroppedOnceAndToldAtOpen) {
@@ -277,13 +268,13 @@ TEST_F(Damaged, ATagTheEngineCannotKeepIsDroppedOnceAndToldAtOpen) {
     std::string cdx;
     std::string told;
   };
-  std::string damaged = WithTag(good_index, "LEFTP", "LEFT(CPROJECT,10)");
+  std::string damaged = WithTag(good_index, "LEFTP", "LEFT(CPROJECT,10)", KeysOfLength(10));
   const uint32_t root = Get32(damaged, damaged.find("UPPER(CPROJECT)") - 512);
   damaged[root + 511] = char(0xFF);  // PROJECT's keys out of order, its definition sound
   const Case cases[] = {
-      {"a sound index", WithTag(good_index, "LEFTP", "LEFT(CPROJECT,10)"), told},
+      {"a sound index", WithTag(good_index, "LEFTP", "LEFT(CPROJECT,10)", KeysOfLength(10)), told},
       {"a damaged index", damaged, told},
-      {"a tag with a condition", WithTag(good_index, "LEFTP", "UPPER(CPROJECT)", "NVALUE > 1", 50),
+      {"a tag with a condition", WithTag(good_index, "LEFTP", "UPPER(CPROJECT)", KeysOfLength(50), "NVALUE > 1"),
        index + ": the index tag LEFTP on UPPER(CPROJECT) FOR NVALUE > 1 cannot be kept current "
                "by this program; the index was rebuilt without it"},
   };
@@ -321,7 +312,7 @@ TEST_F(Damaged, ATagAnotherProgramAddsWhileOpenIsLeftOutByTheNextWrite) {
   ASSERT_TRUE(e.SetOrder("PROJECT"));
   // Another program adds a tag the engine cannot compute, after this one has opened the table;
   // its name sorts before PROJECT.
-  WriteFile(index, WithTag(good_index, "LOWERP", "LOWER(CPROJECT)"));
+  WriteFile(index, WithTag(good_index, "LOWERP", "LOWER(CPROJECT)", KeysOfLength(50)));
 
   dbf::Result r = e.Append();
   ASSERT_TRUE(r) << r.message();

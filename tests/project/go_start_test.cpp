@@ -1,16 +1,17 @@
 // Start-up: a missing table offered for creation, the tag built at every start, the start
 // project found, and the program's end when the table cannot be opened.
 #include <gtest/gtest.h>
-
-#include <cctype>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 
 #include "platform/runtime/program.h"
 #include "project_fixture.h"
+#include "tests/dbf/with_tag.h"
 #include "tests/tableaccess/box_text.h"
 #include "tests/tableaccess/child_process.h"
 
@@ -121,6 +122,37 @@ TEST_F(GoStart, AnIndexCopiedFromAnotherTableIsRebuiltAndSavesGoThrough) {
   EXPECT_TRUE(tableaccess::NET_APPEND(db_, 3, 3));
   tableaccess::NET_ULOCK(db_);
   EXPECT_TRUE(boxes().Shown().empty());
+}
+
+TEST_F(GoStart, ATagAnotherToolAddedIsToldOnceAndSavesAndAppendsGoThrough) {
+  MakeTable({{"zulu", true}, {"alpha"}});
+  project::GO_START(db_, app_);
+  db_.CloseAll();
+  // Another xBase tool adds a tag on an expression this program does not compute.
+  const std::filesystem::path cdx = dir_ / "PROJECT.CDX";
+  std::ifstream in(cdx, std::ios::binary);
+  const std::string bytes = dbf_test::WithTag(std::string(std::istreambuf_iterator<char>(in), {}),
+                                              "LEFTP", "LEFT(CPROJECT,10)",
+                                              {{"alpha     ", 2}, {"zulu      ", 1}});
+  std::ofstream(cdx, std::ios::binary | std::ios::trunc) << bytes;
+
+  FreshBoxes();
+  project::GO_START(db_, app_);
+  project::LOAD_DBF(db_, state_, window_);
+  EXPECT_EQ(Describe(boxes().Shown()),
+            std::vector<std::string>{"alert " + cdx.string() +
+                                     ": the index tag LEFTP on LEFT(CPROJECT,10) cannot be kept "
+                                     "current by this program; the index was rebuilt without it | "
+                                     "Attention !"});
+  EXPECT_EQ(window_.title, kTitle + "zulu");
+  FreshBoxes();
+  EXPECT_TRUE(project::SAVE_DBF(db_, state_).saved());
+  EXPECT_TRUE(tableaccess::NET_APPEND(db_, 3, 3));
+  tableaccess::NET_ULOCK(db_);
+  EXPECT_TRUE(boxes().Shown().empty());
+  db_.CloseAll();
+  project::GO_START(db_, app_);
+  EXPECT_TRUE(boxes().Shown().empty()) << "told once";
 }
 
 TEST_F(GoStart, ADamagedTableIsToldAsSuchAndEndsTheProgramWithoutAQuestion) {

@@ -8,7 +8,7 @@
 
 #include "box_text.h"
 #include "child_process.h"
-#include "platform/dbf/cdx.h"
+#include "tests/dbf/with_tag.h"
 #include "platform/runtime/program.h"
 #include "table_fixture.h"
 
@@ -147,17 +147,8 @@ TEST_F(OpenClose, AnIndexTagThisProgramCannotKeepCurrentIsToldOnceAndTheTableTak
   // Another xBase tool added a tag on an expression this program does not compute.
   const std::string cdx = (dir_ / "ITEMS.CDX").string();
   std::ifstream in(cdx, std::ios::binary);
-  dbf::IndexImage image;
-  ASSERT_TRUE(dbf::ParseIndex(std::string(std::istreambuf_iterator<char>(in), {}), &image).ok());
-  dbf::IndexTag left;
-  left.name = "LEFTN";
-  left.expression = "LEFT(NAME,5)";
-  left.keys = dbf::KeyList(5);
-  left.keys.PushBack("ONE  ", 1);
-  left.keys.PushBack("TWO  ", 2);
-  image.tags.push_back(left);
-  std::string bytes;
-  ASSERT_TRUE(dbf::BuildIndex(image, &bytes).ok());
+  const std::string bytes = dbf_test::WithTag(std::string(std::istreambuf_iterator<char>(in), {}),
+                                              "LEFTN", "LEFT(NAME,5)", {{"ONE  ", 1}, {"TWO  ", 2}});
   std::ofstream(cdx, std::ios::binary | std::ios::trunc) << bytes;
 
   EXPECT_TRUE(NET_USE(db_, file_, "ITEMS", 3, true));
