@@ -7,6 +7,7 @@
 // open trust a file half written.)
 #include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,12 +28,22 @@ struct PackedTag {
   KeyExpression key;
 };
 
+// The file a table's name leads to. A table reached through a link is packed where it lies, so
+// that every copy that reaches it through that link, or another, goes on sharing it.
+std::filesystem::path FileOf(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path file = std::filesystem::canonical(path, ec);
+  return ec ? std::filesystem::path(path) : file;
+}
+
 // Writes the packed copies of the table and its index, puts them in place and makes the work
 // area hold them. The caller holds the table exclusively.
 Result PackFiles(WorkArea& a) {
+  const std::filesystem::path table_file = FileOf(a.path);
+  const std::filesystem::path index_file = a.index ? FileOf(a.index->path) : std::filesystem::path();
   // What earlier packs, killed before they were done, left beside the files.
-  rt::RemoveLeftovers(a.path);
-  if (a.index) rt::RemoveLeftovers(a.index->path);
+  rt::RemoveLeftovers(table_file);
+  if (a.index) rt::RemoveLeftovers(index_file);
 
   // Every whole record the file holds, also one the header does not count yet.
   const uint32_t count = a.Count();
@@ -54,7 +65,7 @@ Result PackFiles(WorkArea& a) {
 
   std::string out(a.hl(), '\0');  // the header as it is, count and date set at the end
   if (!ReadAll(a.fd, out.data(), out.size(), 0)) return IoError("reading " + a.path);
-  std::optional<rt::NewFile> table = rt::NewFile::Beside(a.path);
+  std::optional<rt::NewFile> table = rt::NewFile::Beside(table_file);
   if (!table) return IoError("creating the packed copy of " + a.path);
   // Held exclusively from the moment it takes the table's name, as the old file was.
   if (!TryLock(table->fd(), kShareModeByte, 1, LockKind::kExclusive))
@@ -96,7 +107,7 @@ Result PackFiles(WorkArea& a) {
     }
     image.counter = a.index->seen_counter + 1;
     if (Result r = BuildIndex(image, &index_bytes); !r) return r;
-    std::optional<rt::NewFile> made = rt::NewFile::Beside(a.index->path);
+    std::optional<rt::NewFile> made = rt::NewFile::Beside(index_file);
     if (!made) return IoError("creating the packed copy of " + a.index->path);
     index.emplace(std::move(*made));
     if (!WriteAll(index->fd(), index_bytes.data(), index_bytes.size(), 0))
@@ -111,7 +122,7 @@ Result PackFiles(WorkArea& a) {
   a.header.record_count = kept;
   if (!a.index) return Result::Ok();
   if (!index->PutInPlace()) {
-    rt::SyncFolder(a.path);
+    rt::SyncFolder(table_file);
     // The old index stays beside the packed table: rebuilt in place, as the next open would.
     return a.ModifyIndex(false, [&a](IndexImage&) { return a.RebuildAllTags(nullptr); });
   }

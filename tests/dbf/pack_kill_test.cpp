@@ -1,8 +1,10 @@
-// A pack killed at any moment: a child process packs a table with every third record deleted and
-// is killed at random, half the time somewhere in the whole close-open-pack-close-open sequence,
-// half the time once the pack has begun to write (a look at the folder tells). Afterwards the folder holds the old table or the
-// packed one, whole: every kept record once, no deleted record back, header and file agree, and
-// the index agrees with the table.
+// Packs, which put a new file in the table's place by a rename. One killed at any moment: a
+// child process packs a table with every third record deleted and is killed at random, half the
+// time somewhere in the whole close-open-pack-close-open sequence, half the time once the pack
+// has begun to write (a look at the folder tells); afterwards the folder holds the old table or
+// the packed one, whole: every kept record once, no deleted record back, header and file agree,
+// and the index agrees with the table. Copies that open the table while it is replaced land on
+// the new file, and a table reached through a link is packed where it lies.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -239,10 +241,6 @@ TEST_F(PackKill, APackKilledAtAnyMomentLeavesTheOldTableOrThePackedOne) {
   EXPECT_EQ(Outcome(), "packed");
 }
 
-}  // namespace
-
-namespace {
-
 // Another copy packs again and again, each pack putting a new file in the table's place, while
 // this one opens the table, appends a record and closes it: every append lands in the table the
 // folder holds, never in a file a pack has just replaced.
@@ -289,6 +287,40 @@ TEST(PackReplace, AnOpenWhileAPackReplacesTheFileLandsOnTheNewOne) {
   Engine e;
   ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
   EXPECT_EQ(e.RecCount(), uint32_t(appended));
+}
+
+// A program folder whose table and index are links to files kept elsewhere: the pack packs
+// those files, and the links still lead every copy to them.
+TEST(PackReplace, ATableReachedThroughALinkIsPackedWhereItLies) {
+  dbf_test::TempFolder shared, folder;
+  const std::string table = shared / "PROJECT.DBF";
+  {
+    Engine e;
+    ASSERT_TRUE(e.Create(table, {{"CPROJECT", 'C', 20, 0}}));
+    ASSERT_TRUE(e.Use(table, "SET", Share::kExclusive));
+    for (const char* name : {"one", "two", "three"}) {
+      ASSERT_TRUE(e.Append());
+      ASSERT_TRUE(e.FieldPut("CPROJECT", name));
+    }
+    ASSERT_TRUE(e.Goto(2));
+    ASSERT_TRUE(e.Delete());
+    ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+  }
+  std::filesystem::create_symlink(table, folder / "PROJECT.DBF");
+  std::filesystem::create_symlink(shared / "PROJECT.CDX", folder / "PROJECT.CDX");
+  {
+    Engine e;
+    ASSERT_TRUE(e.Use(folder / "PROJECT.DBF", "SET", Share::kExclusive));
+    ASSERT_TRUE(e.Pack());
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "PROJECT.DBF"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "PROJECT.CDX"));
+  Engine e;
+  ASSERT_EQ(e.Use(table, "SET", Share::kShared).status(), dbf::Status::kOk) << "index and table agree";
+  EXPECT_EQ(e.RecCount(), 2u);
+  ASSERT_TRUE(e.SetOrder("PROJECT"));
+  ASSERT_TRUE(e.GoTop());
+  EXPECT_EQ(e.FieldGet("CPROJECT").text(), "one" + std::string(17, ' '));
 }
 
 }  // namespace
