@@ -201,8 +201,9 @@ TEST_F(GoStart, ATableThatCannotBeIndexedSaysWhy) {
   const Case cases[] = {
       {"a folder that takes no index",
        [&] {
+         // Nobody may add a file to the folder (root aside, whom the child stops being).
          std::filesystem::permissions(file_, std::filesystem::perms(0666));
-         std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+         std::filesystem::permissions(dir_, std::filesystem::perms(0555));
          return tableaccess_test::BecomeNobody();
        },
        "alert PROJECT.DBF can't be indexed\r\n" + (dir_ / "PROJECT.CDX").string() +
@@ -229,6 +230,7 @@ TEST_F(GoStart, ATableThatCannotBeIndexedSaysWhy) {
       }
       return "started";
     });
+    std::filesystem::permissions(dir_, std::filesystem::perms(0755));
     if (got.rfind("skip: ", 0) == 0) {
       std::cout << "[ SKIPPED  ] " << c.name << ": " << got.substr(6) << "\n";
       continue;

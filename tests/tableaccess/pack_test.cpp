@@ -117,10 +117,11 @@ TEST_F(Pack, KeepsWhoMayUseTheFiles) {
 
 TEST_F(Pack, AFolderThatTakesNoNewFileSaysWhyAndKeepsTheTable) {
   const std::filesystem::path index = dir_ / "ITEMS.CDX";
-  // The files may be written by anyone, the folder only by its owner.
+  // The files may be written by anyone, the folder by nobody (root aside, whom the child stops
+  // being).
   std::filesystem::permissions(file_, std::filesystem::perms(0666));
   std::filesystem::permissions(index, std::filesystem::perms(0666));
-  std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+  std::filesystem::permissions(dir_, std::filesystem::perms(0555));
   // The child opens the table itself: a descriptor this process kept would hold it shared.
   db_.CloseAll();
   const std::string got = InChild([&] {
@@ -135,6 +136,7 @@ TEST_F(Pack, AFolderThatTakesNoNewFileSaysWhyAndKeepsTheTable) {
     lines.push_back(usable ? "open again" : "not open");
     return Lines(lines);
   });
+  std::filesystem::permissions(dir_, std::filesystem::perms(0755));
   if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got.substr(6);
   EXPECT_EQ(got, Lines({PackAsk(), "run Pack File :  " + Upper(file_) + " | Please wait.......",
                         "wait Error PACK file | Error !!! | 1",
