@@ -9,7 +9,8 @@ namespace fv {
 
 void GO_START(dbf::Engine& db, const std::string& cAppPath) {
   const std::string file = project::ProjectFile(cAppPath);
-  if (!rt::FILE(file)) {
+  // What is there but is no file is told as not a table by NET_USE, never as missing.
+  if (!rt::PathExists(file)) {
     // Only the workbench creates the table.
     const std::string text = project::MissingTableText(cAppPath);
     tk::MSGALERT(text, "Attention");

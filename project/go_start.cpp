@@ -28,6 +28,8 @@ void SeekStartProject(dbf::Engine& db) {
   if (!db.Select(kAlias) || !db.Used()) EndWith(db, "PROJECT.DBF can't be opened");
   // Built at every start, also right after NEW_DBF, so that every copy locks in the layout of
   // tables with an index, and a stale index file left from an earlier table is rebuilt.
+  // The engine's words say why, on a line of their own (the index may not be written, the
+  // disk is full, the table is too large to index).
   if (const dbf::Result indexed = db.IndexOn(kTagName, kTagKey); !indexed)
     EndWith(db, WithReason("PROJECT.DBF can't be indexed", indexed.message()));
   (void)db.GoTop();
@@ -39,7 +41,9 @@ void SeekStartProject(dbf::Engine& db) {
 
 void GO_START(dbf::Engine& db, const std::string& cAppPath) {
   const std::string file = ProjectFile(cAppPath);
-  if (rt::FILE(file)) {
+  // A folder, a pipe or a device of that name is there, and told as not a table: never as
+  // missing, with an offer to create it.
+  if (rt::PathExists(file)) {
     // A give-up shows in SeekStartProject, which finds no "SET".
     (void)tableaccess::NET_USE(db, file, kAlias, kTries, true);
   } else {

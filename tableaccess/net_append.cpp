@@ -6,19 +6,17 @@
 namespace tableaccess {
 
 bool NET_APPEND(dbf::Engine& db, int nTries, int nWait) {
-  const bool appended = RetryInSets(
-      nTries, nWait,
-      [&] {
-        const dbf::Result appended = db.Append();
-        return appended.ok() && !db.NETERR();
-      },
+  // The engine refuses an append with kHeldElsewhere, and sets NETERR, exactly when the new
+  // record is locked elsewhere: only then is the question asked.
+  const dbf::Result appended = RetryInSets(
+      nTries, nWait, [&] { return db.Append(); },
       [&] {
         return tk::MSGYESNO("Append in : " + dbf::UPPER(db.Alias()) + " not possible !" +
                                 " Try again ?",
                             "Network Error !");
       });
-  if (!appended) tk::NMSGBOX("No Record appended !!!", "Attention !");
-  return appended;
+  if (!appended) tk::NMSGBOX(WithCause("No Record appended !!!", appended), "Attention !");
+  return appended.ok();
 }
 
 }  // namespace tableaccess

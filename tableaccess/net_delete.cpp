@@ -13,18 +13,18 @@ namespace {
 bool SetMark(dbf::Engine& db, int nTries, bool deleted, const std::string& verb,
              const std::string& final_message) {
   const std::string alias = dbf::UPPER(db.Alias());
-  const bool done = RetryInSets(
+  const dbf::Result done = RetryInSets(
       nTries, kImplicitWaitSeconds,
       [&] {
-        if (!db.RLock()) return false;
-        return (deleted ? db.Delete() : db.Recall()).ok();
+        if (dbf::Result locked = db.RLock(); !locked) return locked;
+        return deleted ? db.Delete() : db.Recall();
       },
       [&] {
         return tk::MSGYESNO("Not possible to " + verb + " a Record of" + alias + " try again ?",
                             "Network-Error !");
       });
-  if (!done) tk::MSGALERT(final_message, "Attention !");
-  return done;
+  if (!done) tk::MSGALERT(WithCause(final_message, done), "Attention !");
+  return done.ok();
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 namespace tableaccess {
 
 bool NET_RLOCK(dbf::Engine& db, int nTries, int nWait) {
-  const bool locked = RetryInSets(
-      nTries, nWait, [&] { return db.RLock().ok(); },
+  const dbf::Result locked = RetryInSets(
+      nTries, nWait, [&] { return db.RLock(); },
       [] { return tk::MSGYESNO("Not possible, to lock the record ! Try again ?", "Network Error !"); });
-  if (!locked) tk::NMSGBOX("Files are not saved !!!", "Attention !");
-  return locked;
+  if (!locked) tk::NMSGBOX(WithCause("Files are not saved !!!", locked), "Attention !");
+  return locked.ok();
 }
 
 bool NET_ULOCK(dbf::Engine& db) {

@@ -2,6 +2,7 @@
 
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
+#include "tableaccess/retry.h"
 #include "tableaccess/tableaccess.h"
 
 namespace tableaccess {
@@ -24,10 +25,11 @@ void NotOpened(const std::string& cFile, const std::string& other_mode) {
 }
 
 // After a failed step the table is open again, shared under its alias with its order, as
-// after a pack, so that the caller can go on using the alias.
+// after a pack, so that the caller can go on using the alias. A pack the engine refused says
+// why, on a line of its own.
 bool Failed(dbf::Engine& db, const std::string& cFile, const std::string& alias, int nTries,
-            int order) {
-  tk::MSGALERT("Error during Pack of File : " + cFile, "Attention !");
+            int order, const dbf::Result& refused = {}) {
+  tk::MSGALERT(WithCause("Error during Pack of File : " + cFile, refused), "Attention !");
   // A close that could not write the pending record left the table open, as usable as before;
   // opening it again under the alias in use could only fail.
   const bool still_open = db.Select(alias) && db.Used() && (db.Shared() || !db.Close());
@@ -62,7 +64,7 @@ bool NET_PACK(dbf::Engine& db, const std::string& cFile, int nTries) {
   // A pack the engine refused is not reported as done.
   if (!packed.ok() || !NET_CLOSE(db, nTries)) {
     ErrorPackFile();
-    return Failed(db, cFile, alias, nTries, order);
+    return Failed(db, cFile, alias, nTries, order, packed);
   }
   if (!NET_USE(db, cFile, alias, nTries, true)) {
     // The shared open that would make the table usable again is the one that failed.

@@ -11,8 +11,9 @@ namespace {
 
 // Shown in the question's title when the system knows no login name.
 constexpr const char* kUnknownUser = "unknown";
-// Title of the alert for a table that no retry can open.
-constexpr const char* kCannotOpenTitle = "Attention !";
+// Title of the alert for a table that no retry can open, and of the word on an index tag
+// dropped at the open.
+constexpr const char* kAlertTitle = "Attention !";
 
 std::string NetworkUser() {
   std::string user = rt::UserName();
@@ -28,19 +29,25 @@ std::string NetworkUser() {
 
 bool NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAliasName,
              int nTries, bool lShared) {
-  if (!rt::FILE(cFile)) EndMissing(db, cFile);
+  // A folder, a pipe or a device of that name is there: the engine tells it as not a table.
+  if (!rt::PathExists(cFile)) EndMissing(db, cFile);
   const int per_set = nTries < 1 ? 1 : nTries;
   int left = per_set;
   for (;;) {
     const dbf::Result opened =
         db.Use(cFile, cAliasName, lShared ? dbf::Share::kShared : dbf::Share::kExclusive);
-    if (opened) return true;
+    if (opened) {
+      // Told once, at the open: the index was rebuilt without a tag this program cannot keep
+      // current, so that the table takes writes.
+      if (opened.status() == dbf::Status::kIndexTagDropped) tk::MSGALERT(opened.message(), kAlertTitle);
+      return true;
+    }
     // Only another program holding the table is worth another try. A damaged file, one the
     // user may not open or write, or one on a read-only file system never opens on a retry:
     // the engine's words say which file and what is wrong, and the program ends.
     if (opened.status() == dbf::Status::kNotFound) EndMissing(db, cFile);
     if (opened.status() != dbf::Status::kHeldElsewhere) {
-      tk::MSGALERT(opened.message(), kCannotOpenTitle);
+      tk::MSGALERT(opened.message(), kAlertTitle);
       QUIT(db, opened.message());
     }
     if (left == per_set) {

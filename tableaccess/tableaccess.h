@@ -2,7 +2,10 @@
 // Shared table access: open, close, lock, unlock, append, delete and pack a table that several
 // programs use at once. Each operation that can collide with another program tries a given
 // number of times, waits between tries in a meter box, asks the user whether to try again,
-// and reports a failure itself: a caller that gets false shows nothing more.
+// and reports a failure itself: a caller that gets false shows nothing more. Only a lock
+// another program holds is tried again and asked about; any other failure (a full disk, an
+// I/O error, a file that may not be written) ends the operation at once, its final message
+// followed by a line with the cause and the file.
 //
 // Every operation acts on the engine's current work area; the caller selects it first.
 #include <string>
@@ -43,7 +46,9 @@ void SHOW_WAIT(int nTriesPerSet, int nTriesLeft, int nSeconds, tk::Meter& oMeter
 // Opens cFile in a new work area under cAliasName, shared or exclusive; that work area is
 // current afterwards, also when the open failed. Asks whether to try again only while another
 // program holds the file. A missing file ends the program (ProgramEnd), and so does one that
-// no retry can open (damaged, access denied, read-only), after an alert that says so.
+// no retry can open (damaged, access denied, read-only, a folder, pipe or device of that
+// name, too large), after an alert that says so. An open whose index was rebuilt without a tag
+// this program cannot keep current says so in an alert, once, and goes on.
 bool NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAliasName,
              int nTries, bool lShared);
 
@@ -53,7 +58,8 @@ bool NET_CLOSE(dbf::Engine& db, int nTries, int nWait = 0);
 // Packs cFile, open in the current work area: after the user agrees, closes it, opens it
 // exclusively, packs it and opens it shared again under its alias with its order. Whatever
 // step fails, the table is open again with its order (shared as after a pack, or as it was
-// when a close failed and left it open); when even that open fails the program ends.
+// when a close failed and left it open); when even that open fails the program ends. A pack
+// the engine refused adds its cause to "Error during Pack of File : ".
 bool NET_PACK(dbf::Engine& db, const std::string& cFile, int nTries);
 // Packs the table of the current work area, which must be open exclusively; the engine's
 // result, so that a refused pack is never reported as done.

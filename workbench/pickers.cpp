@@ -1,11 +1,10 @@
 #include "workbench/pickers.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <system_error>
+#include <string_view>
+#include <vector>
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/new_file.h"
 
 namespace wb {
 namespace {
@@ -38,23 +37,15 @@ std::optional<int> SnapshotPixel(gdi::HBITMAP snapshot, int row, int col) {
 }
 
 bool WriteSnapshot(const std::string& sys_path, gdi::HBITMAP snapshot) {
-  const std::filesystem::path target = rt::ResolvePath(sys_path + "RGB.bmp");
-  std::filesystem::path temp = target;
-  temp += ".tmp" + std::to_string(::getpid());
   const gdi::HDC screen = gdi::GetDC(0);
   const int depth = gdi::GetDeviceCaps(screen, gdi::BITSPIXEL);
   gdi::ReleaseDC(0, screen);
-  std::error_code ec;
-  if (gdi::SaveBmpFile(temp.string(), snapshot, depth) != gdi::BmpError::None) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  const std::vector<uint8_t> bytes = gdi::EncodeBmp(snapshot, depth);
+  if (bytes.empty()) return false;
+  // The picture folder is shared: the snapshot is made as a new file nobody can have planted a
+  // link at, then renamed over "RGB.bmp".
+  return rt::ReplaceFile(rt::ResolvePath(sys_path + "RGB.bmp"),
+                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) == 0;
 }
 
 }  // namespace wb

@@ -23,6 +23,8 @@ constexpr uint32_t kExpressionPool = 512;
 constexpr int kMaxKeyLength = 240;
 constexpr int kMaxDepth = 32;
 constexpr uint32_t kNone = 0xFFFFFFFF;
+// More tags than any index holds: a bag that names more is damaged.
+constexpr uint64_t kMaxTags = 1024;
 
 uint32_t Le(std::string_view b, size_t at, int n) {
   uint32_t v = 0;
@@ -68,9 +70,10 @@ struct Header {
   std::string expression, for_expression;
 };
 
-Result ReadHeader(std::string_view file, uint64_t at, Header* h) {
-  if (at + kCdxHeaderLength > file.size()) return Damaged("header outside the file");
-  std::string_view b = file.substr(size_t(at), kCdxHeaderLength);
+Result ReadHeader(IndexSource& file, uint64_t at, Header* h) {
+  std::string_view b;
+  if (at + kCdxHeaderLength > file.size() || !file.Read(at, kCdxHeaderLength, &b))
+    return Damaged("header outside the file");
   h->root = Le(b, 0, 4);
   h->counter = Le(b, kCdxCounterOffset, 4);
   h->key_length = int(Le(b, 12, 2));
@@ -92,19 +95,31 @@ Result ReadHeader(std::string_view file, uint64_t at, Header* h) {
   return Result::Ok();
 }
 
+// Pages a tree of `keys` keys of `key_length` bytes takes at most: every leaf holds at least half
+// of what fits even with the widest entries, every interior page at least two children.
+uint64_t TreePagesLimit(uint64_t keys, int key_length) {
+  const uint64_t per_leaf = std::max<uint64_t>(1, kLeafSpace / (uint64_t(key_length) + 8) / 2);
+  const uint64_t leaves = keys / per_leaf + 1;
+  return 2 * leaves + 1;
+}
+
 class TreeReader {
  public:
-  TreeReader(std::string_view file, int key_length, KeyList* out)
-      : file_(file), key_length_(key_length), out_(out), seen_(file.size() / kCdxPageLength + 1) {}
+  // Page offsets are 32 bits: the pages a tree can reach lie in the first 4 GiB.
+  TreeReader(IndexSource& file, int key_length, KeyList* out, uint64_t max_keys)
+      : file_(file), key_length_(key_length), out_(out), max_keys_(max_keys),
+        seen_(std::min<uint64_t>(file.size(), uint64_t(1) << 32) / kCdxPageLength + 1) {}
 
   Result Walk(uint32_t page, int depth) {
     if (depth > kMaxDepth) return Damaged("tree too deep");
+    if (max_keys_ != kAnyRecords && ++pages_ > TreePagesLimit(max_keys_, key_length_))
+      return Damaged("more pages than its keys need");
+    std::string_view p;
     if (page % kCdxPageLength != 0 || uint64_t(page) + kCdxPageLength > file_.size() ||
-        page < kCdxHeaderLength)
+        page < kCdxHeaderLength || !file_.Read(page, kCdxPageLength, &p))
       return Damaged("page outside the file");
     if (seen_[page / kCdxPageLength]) return Damaged("page used twice");
     seen_[page / kCdxPageLength] = true;
-    std::string_view p = file_.substr(page, kCdxPageLength);
     uint32_t attr = Le(p, 0, 2), n = Le(p, 2, 2);
     if (attr & kAttrLeaf) return Leaf(p, n);
     uint32_t entry = uint32_t(key_length_) + 8;
@@ -122,6 +137,7 @@ class TreeReader {
     if (bytes < 1 || bytes > 8 || rn + dc + tc > bytes * 8 || rn > 32 || dc > 16 || tc > 16)
       return Damaged("bad leaf bit layout");
     if (n * uint32_t(bytes) > kLeafSpace) return Damaged("bad leaf key count");
+    if (out_->size() + n > max_keys_) return Damaged("more keys than the table has records");
     size_t floor = kLeafHeaderLength + n * uint32_t(bytes);
     size_t tail = kCdxPageLength;
     std::string key(size_t(key_length_), ' ');
@@ -143,10 +159,26 @@ class TreeReader {
     return Result::Ok();
   }
 
-  std::string_view file_;
+  IndexSource& file_;
   int key_length_;
   KeyList* out_;
+  uint64_t max_keys_;
+  uint64_t pages_ = 0;
   std::vector<bool> seen_;
+};
+
+class MemorySource : public IndexSource {
+ public:
+  explicit MemorySource(std::string_view file) : file_(file) {}
+  uint64_t size() const override { return file_.size(); }
+  bool Read(uint64_t at, size_t length, std::string_view* out) override {
+    if (at > file_.size() || length > file_.size() - at) return false;
+    *out = file_.substr(size_t(at), length);
+    return true;
+  }
+
+ private:
+  std::string_view file_;
 };
 
 // --- writing -----------------------------------------------------------------------------
@@ -379,14 +411,31 @@ bool KeyList::Sorted() const {
 uint32_t IndexCounter(std::string_view head) { return Le(head, kCdxCounterOffset, 4); }
 
 Result ParseIndex(std::string_view file, IndexImage* out) {
+  MemorySource source(file);
+  return ParseIndex(source, out);
+}
+
+uint64_t IndexSizeLimit(const IndexImage& image, uint64_t records) {
+  // Writers keep pages they freed for later: twice the pages, and some, is room enough.
+  constexpr uint64_t kSpare = 64;
+  uint64_t pages = TreePagesLimit(image.tags.size(), kCdxTagNameLength);
+  uint64_t headers = 1 + image.tags.size();
+  for (const IndexTag& t : image.tags) pages += TreePagesLimit(records, t.keys.key_length());
+  return 2 * (headers * kCdxHeaderLength + pages * kCdxPageLength) + kSpare * kCdxPageLength;
+}
+
+Result ParseIndex(IndexSource& file, IndexImage* out, uint64_t records) {
   out->tags.clear();
   Header bag;
   if (Result r = ReadHeader(file, 0, &bag); !r) return r;
   if (bag.key_length != kCdxTagNameLength) return Damaged("tag bag has a bad key length");
   out->counter = bag.counter;
   KeyList names(kCdxTagNameLength);
-  if (Result r = TreeReader(file, kCdxTagNameLength, &names).Walk(bag.root, 0); !r) return r;
-  Result result = Result::Ok();
+  if (Result r = TreeReader(file, kCdxTagNameLength, &names, kMaxTags).Walk(bag.root, 0); !r)
+    return r;
+  // The definitions first: they tell how large an index of this table can be, before any tree
+  // is read.
+  std::vector<uint32_t> roots;
   for (size_t i = 0; i < names.size(); ++i) {
     Header h;
     if (Result r = ReadHeader(file, names.recno(i), &h); !r) {
@@ -400,14 +449,23 @@ Result ParseIndex(std::string_view file, IndexImage* out) {
     tag.for_expression = h.for_expression;
     tag.unique = h.options & kOptUnique;
     tag.keys = KeyList(h.key_length, h.descending);
-    Result walked = TreeReader(file, h.key_length, &tag.keys).Walk(h.root, 0);
+    out->tags.push_back(std::move(tag));
+    roots.push_back(h.root);
+  }
+  if (records != kAnyRecords && file.size() > IndexSizeLimit(*out, records)) {
+    for (IndexTag& t : out->tags) t.tree_ok = false;
+    return Damaged("larger than any index of a table of " + std::to_string(records) + " records");
+  }
+  Result result = Result::Ok();
+  for (size_t i = 0; i < out->tags.size(); ++i) {
+    IndexTag& tag = out->tags[i];
+    Result walked = TreeReader(file, tag.keys.key_length(), &tag.keys, records).Walk(roots[i], 0);
     if (walked && !tag.keys.Sorted()) walked = Damaged("keys of tag " + tag.name + " out of order");
     if (!walked) {
       tag.tree_ok = false;
       tag.keys.Clear();
       result = walked;
     }
-    out->tags.push_back(std::move(tag));
   }
   return result;
 }

@@ -73,10 +73,30 @@ struct IndexImage {
   std::vector<IndexTag> tags;  // in the bag's order (by name)
 };
 
-// Reads a whole index file. kDamaged when anything points outside the file or does not add up;
-// the tag definitions that could be read are then in `out` (with tree_ok false where their keys
-// are lost), or none when the bag itself is unreadable.
+// The bytes of an index file as the reader asks for them: headers and pages, never more than the
+// pages it reaches from the bag, so a file's claimed size is never read into one buffer.
+class IndexSource {
+ public:
+  virtual ~IndexSource() = default;
+  virtual uint64_t size() const = 0;
+  // The `length` bytes at `at`, valid as long as the source; false when they lie outside the
+  // file or cannot be read.
+  virtual bool Read(uint64_t at, size_t length, std::string_view* out) = 0;
+};
+
+constexpr uint64_t kAnyRecords = ~uint64_t(0);
+
+// Reads an index file. kDamaged when anything points outside the file or does not add up; for a
+// table of `records` records also when a tag holds more keys than that, or the file is larger
+// than IndexSizeLimit (its trees are then not read at all). The tag definitions that could be
+// read are then in `out` (with tree_ok false where their keys are lost), or none when the bag
+// itself is unreadable.
+Result ParseIndex(IndexSource& file, IndexImage* out, uint64_t records = kAnyRecords);
+// The same for a whole file in memory.
 Result ParseIndex(std::string_view file, IndexImage* out);
+// The largest file that an index of these tags over `records` records can take, whoever wrote
+// it, with room to spare for pages a writer keeps free: a larger one is damaged.
+uint64_t IndexSizeLimit(const IndexImage& image, uint64_t records);
 // The whole file for the image; tags are written in name order.
 Result BuildIndex(const IndexImage& image, std::string* file);
 // The change counter of a file's first bytes (at least kCdxCounterOffset + 4 of them).

@@ -1,6 +1,7 @@
 #include "platform/dbf/engine.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,37 @@
 namespace dbf {
 namespace {
 
+
+// Tries of an open whose file was replaced between the open and its lock.
+constexpr int kReplacedTries = 16;
+// Record numbers are 32 bits: a file whose size makes more records is no table this engine reads.
+constexpr uint64_t kMaxRecords = 0xFFFFFFFFu;
+
+// Opens the table file the path names now and takes its share-mode lock. A pack and a new table
+// replace the file by a rename: a descriptor that reached the old file is let go and the path
+// opened again, so that no copy works on a file the others no longer see.
+Result OpenTable(const std::string& path, bool read_only, LockKind kind, int* out) {
+  for (int i = 0; i < kReplacedTries; ++i) {
+    int fd = -1;
+    if (Result r = OpenRegularFile(path, read_only, &fd); !r) return r;
+    const LockAttempt lock = TryLockOnce(fd, kShareModeByte, 1, kind);
+    if (lock != LockAttempt::kGranted) {
+      Result r = lock == LockAttempt::kConflict
+                     ? Result(Status::kHeldElsewhere, path + " is held by another program")
+                     : IoError("locking " + path);
+      ::close(fd);
+      return r;
+    }
+    struct stat opened {}, named {};
+    if (fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
+        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+      *out = fd;
+      return Result::Ok();
+    }
+    ::close(fd);
+  }
+  return {Status::kHeldElsewhere, path + " is being replaced by another program"};
+}
 
 bool ValidTagName(const std::string& name) {
   if (name.empty() || name.size() > size_t(kCdxTagNameLength)) return false;
@@ -44,18 +76,27 @@ Result Engine::Create(std::string_view spelled, const std::vector<FieldDef>& lis
   if (Result r = CheckFields(fields); !r) return r;
   Structure s = Structure::FromFields(std::move(fields));
   std::string path = rt::ResolvePath(spelled).string();
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return IoError("creating " + path);
-  // A table someone has open is never cut away under them.
-  if (!TryLock(fd, kShareModeByte, 1, LockKind::kExclusive)) {
-    ::close(fd);
-    return {Status::kHeldElsewhere, path + " is open in another program"};
+  // A table someone has open is never replaced under them: it stays locked until the new one
+  // is in place. A link of that name is replaced too, never written through.
+  int old = -1;
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+    if (!S_ISREG(st.st_mode)) return NotATable(path, st.st_mode);
+    Result held = OpenTable(path, false, LockKind::kExclusive, &old);
+    if (held.status() == Status::kHeldElsewhere)
+      return {Status::kHeldElsewhere, path + " is open in another program"};
+    if (!held && held.status() != Status::kNotFound) return held;
   }
   std::string bytes = BuildHeader(s, 0, 0);
   bytes += kEndOfFile;
-  bool ok = ftruncate(fd, 0) == 0 && WriteAll(fd, bytes.data(), bytes.size(), 0);
-  Result r = ok ? Result::Ok() : IoError("writing " + path);
-  ::close(fd);
+  Result r = Result::Ok();
+  std::optional<rt::NewFile> file = rt::NewFile::Beside(path);
+  if (!file) {
+    r = IoError("creating " + path);
+  } else if (!WriteAll(file->fd(), bytes.data(), bytes.size(), 0) || !file->PutInPlace()) {
+    r = IoError("writing " + path);
+  }
+  if (old >= 0) ::close(old);
   return r;
 }
 
@@ -74,18 +115,12 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
   a.path = rt::ResolvePath(spelled).string();
   a.shared = share == Share::kShared;
   a.read_only = access == Access::kReadOnly;
-  int fd = open(a.path.c_str(), (a.read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC);
-  // A refusal of the file itself (permissions, a read-only file system) is no other program's
-  // doing: only a conflicting lock is, and only that sets NETERR.
-  if (fd < 0) return OpenError(a.path, errno);
-  LockAttempt share_lock =
-      TryLockOnce(fd, kShareModeByte, 1, a.shared ? LockKind::kShared : LockKind::kExclusive);
-  if (share_lock != LockAttempt::kGranted) {
-    Result r = share_lock == LockAttempt::kConflict
-                   ? Result(Status::kHeldElsewhere, a.path + " is held by another program")
-                   : IoError("locking " + a.path);
-    ::close(fd);
-    neterr_ = share_lock == LockAttempt::kConflict;
+  // A refusal of the file itself (permissions, a read-only file system, a folder or a pipe of
+  // that name) is no other program's doing: only a conflicting lock is, and only that sets NETERR.
+  int fd = -1;
+  if (Result r = OpenTable(a.path, a.read_only, a.shared ? LockKind::kShared : LockKind::kExclusive, &fd);
+      !r) {
+    neterr_ = r.status() == Status::kHeldElsewhere;
     return r;
   }
   uint64_t size = FileSize(fd);
@@ -99,6 +134,11 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
     ::close(fd);
     return Damaged(a.path, r.message());
   }
+  if ((FileSize(fd) - a.header.header_length) / a.header.record_length > kMaxRecords) {
+    ::close(fd);
+    return {Status::kTooLarge, a.path + " is too large: its size makes more than " +
+                                   std::to_string(kMaxRecords) + " records, more than a table can number"};
+  }
   a.fd = fd;
   a.alias = std::string(alias);
 
@@ -106,11 +146,10 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
   Result opened = a.OpenIndex(false);
   if (opened) {
     result = a.CheckIndexAgainstTable();
-    if (!result) {
+    if (!result) {  // its message names the file
       a.CloseFiles();
       a = WorkArea();
-      if (result.status() == Status::kDamaged) return result;
-      return {result.status(), std::string(spelled) + ": " + result.message()};
+      return result;
     }
   } else if (opened.status() != Status::kNotFound) {
     a.CloseFiles();
@@ -173,7 +212,7 @@ Result Engine::RLock() {
   if (LockAttempt l = TryLockOnce(a.fd, at, 1, LockKind::kExclusive); l != LockAttempt::kGranted)
     return l == LockAttempt::kConflict
                ? Result(Status::kHeldElsewhere, "record " + std::to_string(recno) + " is locked elsewhere")
-               : IoError("locking record " + std::to_string(recno));
+               : IoError("locking record " + std::to_string(recno) + " of " + a.path);
   a.locks.push_back({recno, at});
   if (a.ReadRecord(recno, &a.scratch.bytes_)) a.SetRecord(recno, a.scratch.bytes_);
   return Result::Ok();
@@ -197,14 +236,13 @@ Result Engine::Append() {
   WorkArea& a = *area();
   if (!a.used()) return {Status::kNoTable};
   if (a.read_only) return {Status::kReadOnly, a.path + " is open read-only"};
-  if (!a.KeysComputable())
-    return {Status::kUnsupported, a.path + ": an index tag has a key the engine cannot compute"};
+  if (Result r = a.CheckKeys(); !r) return r;
   if (Result r = a.Flush(); !r) return r;
   // The append bytes of both layouts, compound first: a copy whose index is not open yet
   // appends under the plain byte, and two appends must never count the records alike.
   ScopedLock append(a.fd, AppendLockOffset(LockLayout::kCompoundIndex), LockKind::kExclusive);
   ScopedLock plain_append(a.fd, AppendLockOffset(LockLayout::kPlain), LockKind::kExclusive);
-  if (!append.held() || !plain_append.held()) return IoError("waiting for the append lock");
+  if (!append.held() || !plain_append.held()) return IoError("waiting for the append lock of " + a.path);
   uint32_t count = a.Count();
   a.ReleaseRecordLocks();
   uint32_t recno = count + 1;
@@ -221,8 +259,9 @@ Result Engine::Append() {
   if (!WriteAll(a.fd, bytes.data(), bytes.size(), uint64_t(a.hl()) + uint64_t(count) * a.rl()) ||
       !a.WriteCount(recno) ||
       (flags != a.header.flags && !WriteAll(a.fd, reinterpret_cast<char*>(&flags), 1, kFlagsOffset))) {
+    Result failed = IoError("appending to " + a.path);  // before the unlock can touch errno
     ReleaseLock(a.fd, at, 1);
-    return IoError("appending to " + a.path);
+    return failed;
   }
   a.header.flags = flags;
   a.locks.push_back({recno, at});
@@ -244,16 +283,10 @@ Result Engine::Append() {
 
 namespace {
 
-// A tag whose key the engine cannot compute would go stale: such tables are read only.
-Result CheckKeys(const WorkArea& a) {
-  if (a.KeysComputable()) return Result::Ok();
-  return {Status::kUnsupported, a.path + ": an index tag has a key the engine cannot compute"};
-}
-
 Result CheckWritable(const WorkArea& a) {
   if (!a.used()) return {Status::kNoTable};
   if (a.read_only) return {Status::kReadOnly, a.path + " is open read-only"};
-  if (Result r = CheckKeys(a); !r) return r;
+  if (Result r = a.CheckKeys(); !r) return r;
   if (!a.eof && a.shared && !a.HoldsLock(a.rec.RecNo()))
     return {Status::kNotLocked, "record " + std::to_string(a.rec.RecNo()) + " is not locked"};
   return Result::Ok();
@@ -279,43 +312,6 @@ Result Engine::Commit() {
   return a.Flush();
 }
 
-Result Engine::Pack() {
-  WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
-  if (a.read_only) return {Status::kReadOnly, a.path + " is open read-only"};
-  if (a.shared) return {Status::kNotExclusive, "packing needs " + a.path + " opened exclusively"};
-  if (Result r = CheckKeys(a); !r) return r;
-  if (Result r = a.Flush(); !r) return r;
-  a.ReleaseRecordLocks();
-  // Every whole record the file holds, also one the header does not count yet.
-  uint32_t count = a.Count();
-  std::string data(size_t(count) * a.rl(), '\0');
-  if (!ReadAll(a.fd, data.data(), data.size(), a.hl())) return IoError("reading " + a.path);
-  size_t kept = 0;
-  for (uint32_t i = 0; i < count; ++i) {
-    const char* r = data.data() + size_t(i) * a.rl();
-    if (*r == '*') continue;
-    if (kept != i) std::memmove(data.data() + kept * a.rl(), r, a.rl());
-    ++kept;
-  }
-  data.resize(kept * a.rl());
-  data += kEndOfFile;
-  // The count before the file is cut: a crash in between leaves a header that counts fewer
-  // records than the file holds, which opens, never one that counts more, which is refused.
-  if (!WriteAll(a.fd, data.data(), data.size(), a.hl()) || !a.WriteCount(uint32_t(kept)) ||
-      ftruncate(a.fd, off_t(a.hl() + data.size())) != 0)
-    return IoError("packing " + a.path);
-  Result result = Result::Ok();
-  if (a.index) {
-    result = a.ModifyIndex(false, [&a](IndexImage&) {
-      a.RebuildAllTags();
-      return Result::Ok();
-    });
-  }
-  Result top = GoTop();
-  return result ? top : result;
-}
-
 Result Engine::IndexOn(std::string_view tag_name, std::string_view expression) {
   WorkArea& a = *area();
   if (!a.used()) return {Status::kNoTable};
@@ -324,6 +320,7 @@ Result Engine::IndexOn(std::string_view tag_name, std::string_view expression) {
   if (!ValidTagName(name)) return {Status::kBadArgument, "bad tag name \"" + name + "\""};
   auto key = KeyExpression::Compile(expression, a.structure());
   if (!key) return {Status::kUnsupported, "key expression " + std::string(expression)};
+  if (Result r = a.KeysFit(a.Count(), {key->length}); !r) return r;
   if (Result r = a.Flush(); !r) return r;
   if (!a.index) {
     // The lock layout changes with the index: locks taken in the plain one are let go.

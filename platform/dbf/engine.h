@@ -37,17 +37,24 @@ class Engine {
 
   // DBCREATE: a new table file from the field list (header, descriptors, 0x1A, no record).
   // An existing file of that name is replaced, unless a program has it open
-  // (kHeldElsewhere); an index file beside it is left alone. Nothing is opened.
+  // (kHeldElsewhere); an index file beside it is left alone. Nothing is opened. The file is
+  // written beside and renamed into place, so a link of that name is replaced, never followed.
   Result Create(std::string_view path, const std::vector<FieldDef>& fields);
 
   // DBUSEAREA in a new work area, which becomes current even when the open fails (it then
   // stays empty). The structural index (same name, extension .cdx) opens with the table when
   // the file exists; one that is damaged or does not match the table is rebuilt, and the
   // result is then kIndexRebuilt (ok() is true); so is one whose keys differ from the keys its
-  // records make. Clears NETERR first; sets it only when another program holds the file
-  // (kHeldElsewhere). kNotFound for a missing file, kDamaged for a table whose header does not
-  // add up, kReadOnly for a table or index that can only be read, kAccessDenied for one the
-  // system will not open at all; their messages name the file. A read-only open is shared.
+  // records make, and one larger than any index of the table. A tag the engine cannot keep
+  // current (a key it does not compute, a condition) is dropped from the index, which is
+  // rebuilt without it: kIndexTagDropped (ok() is true), its message for the user naming the
+  // tag and the file. Clears NETERR first; sets it only when another program holds the file
+  // (kHeldElsewhere). kNotFound for a missing file, kNotATable for a folder, pipe or device of
+  // that name, kDamaged for a table whose header does not add up, kTooLarge for one with more
+  // records than this machine can index, kReadOnly for a table or index that can only be read,
+  // kAccessDenied for one the system will not open at all; their messages name the file. A
+  // read-only open is shared and keeps every tag. A file replaced by a rename (a pack of another
+  // copy) while it is opened is opened again.
   // Both modes count the whole records the file holds, also those the header does not count
   // yet (an append cut off before its header); an exclusive write brings the header up to date.
   Result Use(std::string_view path, std::string_view alias, Share share,
@@ -87,14 +94,16 @@ class Engine {
   // DBAPPEND: clears NETERR, waits without limit for the append lock, releases the record
   // locks and locks the new record; on success a blank record is added, current and locked.
   // When the new record cannot be locked nothing is added, NETERR is set and the result is
-  // kHeldElsewhere.
+  // kHeldElsewhere. A write that fails is told as what it is (kDiskFull, kIoError, ...).
   Result Append();
   // DBDELETE / DBRECALL on the current record (needs its lock in shared use).
   Result Delete();
   Result Recall();
   bool Deleted() const;
   // __DBPACK: needs the table opened exclusively. Removes the deleted records, closes up the
-  // rest, shortens the file and rebuilds every tag; then stands on the first record.
+  // rest, shortens the file and rebuilds every tag; then stands on the first record. Killed at
+  // any moment, it leaves the old table or the packed one (pack.cpp says how). It needs the
+  // folder to take new files; a refusal names the file and the reason.
   Result Pack();
   // Writes the pending record (DBCOMMIT).
   Result Commit();

@@ -9,8 +9,39 @@
 
 namespace dbf {
 
+Status WriteFailure(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return Status::kDiskFull;
+    case EROFS: return Status::kReadOnly;
+    case EACCES:
+    case EPERM: return Status::kAccessDenied;
+    default: return Status::kIoError;
+  }
+}
+
 Result IoError(const std::string& what) {
-  return {Status::kIoError, what + ": " + std::strerror(errno)};
+  const int error = errno;
+  return {WriteFailure(error), what + ": " + std::strerror(error)};
+}
+
+Result NotATable(const std::string& path, unsigned mode) {
+  const char* kind = S_ISDIR(mode)    ? "a folder"
+                     : S_ISFIFO(mode) ? "a pipe"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                     : S_ISSOCK(mode) ? "a socket"
+                                      : "not a file";
+  return {Status::kNotATable, path + kNotATableText + kind};
+}
+
+Result CheckMemory(uint64_t bytes, const std::string& what) {
+  const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || page <= 0) return Result::Ok();
+  const uint64_t memory = uint64_t(pages) * uint64_t(page);
+  if (bytes <= memory) return Result::Ok();
+  return {Status::kTooLarge, what + ": needs " + std::to_string(bytes >> 20) +
+                                 " MB of memory, this machine has " +
+                                 std::to_string(memory >> 20) + " MB"};
 }
 
 Result Damaged(const std::string& path, const std::string& reason) {
@@ -31,7 +62,7 @@ Status OpenFailure(int error, bool readable) {
 Result OpenError(const std::string& path, int error) {
   bool readable = false;
   if (error == EACCES || error == EPERM || error == EROFS) {
-    int probe = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int probe = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     readable = probe >= 0;
     if (readable) close(probe);
   }
@@ -41,6 +72,30 @@ Result OpenError(const std::string& path, int error) {
     case Status::kAccessDenied: return {Status::kAccessDenied, path + kAccessDeniedText};
     default: errno = error; return IoError("opening " + path);
   }
+}
+
+Result OpenRegularFile(const std::string& path, bool read_only, int* fd, bool follow_links) {
+  struct stat named {};
+  if ((follow_links ? stat(path.c_str(), &named) : lstat(path.c_str(), &named)) != 0)
+    return OpenError(path, errno);
+  if (S_ISLNK(named.st_mode))
+    return {Status::kAccessDenied, path + " is a link: no file is written through it"};
+  if (!S_ISREG(named.st_mode)) return NotATable(path, named.st_mode);
+  // Not blocking and not taking a terminal: harmless should the name change to a pipe or a
+  // device between the look and the open; the look at what was opened tells.
+  const int flags = (read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
+                    (follow_links ? 0 : O_NOFOLLOW);
+  const int opened = open(path.c_str(), flags);
+  if (opened < 0) return OpenError(path, errno);
+  struct stat st {};
+  if (fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const unsigned mode = st.st_mode;
+    close(opened);
+    return NotATable(path, mode);
+  }
+  fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+  *fd = opened;
+  return Result::Ok();
 }
 
 bool ReadAll(int fd, char* out, size_t length, uint64_t at) {

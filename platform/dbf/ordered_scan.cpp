@@ -16,37 +16,38 @@ Result Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, siz
   Result result = a.PrepareMove();
   if (!result) return result;
   const Filter& filter = given ? given : a.filter;
-
-  std::optional<ScopedLock> lock;
-  if (a.index && a.OrderKeys()) {
-    lock.emplace(a.index->fd, kIndexLockByte, LockKind::kShared);
-    if (!lock->held()) return IoError("locking the index");
-    bool damaged = false;
-    if (Result r = a.LoadIfChanged(&damaged); !r) return r;
-  }
-  const uint32_t count = a.Count();
-  // Which records the filter admits, read front to back in blocks.
-  std::vector<char> admitted(size_t(count) + 1, filter ? 0 : 1);
-  if (filter) {
-    Record rec;
-    rec.structure_ = a.header.structure;
-    if (!a.ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
-          rec.bytes_.assign(bytes);
-          rec.recno_ = recno;
-          admitted[recno] = filter(rec) ? 1 : 0;
-        }))
-      return IoError("reading " + a.path);
-  }
-  if (const KeyList* keys = a.OrderKeys()) {
-    for (size_t i = 0; i < keys->size() && recnos->size() < limit; ++i) {
-      const uint32_t r = keys->recno(i);
-      if (r >= 1 && r <= count && admitted[r]) recnos->push_back(r);
+  return NoMemoryAsResult("reading " + a.path, [&]() -> Result {
+    std::optional<ScopedLock> lock;
+    if (a.index && a.OrderKeys()) {
+      lock.emplace(a.index->fd, kIndexLockByte, LockKind::kShared);
+      if (!lock->held()) return IoError("locking " + a.index->path);
+      bool damaged = false;
+      if (Result r = a.LoadIfChanged(&damaged); !r) return r;
     }
-  } else {
-    for (uint32_t r = 1; r <= count && recnos->size() < limit; ++r)
-      if (admitted[r]) recnos->push_back(r);
-  }
-  return result;
+    const uint32_t count = a.Count();
+    // Which records the filter admits, read front to back in blocks.
+    std::vector<char> admitted(size_t(count) + 1, filter ? 0 : 1);
+    if (filter) {
+      Record rec;
+      rec.structure_ = a.header.structure;
+      if (!a.ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+            rec.bytes_.assign(bytes);
+            rec.recno_ = recno;
+            admitted[recno] = filter(rec) ? 1 : 0;
+          }))
+        return IoError("reading " + a.path);
+    }
+    if (const KeyList* keys = a.OrderKeys()) {
+      for (size_t i = 0; i < keys->size() && recnos->size() < limit; ++i) {
+        const uint32_t r = keys->recno(i);
+        if (r >= 1 && r <= count && admitted[r]) recnos->push_back(r);
+      }
+    } else {
+      for (uint32_t r = 1; r <= count && recnos->size() < limit; ++r)
+        if (admitted[r]) recnos->push_back(r);
+    }
+    return result;
+  });
 }
 
 uint32_t Engine::OrdKeyCount() {

@@ -6,6 +6,7 @@ const char* StatusName(Status status) {
   switch (status) {
     case Status::kOk: return "ok";
     case Status::kIndexRebuilt: return "index rebuilt";
+    case Status::kIndexTagDropped: return "index tag dropped";
     case Status::kNotFound: return "not found";
     case Status::kHeldElsewhere: return "held elsewhere";
     case Status::kNoTable: return "no table";
@@ -21,6 +22,9 @@ const char* StatusName(Status status) {
     case Status::kBadArgument: return "bad argument";
     case Status::kUnsupported: return "unsupported";
     case Status::kDamaged: return "damaged";
+    case Status::kNotATable: return "not a table";
+    case Status::kDiskFull: return "disk full";
+    case Status::kTooLarge: return "too large";
     case Status::kIoError: return "i/o error";
   }
   return "?";

@@ -59,6 +59,8 @@ struct FieldDef {
 enum class Status {
   kOk,
   kIndexRebuilt,     // done; the index was damaged and has been rebuilt from the table
+  kIndexTagDropped,  // done; the index was rebuilt without a tag the engine cannot keep current
+                     // (the message names the tag and the file, for the user)
   kNotFound,         // no such file
   kHeldElsewhere,    // another program (or work area) holds the file or the lock
   kNoTable,          // the current work area has no table open
@@ -74,6 +76,9 @@ enum class Status {
   kBadArgument,
   kUnsupported,      // a key expression or field type the engine cannot compute
   kDamaged,          // the table or index file is not what its header says
+  kNotATable,        // the name is a folder, a pipe or a device, not a file
+  kDiskFull,         // the disk (or the user's quota) has no room for what was written
+  kTooLarge,         // more than this machine's memory, or a table's record numbers, can take
   kIoError,
 };
 
@@ -84,8 +89,11 @@ class [[nodiscard]] Result {
   Result(Status status, std::string message = {}) : status_(status), message_(std::move(message)) {}
   static Result Ok() { return {}; }
 
-  // True when the operation was done (kIndexRebuilt included).
-  bool ok() const { return status_ == Status::kOk || status_ == Status::kIndexRebuilt; }
+  // True when the operation was done (kIndexRebuilt and kIndexTagDropped included).
+  bool ok() const {
+    return status_ == Status::kOk || status_ == Status::kIndexRebuilt ||
+           status_ == Status::kIndexTagDropped;
+  }
   explicit operator bool() const { return ok(); }
   Status status() const { return status_; }
   const std::string& message() const { return message_; }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/dbf/key_expression.h"
 #include "platform/dbf/table_file.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/new_file.h"
 
 namespace dbf {
 
@@ -34,6 +37,50 @@ inline std::string IndexPathFor(const std::string& table) {
   }
   return rt::ResolvePath(base + ext).string();
 }
+
+// An index file read in blocks as the reader reaches them, each block read once: a file's
+// claimed size is never read into one buffer.
+class IndexFileSource : public IndexSource {
+ public:
+  IndexFileSource(int fd, uint64_t size) : fd_(fd), size_(size) {}
+  uint64_t size() const override { return size_; }
+  bool Read(uint64_t at, size_t length, std::string_view* out) override {
+    if (at > size_ || length > size_ - at) return false;
+    const uint64_t block = at / kBlock;
+    if ((at + length - 1) / kBlock != block) {  // across two blocks: a piece of its own
+      std::string& piece = pieces_.emplace_back(length, '\0');
+      errno = 0;
+      if (!ReadAll(fd_, piece.data(), length, at)) return Failed();
+      *out = piece;
+      return true;
+    }
+    auto [it, added] = blocks_.try_emplace(block);
+    if (added) {
+      it->second.resize(size_t(std::min<uint64_t>(kBlock, size_ - block * kBlock)));
+      errno = 0;
+      if (!ReadAll(fd_, it->second.data(), it->second.size(), block * kBlock)) {
+        blocks_.erase(it);
+        return Failed();
+      }
+    }
+    *out = std::string_view(it->second).substr(size_t(at - block * kBlock), length);
+    return true;
+  }
+  // The errno of a read the system refused; 0 when none was (a file that ends early is damage).
+  int error() const { return error_; }
+
+ private:
+  bool Failed() {
+    error_ = errno;
+    return false;
+  }
+  static constexpr uint64_t kBlock = uint64_t(1) << 16;
+  int error_ = 0;
+  int fd_;
+  uint64_t size_;
+  std::map<uint64_t, std::string> blocks_;
+  std::deque<std::string> pieces_;
+};
 
 struct IndexState {
   int fd = -1;
@@ -82,12 +129,15 @@ struct WorkArea {
     return std::max(header.record_count, RecordsInSize(FileSize(fd), hl(), rl()));
   }
 
-  // Writes today's date and the record count into the header.
-  bool WriteCount(uint32_t count) {
+  // Writes today's date and the record count into the header of the table file `to`.
+  static bool WriteCountTo(int to, uint32_t count) {
     char head[kHeaderPrefixLength];
     PutHeaderDate(head + 1);
     for (int i = 0; i < 4; ++i) head[kCountOffset + i] = char(count >> (8 * i));
-    if (!WriteAll(fd, head + 1, 7, 1)) return false;
+    return WriteAll(to, head + 1, 7, 1);
+  }
+  bool WriteCount(uint32_t count) {
+    if (!WriteCountTo(fd, count)) return false;
     header.record_count = count;
     return true;
   }
@@ -166,9 +216,24 @@ struct WorkArea {
     return true;
   }
 
+  // A tag whose key the engine cannot compute would go stale: a table that still holds one
+  // (open read-only, or kept so by a failed rebuild) takes no writes.
+  Result CheckKeys() const {
+    if (KeysComputable()) return Result::Ok();
+    return {Status::kUnsupported, path + ": an index tag has a key the engine cannot compute"};
+  }
+
   // --- the index ---------------------------------------------------------------------------
 
-  void Install(IndexImage image, uint64_t size) {
+  // The name of the controlling order's tag; empty in physical order.
+  std::string ControllingTag() const {
+    if (!index || order < 1 || order > int(index->image.tags.size())) return {};
+    return index->image.tags[size_t(order) - 1].name;
+  }
+
+  // Makes `image` the copy in memory. The controlling order follows its tag (named before the
+  // copy was touched), wherever a tag another program added or one dropped moves it.
+  void Install(IndexImage image, uint64_t size, const std::string& controlling) {
     IndexState& ix = *index;
     ix.image = std::move(image);
     ix.keys.clear();
@@ -180,7 +245,54 @@ struct WorkArea {
     ix.seen_size = size;
     ix.seen_counter = ix.image.counter;
     ++ix.generation;
-    if (order > int(ix.image.tags.size())) order = 0;
+    order = 0;
+    for (size_t i = 0; i < ix.image.tags.size(); ++i)
+      if (!controlling.empty() && ix.image.tags[i].name == controlling) order = int(i) + 1;
+  }
+
+  // True when the engine keeps the tag current: it computes the key, and the tag has no
+  // condition. Another tool's tag on LEFT(CPROJECT,10) is not: its keys would go stale.
+  bool Keeps(const IndexTag& t) const {
+    return t.for_expression.empty() && KeyExpression::Compile(t.expression, structure());
+  }
+  bool HoldsTagsNotKept() const {
+    return index && std::any_of(index->image.tags.begin(), index->image.tags.end(),
+                                [this](const IndexTag& t) { return !Keeps(t); });
+  }
+
+  // Takes the tags the engine cannot keep current out of the copy in memory; the next write of
+  // the index leaves them out of the file. The ones that belong to this table, for the user
+  // ("NAME on EXPRESSION"); a tag made for another table goes without a word.
+  std::vector<std::string> DropTagsNotKept() {
+    std::vector<std::string> dropped;
+    if (!HoldsTagsNotKept()) return dropped;
+    const std::string controlling = ControllingTag();
+    IndexImage image;
+    image.counter = index->image.counter;
+    for (IndexTag& t : index->image.tags) {
+      if (Keeps(t)) {
+        image.tags.push_back(std::move(t));
+        continue;
+      }
+      if (!KeyExpression::ReadsOnlyFieldsOf(t.expression, structure())) continue;
+      std::string what = t.name + " on " + t.expression;
+      if (!t.for_expression.empty()) what += " FOR " + t.for_expression;
+      dropped.push_back(std::move(what));
+    }
+    Install(std::move(image), index->seen_size, controlling);
+    return dropped;
+  }
+
+  // What the user is told of the dropped tags: the index file, which tags, and that the index
+  // was rebuilt without them.
+  Result TagsDropped(const std::vector<std::string>& dropped) const {
+    std::string names;
+    for (const std::string& d : dropped) names += (names.empty() ? "" : ", ") + d;
+    const bool one = dropped.size() == 1;
+    return {Status::kIndexTagDropped,
+            index->path + ": the index " + (one ? "tag " : "tags ") + names +
+                (one ? " cannot be kept current by this program; the index was rebuilt without it"
+                     : " cannot be kept current by this program; the index was rebuilt without them")};
   }
 
   // A tag over names this table does not have, or whose key is not as long as this table
@@ -201,11 +313,20 @@ struct WorkArea {
     return r;
   }
 
+  // Reads the index file as far as its trees reach; one larger than any index of this table is
+  // damaged, its definitions kept for the rebuild.
   Result ReadIndexFile(IndexImage* image, uint64_t* size) {
     *size = FileSize(index->fd);
-    std::string bytes(*size, '\0');
-    if (!ReadAll(index->fd, bytes.data(), bytes.size(), 0)) return IoError("reading the index");
-    return ParseIndex(bytes, image);
+    return NoMemoryAsResult("reading " + index->path, [&] {
+      IndexFileSource source(index->fd, *size);
+      Result r = ParseIndex(source, image, Count());
+      // A read the system refused is no damage to rebuild over.
+      if (source.error()) {
+        errno = source.error();
+        return IoError("reading " + index->path);
+      }
+      return r;
+    });
   }
 
   // True when the index file's size or change counter differ from the copy in memory.
@@ -225,7 +346,7 @@ struct WorkArea {
     uint64_t size = FileSize(ix.fd);
     IndexImage image;
     if (size == 0) {  // a new index file: no tag yet
-      Install(std::move(image), 0);
+      Install(std::move(image), 0, ControllingTag());
       return Result::Ok();
     }
     Result r = ReadIndexFile(&image, &size);
@@ -235,12 +356,12 @@ struct WorkArea {
       // Keep the definitions we know when the file lost its own; the keys of the damaged tags
       // stay empty until they are rebuilt.
       if (image.tags.empty()) image.tags = ix.image.tags;
-      Install(std::move(image), size);
+      Install(std::move(image), size, ControllingTag());
       ix.seen_size = ~uint64_t(0);  // still damaged: the next look reads it again
       return r;
     }
     if (!r) return r;
-    Install(std::move(image), size);
+    Install(std::move(image), size, ControllingTag());
     return Result::Ok();
   }
 
@@ -262,6 +383,20 @@ struct WorkArea {
     return true;
   }
 
+  // kTooLarge unless the keys of `count` records for tags of these key lengths fit this
+  // machine's memory, sorting included: a table whose size claims billions of records is told,
+  // never left to end the program in an allocation.
+  Result KeysFit(uint64_t count, const std::vector<int>& key_lengths) const {
+    uint64_t per_record = 0, widest = 0;
+    for (int length : key_lengths) {
+      per_record += uint64_t(length) + sizeof(uint32_t);
+      widest = std::max<uint64_t>(widest, uint64_t(length) + 2 * sizeof(uint32_t));
+    }
+    return CheckMemory(count * (per_record + widest),
+                       path + " holds " + std::to_string(count) +
+                           " records, more than this machine can index");
+  }
+
   // All keys of a tag from the records in the file.
   KeyList BuildKeys(const KeyExpression& k, bool descending) {
     KeyList keys(k.length, descending);
@@ -279,52 +414,62 @@ struct WorkArea {
     IndexState& ix = *index;
     ix.image.counter = ix.seen_counter + 1;
     std::string bytes;
-    if (Result r = BuildIndex(ix.image, &bytes); !r) return r;
+    if (Result r = BuildIndex(ix.image, &bytes); !r) return {r.status(), ix.path + ": " + r.message()};
     if (!WriteAll(ix.fd, bytes.data(), bytes.size(), 0) || ftruncate(ix.fd, off_t(bytes.size())) != 0)
-      return IoError("writing the index");
+      return IoError("writing " + ix.path);
+    const std::string controlling = ControllingTag();
     IndexImage image = std::move(ix.image);
-    Install(std::move(image), bytes.size());
+    Install(std::move(image), bytes.size(), controlling);
     return Result::Ok();
   }
 
-  // Rebuilds every tag whose key the engine computes from the table; drops the others whose
-  // keys were lost. The caller holds the append lock and the exclusive index lock.
-  void RebuildAllTags() {
+  // Rebuilds every tag the engine keeps current from the table and drops the others (the ones
+  // to tell the user of go to *dropped). The caller holds the append lock and the exclusive
+  // index lock.
+  Result RebuildAllTags(std::vector<std::string>* dropped) {
+    std::vector<std::string> gone = DropTagsNotKept();
+    if (dropped) dropped->insert(dropped->end(), gone.begin(), gone.end());
     IndexState& ix = *index;
-    std::vector<IndexTag> kept;
+    std::vector<int> lengths;
+    for (const auto& t : ix.image.tags)
+      lengths.push_back(KeyExpression::Compile(t.expression, structure())->length);
+    if (Result r = KeysFit(Count(), lengths); !r) return r;
     for (auto& t : ix.image.tags) {
-      auto k = KeyExpression::Compile(t.expression, structure());
-      if (k && t.for_expression.empty()) {
-        t.keys = BuildKeys(*k, t.keys.descending());
-        t.tree_ok = true;
-      }
-      if (t.tree_ok) kept.push_back(std::move(t));
+      t.keys = BuildKeys(*KeyExpression::Compile(t.expression, structure()), t.keys.descending());
+      t.tree_ok = true;
     }
-    ix.image.tags = std::move(kept);
+    return Result::Ok();
   }
 
   // Changes the index under the append and exclusive index locks: re-reads it when another
   // copy changed it, then applies `change`. A damaged file is rebuilt from the table instead,
   // since the records on disk already hold what `change` was to add; a change that stands on
-  // its own (a new tag) is applied after the rebuild too.
+  // its own (a new tag) is applied after the rebuild too. A tag the engine cannot keep current
+  // is left out of the file it writes (kIndexTagDropped, naming it).
   template <class Change>
   Result ModifyIndex(bool append_lock_held, Change change, bool also_after_rebuild = false) {
-    std::optional<ScopedLock> append;
-    if (!append_lock_held) append.emplace(fd, AppendLockOffset(layout), LockKind::kExclusive);
-    ScopedLock lock(index->fd, kIndexLockByte, LockKind::kExclusive);
-    if (!lock.held() || (append && !append->held())) return IoError("locking the index");
-    bool damaged = false;
-    Result loaded = LoadIfChanged(&damaged);
-    if (damaged) {
-      RebuildAllTags();
-      if (also_after_rebuild)
-        if (Result r = change(index->image); !r) return r;
-      if (Result r = WriteIndex(); !r) return r;
-      return {Status::kIndexRebuilt, loaded.message()};
-    }
-    if (!loaded) return loaded;
-    if (Result r = change(index->image); !r) return r;
-    return WriteIndex();
+    return NoMemoryAsResult("indexing " + path, [&]() -> Result {
+      std::optional<ScopedLock> append;
+      if (!append_lock_held) append.emplace(fd, AppendLockOffset(layout), LockKind::kExclusive);
+      ScopedLock lock(index->fd, kIndexLockByte, LockKind::kExclusive);
+      if (!lock.held() || (append && !append->held())) return IoError("locking " + index->path);
+      bool damaged = false;
+      Result loaded = LoadIfChanged(&damaged);
+      if (!damaged && !loaded) return loaded;
+      std::vector<std::string> dropped;
+      Result r = damaged ? RebuildAllTags(&dropped) : Result::Ok();
+      if (!damaged) dropped = DropTagsNotKept();
+      if (r && (!damaged || also_after_rebuild)) r = change(index->image);
+      if (r) r = WriteIndex();
+      if (!r) {
+        // The file still holds what the copy in memory left out: read it again next time.
+        if (damaged || !dropped.empty()) index->seen_size = ~uint64_t(0);
+        return r;
+      }
+      if (!dropped.empty()) return TagsDropped(dropped);
+      if (damaged) return {Status::kIndexRebuilt, loaded.message()};
+      return Result::Ok();
+    });
   }
 
   // Brings the cached index up to date before it is read.
@@ -335,11 +480,10 @@ struct WorkArea {
     Result r;
     {
       ScopedLock lock(index->fd, kIndexLockByte, LockKind::kShared);
-      if (!lock.held()) return IoError("locking the index");
+      if (!lock.held()) return IoError("locking " + index->path);
       r = LoadIfChanged(&damaged);
     }
-    if (!damaged) return r;
-    if (read_only) return r;
+    if (read_only || (!damaged && !(r && HoldsTagsNotKept()))) return r;
     return ModifyIndex(false, [](IndexImage&) { return Result::Ok(); });
   }
 
@@ -401,13 +545,15 @@ struct WorkArea {
 
   // Checks, while nobody appends, that every computable tag holds each record once under its
   // key; rebuilds the index when it does not (an index left from another table, a writer
-  // killed between a record and its key).
+  // killed between a record and its key, a pack killed between the table and its index). A
+  // tag the engine cannot keep current is dropped here, once, and the user told
+  // (kIndexTagDropped): left in, it would refuse every write of the session.
   Result CheckIndexAgainstTable() {
-    bool stale = false;
+    bool stale = false, not_kept = false;
     {
       ScopedLock append(fd, AppendLockOffset(layout), LockKind::kShared);
       ScopedLock lock(index->fd, kIndexLockByte, LockKind::kShared);
-      if (!append.held() || !lock.held()) return IoError("locking the index");
+      if (!append.held() || !lock.held()) return IoError("locking " + index->path);
       bool damaged = false;
       Result r = LoadIfChanged(&damaged);
       if (damaged) {
@@ -416,17 +562,20 @@ struct WorkArea {
         return r;
       } else {
         bool match = false;
-        if (Result m = TagsMatchRecords(Count(), &match); !m) return m;
+        if (Result m = NoMemoryAsResult("reading " + index->path,
+                                        [&] { return TagsMatchRecords(Count(), &match); });
+            !m)
+          return m;
         stale = !match;
       }
+      not_kept = HoldsTagsNotKept();
     }
-    if (!stale) return Result::Ok();
-    if (read_only) return Damaged(index->path, "its keys do not match the table");
-    Result r = ModifyIndex(false, [this](IndexImage&) {
-      RebuildAllTags();
-      return Result::Ok();
+    if (read_only) return stale ? Damaged(index->path, "its keys do not match the table") : Result::Ok();
+    if (!stale && !not_kept) return Result::Ok();
+    Result r = ModifyIndex(false, [this, stale](IndexImage&) {
+      return stale ? RebuildAllTags(nullptr) : Result::Ok();
     });
-    if (!r) return r;
+    if (!r || r.status() == Status::kIndexTagDropped) return r;
     return {Status::kIndexRebuilt, "index did not match the table and was rebuilt"};
   }
 
@@ -518,7 +667,7 @@ struct WorkArea {
     uint32_t recno = rec.recno_;
     if (!WriteAll(fd, rec.bytes_.data(), rec.bytes_.size(),
                   uint64_t(hl()) + uint64_t(recno - 1) * rl()))
-      return IoError("writing record " + std::to_string(recno));
+      return IoError("writing record " + std::to_string(recno) + " of " + path);
     std::string before = std::move(disk);
     disk = rec.bytes_;
     dirty = false;
@@ -549,12 +698,22 @@ struct WorkArea {
 
   Result OpenIndex(bool create) {
     std::string path = IndexPathFor(this->path);
-    int flags = (read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | (create ? O_CREAT : 0);
-    int ifd = open(path.c_str(), flags, 0666);
-    if (ifd < 0) {
-      if (errno == ENOENT && !create) return {Status::kNotFound};
-      return OpenError(path, errno);
+    int ifd = -1;
+    Result opened = OpenRegularFile(path, read_only, &ifd);
+    if (opened.status() == Status::kNotFound && create) {
+      // A new index is made in place, exclusively and never through a link. It is not renamed
+      // in: every copy that opens the table opens this one file at once and keeps it, so a
+      // rename could put another file under a copy that made the index a moment earlier.
+      ifd = rt::CreateExclusive(path);
+      if (ifd >= 0) {
+        opened = Result::Ok();
+      } else if (errno == EEXIST) {  // made by another copy meanwhile, or a link planted there
+        opened = OpenRegularFile(path, read_only, &ifd, /*follow_links=*/false);
+      } else {
+        opened = OpenError(path, errno);
+      }
     }
+    if (!opened) return opened;
     index.emplace();
     index->fd = ifd;
     index->path = path;

@@ -64,6 +64,11 @@ bool FILE(std::string_view spelled) {
   return fs::is_regular_file(ResolvePath(spelled), ec);
 }
 
+bool PathExists(std::string_view spelled) {
+  std::error_code ec;
+  return fs::exists(ResolvePath(spelled), ec);
+}
+
 int FERASE(std::string_view spelled) {
   std::error_code ec;
   fs::path p = ResolvePath(spelled);

@@ -16,6 +16,10 @@ std::filesystem::path ResolvePath(std::string_view spelled);
 // True when the resolved path names an existing file (FILE()).
 bool FILE(std::string_view spelled);
 
+// True when the resolved path names anything at all: a file, a folder, a pipe, a device. What
+// is there but is no file is then told as what it is, never as missing.
+bool PathExists(std::string_view spelled);
+
 // Deletes the resolved file: 0 on success, -1 on failure (FERASE()).
 int FERASE(std::string_view spelled);
 

@@ -1,6 +1,7 @@
 // Damaged tables are refused with an error; damaged indexes are rebuilt from the table.
 // Nothing is ever read outside a file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/engine.h"
 #include "temp_folder.h"
+#include "with_tag.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ using dbf::Engine;
 using dbf::Share;
 using dbf::Status;
 using dbf_test::ReadFile;
+using dbf_test::WithTag;
 using dbf_test::WriteFile;
 
 const std::vector<dbf::FieldDef> kFields = {{"CPROJECT", 'C', 50, 0}, {"NVALUE", 'N', 4, 1}};
@@ -53,6 +56,16 @@ class Damaged : public ::testing::Test {
     std::string s;
     for (auto r = e.GoTop(); !e.Eof(); r = e.Skip(1)) s += std::to_string(e.RecNo());
     return s;
+  }
+  // A save of record 1 ("d") and an append ("0") go through, and the order shows both.
+  void ExpectWritesGoThrough(Engine& e) {
+    ASSERT_TRUE(e.Goto(1));
+    ASSERT_TRUE(e.RLock());
+    ASSERT_TRUE(e.FieldPut("CPROJECT", "d"));
+    ASSERT_TRUE(e.Append());
+    ASSERT_TRUE(e.FieldPut("CPROJECT", "0"));
+    ASSERT_TRUE(e.Unlock());
+    EXPECT_EQ(Order(e), "4231");
   }
 
   dbf_test::TempFolder dir;
@@ -235,53 +248,113 @@ TEST_F(Damaged, AnIndexCopiedFromAnotherTableIsRebuilt) {
     ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
     EXPECT_EQ(Order(e), "231");
     // Saves and appends go through.
-    ASSERT_TRUE(e.Goto(1));
-    ASSERT_TRUE(e.RLock());
-    ASSERT_TRUE(e.FieldPut("CPROJECT", "d"));
-    ASSERT_TRUE(e.Append());
-    ASSERT_TRUE(e.FieldPut("CPROJECT", "0"));
-    ASSERT_TRUE(e.Unlock());
-    EXPECT_EQ(Order(e), "4231");
+    ExpectWritesGoThrough(e);
   }
 }
 
-TEST_F(Damaged, ATagTheEngineCannotKeepMakesTheTableReadOnly) {
-  std::string bytes = good_index;
-  size_t at = bytes.find("UPPER(CPROJECT)");
-  ASSERT_NE(at, std::string::npos);
-  bytes.replace(at, 5, "LOWER");
-  WriteFile(index, bytes);
-  Engine e;
-  ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
-  ASSERT_TRUE(e.SetOrder(1));
-  EXPECT_EQ(Order(e), "231") << "its keys are still read";
-  ASSERT_TRUE(e.RLock());
-  EXPECT_EQ(e.FieldPut("CPROJECT", "x").status(), Status::kUnsupported);
-  EXPECT_EQ(e.Append().status(), Status::kUnsupported);
-  EXPECT_EQ(ReadFile(table), good_table);
+// Keys of a tag on CPROJECT of records "c", "a" and "b", `length` bytes long.
+std::vector<std::pair<std::string, uint32_t>> KeysOfLength(size_t length) {
+  std::vector<std::pair<std::string, uint32_t>> keys;
+  for (auto [key, recno] : {std::pair{"A", 2u}, {"B", 3u}, {"C", 1u}})
+    keys.push_back({std::string(key) + std::string(length - 1, ' '), recno});
+  return keys;
 }
 
-TEST_F(Damaged, ATagAnotherProgramAddsWhileOpenIsPassedOverByTheAppend) {
+TEST_F(Damaged, ATagTheEngineCannotKeepIsDroppedOnceAndToldAtOpen) {
+  const std::string told = index + ": the index tag LEFTP on LEFT(CPROJECT,10) cannot be kept "
+                           "current by this program; the index was rebuilt without it";
+  struct Case {
+    const char* what;
+    std::string cdx;
+    std::string told;
+  };
+  std::string damaged = WithTag(good_index, "LEFTP", "LEFT(CPROJECT,10)", KeysOfLength(10));
+  const uint32_t root = Get32(damaged, damaged.find("UPPER(CPROJECT)") - 512);
+  damaged[root + 511] = char(0xFF);  // PROJECT's keys out of order, its definition sound
+  const Case cases[] = {
+      {"a sound index", WithTag(good_index, "LEFTP", "LEFT(CPROJECT,10)", KeysOfLength(10)), told},
+      {"a damaged index", damaged, told},
+      {"a tag with a condition", WithTag(good_index, "LEFTP", "UPPER(CPROJECT)", KeysOfLength(50), "NVALUE > 1"),
+       index + ": the index tag LEFTP on UPPER(CPROJECT) FOR NVALUE > 1 cannot be kept current "
+               "by this program; the index was rebuilt without it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(table, good_table);
+    WriteFile(index, c.cdx);
+    {
+      // A copy that only reads keeps every tag and writes nothing.
+      Engine reader;
+      ASSERT_TRUE(reader.Use(table, "SET", Share::kShared, dbf::Access::kReadOnly) ||
+                  std::string(c.what) == "a damaged index");
+      EXPECT_EQ(ReadFile(index), c.cdx);
+    }
+    Engine e;
+    dbf::Result r = e.Use(table, "SET", Share::kShared);
+    EXPECT_EQ(r.status(), Status::kIndexTagDropped);
+    EXPECT_EQ(r.message(), c.told);
+    EXPECT_EQ(e.TagNames(), std::vector<std::string>{"PROJECT"});
+    dbf::IndexImage image;
+    ASSERT_TRUE(dbf::ParseIndex(ReadFile(index), &image));
+    ASSERT_EQ(image.tags.size(), 1u) << "the file holds the tag no more";
+    // The table takes every write: a save, an append, a rename.
+    ASSERT_TRUE(e.SetOrder("PROJECT"));
+    ExpectWritesGoThrough(e);
+    e.CloseAll();
+    // Told once: the next start finds nothing to drop.
+    EXPECT_EQ(e.Use(table, "SET", Share::kShared).status(), Status::kOk);
+  }
+}
+
+TEST_F(Damaged, ATagAnotherProgramAddsWhileOpenIsLeftOutByTheNextWrite) {
   Engine e;
   ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
-  // Another program adds a tag the engine cannot compute, after this one has opened the table.
-  dbf::IndexImage image;
-  ASSERT_TRUE(dbf::ParseIndex(good_index, &image));
-  dbf::IndexTag lower = image.tags[0];
-  lower.name = "LOWERP";
-  lower.expression = "LOWER(CPROJECT)";
-  image.tags.push_back(lower);
-  image.counter += 1;
-  std::string bytes;
-  ASSERT_TRUE(dbf::BuildIndex(image, &bytes));
-  WriteFile(index, bytes);
+  ASSERT_TRUE(e.SetOrder("PROJECT"));
+  // Another program adds a tag the engine cannot compute, after this one has opened the table;
+  // its name sorts before PROJECT.
+  WriteFile(index, WithTag(good_index, "LOWERP", "LOWER(CPROJECT)", KeysOfLength(50)));
 
   dbf::Result r = e.Append();
   ASSERT_TRUE(r) << r.message();
   EXPECT_EQ(e.RecNo(), 4u);
-  ASSERT_TRUE(e.SetOrder("PROJECT"));
+  EXPECT_EQ(e.TagNames(), std::vector<std::string>{"PROJECT"});
+  EXPECT_EQ(e.IndexOrd(), 1) << "the order stays on its tag";
   EXPECT_EQ(Order(e), "4231") << "the blank record's key stands first";
-  EXPECT_EQ(e.FieldPut("CPROJECT", "x").status(), Status::kUnsupported) << "read only from now";
+  ASSERT_TRUE(e.Goto(4));
+  ASSERT_TRUE(e.RLock());
+  EXPECT_TRUE(e.FieldPut("CPROJECT", "x")) << "writes go on";
+  ASSERT_TRUE(e.Unlock());
+  EXPECT_EQ(Order(e), "2314");
+  dbf::IndexImage image;
+  ASSERT_TRUE(dbf::ParseIndex(ReadFile(index), &image));
+  EXPECT_EQ(image.tags.size(), 1u);
+}
+
+TEST_F(Damaged, AnIndexLargerThanTheTableCanNeedIsRebuiltWithoutReadingIt) {
+  struct Case {
+    const char* what;
+    uint64_t size;  // the sound index, then nothing up to this size
+  };
+  const Case cases[] = {
+      {"a megabyte beside three records", uint64_t(1) << 20},
+      {"64 GiB, sparse", uint64_t(64) << 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(index, good_index);
+    std::filesystem::resize_file(index, c.size);
+    Engine e;
+    dbf::Result r = e.Use(table, "SET", Share::kShared);
+    EXPECT_EQ(r.status(), Status::kIndexRebuilt) << r.message();
+    EXPECT_EQ(e.TagNames(), std::vector<std::string>{"PROJECT"}) << "its tag is kept";
+    EXPECT_EQ(std::filesystem::file_size(index), good_index.size());
+    ASSERT_TRUE(e.SetOrder("PROJECT"));
+    EXPECT_EQ(Order(e), "231");
+  }
+  // The open read the pages its trees reach, never the size the file claims.
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss, 256 * 1024) << "kB at the peak";
 }
 
 TEST_F(Damaged, ReadOnlyOpensReportTheDamage) {

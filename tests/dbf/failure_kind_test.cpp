@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/dbf/engine.h"
 #include "platform/dbf/file_io.h"
@@ -31,6 +32,25 @@ TEST(FailureKind, RefusedOpens) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(dbf::OpenFailure(c.error, c.readable), c.status) << c.error << " " << c.readable;
+}
+
+TEST(FailureKind, FailedWrites) {
+  // A full disk is told as one, never as a lock to try again.
+  struct Case {
+    int error;
+    Status status;
+  };
+  const Case cases[] = {{ENOSPC, Status::kDiskFull},   {EDQUOT, Status::kDiskFull},
+                        {EROFS, Status::kReadOnly},    {EACCES, Status::kAccessDenied},
+                        {EPERM, Status::kAccessDenied}, {EIO, Status::kIoError},
+                        {EFBIG, Status::kIoError}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(dbf::WriteFailure(c.error), c.status) << c.error;
+    errno = c.error;
+    const dbf::Result r = dbf::IoError("appending to T.DBF");
+    EXPECT_EQ(r.status(), c.status) << c.error;
+    EXPECT_EQ(r.message(), std::string("appending to T.DBF: ") + std::strerror(c.error));
+  }
 }
 
 TEST(FailureKind, RefusedLocks) {

@@ -46,6 +46,14 @@ TEST_F(Store, AFolderTheUserCannotReadIsNamedAndNothingIsCreated) {
   EXPECT_TRUE(std::filesystem::is_empty(closed));
 }
 
+TEST_F(Store, AFolderOfThatNameIsNotATableNorMissing) {
+  std::filesystem::create_directory(file_);
+  EXPECT_THROW(fv::GO_START(db_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(Describe(boxes().Shown()),
+            std::vector<std::string>{"alert " + file_ + " is not a table: it is a folder | Attention !"});
+  EXPECT_FALSE(db_.Select("SET"));
+}
+
 TEST_F(Store, OpenGivenUpEndsWithEveryTableClosed) {
   MakeRows({{"one", true}});
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kExclusive).ok());

@@ -5,10 +5,15 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
 
 #include "platform/runtime/program.h"
 #include "project_fixture.h"
+#include "tests/dbf/with_tag.h"
 #include "tests/tableaccess/box_text.h"
+#include "tests/tableaccess/child_process.h"
 
 namespace project_test {
 namespace {
@@ -152,6 +157,37 @@ TEST_F(GoStart, AnIndexCopiedFromAnotherTableIsRebuiltAndSavesGoThrough) {
   EXPECT_TRUE(boxes().Shown().empty());
 }
 
+TEST_F(GoStart, ATagAnotherToolAddedIsToldOnceAndSavesAndAppendsGoThrough) {
+  MakeTable({{"zulu", true}, {"alpha"}});
+  project::GO_START(db_, app_);
+  db_.CloseAll();
+  // Another xBase tool adds a tag on an expression this program does not compute.
+  const std::filesystem::path cdx = dir_ / "PROJECT.CDX";
+  std::ifstream in(cdx, std::ios::binary);
+  const std::string bytes = dbf_test::WithTag(std::string(std::istreambuf_iterator<char>(in), {}),
+                                              "LEFTP", "LEFT(CPROJECT,10)",
+                                              {{"alpha     ", 2}, {"zulu      ", 1}});
+  std::ofstream(cdx, std::ios::binary | std::ios::trunc) << bytes;
+
+  FreshBoxes();
+  project::GO_START(db_, app_);
+  project::LOAD_DBF(db_, state_, window_);
+  EXPECT_EQ(Describe(boxes().Shown()),
+            std::vector<std::string>{"alert " + cdx.string() +
+                                     ": the index tag LEFTP on LEFT(CPROJECT,10) cannot be kept "
+                                     "current by this program; the index was rebuilt without it | "
+                                     "Attention !"});
+  EXPECT_EQ(window_.title, kTitle + "zulu");
+  FreshBoxes();
+  EXPECT_TRUE(project::SAVE_DBF(db_, state_).saved());
+  EXPECT_TRUE(tableaccess::NET_APPEND(db_, 3, 3));
+  tableaccess::NET_ULOCK(db_);
+  EXPECT_TRUE(boxes().Shown().empty());
+  db_.CloseAll();
+  project::GO_START(db_, app_);
+  EXPECT_TRUE(boxes().Shown().empty()) << "told once";
+}
+
 TEST_F(GoStart, ADamagedTableIsToldAsSuchAndEndsTheProgramWithoutAQuestion) {
   MakeTable({{"one", true}});
   std::filesystem::resize_file(file_, 100);  // cut inside the field descriptors
@@ -162,6 +198,81 @@ TEST_F(GoStart, ADamagedTableIsToldAsSuchAndEndsTheProgramWithoutAQuestion) {
                                      " is damaged: header length does not fit the file | Attention !"});
   EXPECT_FALSE(db_.Select("SET"));
   EXPECT_EQ(FileBytes(), bytes);
+}
+
+TEST_F(GoStart, AFolderAPipeOrADeviceOfThatNameIsNotATableAndNotOfferedForCreation) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { std::filesystem::create_directory(file_); }, "a folder"},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file_.c_str(), 0666), 0); }, "a pipe"},
+      {"a device", [&] { std::filesystem::create_symlink("/dev/null", file_); }, "a device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file_);
+    c.make();
+    FreshBoxes();
+    EXPECT_THROW(project::GO_START(db_, app_), tableaccess::ProgramEnd);
+    EXPECT_EQ(Describe(boxes().Shown()),
+              std::vector<std::string>{"alert " + file_ + " is not a table: it is " + c.what +
+                                       " | Attention !"});
+    EXPECT_FALSE(std::filesystem::is_regular_file(file_)) << "nothing made in its place";
+  }
+  std::filesystem::remove_all(file_);
+}
+
+TEST_F(GoStart, ATableThatCannotBeIndexedSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> prepare;  // in the child; a text says why it cannot run
+    std::string told;                      // the start of the alert's text
+  };
+  const Case cases[] = {
+      {"a folder that takes no index",
+       [&] {
+         // Nobody may add a file to the folder (root aside, whom the child stops being).
+         std::filesystem::permissions(file_, std::filesystem::perms(0666));
+         std::filesystem::permissions(dir_, std::filesystem::perms(0555));
+         return tableaccess_test::BecomeNobody();
+       },
+       "alert PROJECT.DBF can't be indexed\r\n" + (dir_ / "PROJECT.CDX").string() +
+           ": access denied | Attention"},
+      {"a table too large to index",
+       [&] {
+         std::filesystem::resize_file(file_, uint64_t(project::kHeaderLength) +
+                                                 uint64_t(0xFFFFFFFE) * project::kRecordLength);
+         return std::string();
+       },
+       "alert PROJECT.DBF can't be indexed\r\n" + file_ +
+           " holds 4294967294 records, more than this machine can index: needs "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeTable({{"one", true}});
+    const std::string got = tableaccess_test::InChild([&]() -> std::string {
+      if (std::string why = c.prepare(); !why.empty()) return "skip: " + why;
+      try {
+        project::GO_START(db_, app_);
+      } catch (const tableaccess::ProgramEnd&) {
+        const std::vector<std::string> shown = Describe(boxes().Shown());
+        return shown.size() == 1 ? shown[0] + "\nended" : "boxes: " + std::to_string(shown.size());
+      }
+      return "started";
+    });
+    std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+    if (got.rfind("skip: ", 0) == 0) {
+      std::cout << "[ SKIPPED  ] " << c.name << ": " << got.substr(6) << "\n";
+      continue;
+    }
+    EXPECT_EQ(got.rfind(c.told, 0), 0u) << got;
+    EXPECT_TRUE(got.ends_with("\nended")) << got;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "PROJECT.CDX"));
+    std::filesystem::remove(file_);
+  }
 }
 
 TEST_F(GoStart, OpenGivenUpEndsTheProgramWithEveryTableClosed) {

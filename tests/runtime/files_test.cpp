@@ -48,6 +48,10 @@ TEST_F(FilesTest, FileAndFerase) {
   EXPECT_TRUE(FILE(spelled));
   EXPECT_FALSE(FILE(dir_.string() + "/SYSTEM/missing.bmp"));
   EXPECT_FALSE(FILE(dir_.string() + "/SYSTEM"));  // a folder is not a file
+  // ... but it is there: what is no file is told as what it is, never as missing.
+  EXPECT_TRUE(PathExists(dir_.string() + "/system"));
+  EXPECT_TRUE(PathExists(spelled));
+  EXPECT_FALSE(PathExists(dir_.string() + "/SYSTEM/missing.bmp"));
   EXPECT_EQ(FERASE(spelled), 0);
   EXPECT_FALSE(FILE(spelled));
   EXPECT_EQ(FERASE(spelled), -1);

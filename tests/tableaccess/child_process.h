@@ -11,6 +11,7 @@
 #include <csignal>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tableaccess_test {
 

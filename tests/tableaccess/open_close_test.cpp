@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
 
 #include "box_text.h"
 #include "child_process.h"
+#include "tests/dbf/with_tag.h"
 #include "platform/runtime/program.h"
 #include "table_fixture.h"
 
@@ -136,6 +139,31 @@ TEST_F(OpenClose, ExclusiveOpenKeepsOthersOutUntilClosed) {
   FreshBoxes();
   EXPECT_TRUE(NET_USE(other_, file_, "ITEMS", 3, true));
   EXPECT_TRUE(boxes().Shown().empty());
+}
+
+TEST_F(OpenClose, AnIndexTagThisProgramCannotKeepCurrentIsToldOnceAndTheTableTakesWrites) {
+  OpenWith(db_, {"one", "two"});
+  db_.CloseAll();
+  // Another xBase tool added a tag on an expression this program does not compute.
+  const std::string cdx = (dir_ / "ITEMS.CDX").string();
+  std::ifstream in(cdx, std::ios::binary);
+  const std::string bytes = dbf_test::WithTag(std::string(std::istreambuf_iterator<char>(in), {}),
+                                              "LEFTN", "LEFT(NAME,5)", {{"ONE  ", 1}, {"TWO  ", 2}});
+  std::ofstream(cdx, std::ios::binary | std::ios::trunc) << bytes;
+
+  EXPECT_TRUE(NET_USE(db_, file_, "ITEMS", 3, true));
+  EXPECT_EQ(Describe(boxes().Shown()),
+            std::vector<std::string>{"alert " + cdx +
+                                     ": the index tag LEFTN on LEFT(NAME,5) cannot be kept current "
+                                     "by this program; the index was rebuilt without it | Attention !"});
+  FreshBoxes();
+  EXPECT_TRUE(tableaccess::NET_APPEND(db_, 3, 3));
+  EXPECT_TRUE(db_.FieldPut("NAME", "three").ok());
+  tableaccess::NET_ULOCK(db_);
+  EXPECT_TRUE(NET_CLOSE(db_, 3));
+  EXPECT_TRUE(NET_USE(db_, file_, "ITEMS", 3, true));
+  EXPECT_TRUE(boxes().Shown().empty()) << "told once";
+  EXPECT_EQ(db_.RecCount(), 3u);
 }
 
 }  // namespace

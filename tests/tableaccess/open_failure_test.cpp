@@ -107,6 +107,27 @@ TEST_F(OpenFailure, EachIsToldAsWhatItIsAndEndsTheProgram) {
   }
 }
 
+TEST_F(OpenFailure, AFolderAPipeOrADeviceOfThatNameIsNotATableNorMissing) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { std::filesystem::create_directory(file_); }, file_ + " is not a table: it is a folder"},
+      {"a pipe", [&] { mkfifo(file_.c_str(), 0666); }, file_ + " is not a table: it is a pipe"},
+      {"a device", [&] { std::filesystem::create_symlink("/dev/null", file_); },
+       file_ + " is not a table: it is a device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file_);
+    c.make();
+    EXPECT_EQ(OpenInChild([] { return std::string(); }), Told(c.told));
+  }
+  std::filesystem::remove_all(file_);
+}
+
 TEST_F(OpenFailure, TheQuestionStaysForATableAnotherProgramHolds) {
   ASSERT_TRUE(other_.Use(file_, "ITEMS", dbf::Share::kExclusive).ok());
   boxes().Answer(false);

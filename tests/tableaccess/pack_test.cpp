@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -100,6 +101,53 @@ TEST_F(Pack, KeepsARecordTheHeaderDoesNotCountYet) {
   EXPECT_EQ(db_.RecCount(), 2u);
   ASSERT_TRUE(db_.Goto(2).ok());
   EXPECT_EQ(db_.FieldGet("NAME").text(), "three     ");
+}
+
+TEST_F(Pack, KeepsWhoMayUseTheFiles) {
+  // The packed files take the place of the old ones: the folder's other users keep their rights.
+  const std::filesystem::path index = dir_ / "ITEMS.CDX";
+  std::filesystem::permissions(file_, std::filesystem::perms(0664));
+  std::filesystem::permissions(index, std::filesystem::perms(0640));
+  boxes().Answer(true);
+  EXPECT_TRUE(NET_PACK(db_, file_, 3));
+  EXPECT_EQ(db_.RecCount(), 2u);
+  EXPECT_EQ(std::filesystem::status(file_).permissions(), std::filesystem::perms(0664));
+  EXPECT_EQ(std::filesystem::status(index).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(Pack, AFolderThatTakesNoNewFileSaysWhyAndKeepsTheTable) {
+  const std::filesystem::path index = dir_ / "ITEMS.CDX";
+  // The files may be written by anyone, the folder by nobody (root aside, whom the child stops
+  // being).
+  std::filesystem::permissions(file_, std::filesystem::perms(0666));
+  std::filesystem::permissions(index, std::filesystem::perms(0666));
+  std::filesystem::permissions(dir_, std::filesystem::perms(0555));
+  // The child opens the table itself: a descriptor this process kept would hold it shared.
+  db_.CloseAll();
+  const std::string got = InChild([&] {
+    if (std::string why = BecomeNobody(); !why.empty()) return "skip: " + why;
+    if (!tableaccess::NET_USE(db_, file_, "ITEMS", 3, true) || !db_.SetOrder(1).ok())
+      return std::string("not opened");
+    boxes().Answer(true);
+    const bool packed = NET_PACK(db_, file_, 3);
+    std::vector<std::string> lines = Describe(boxes().Shown());
+    lines.push_back(packed ? "packed" : "not packed");
+    const bool usable = db_.Select("ITEMS") && db_.Used() && db_.Shared() && db_.IndexOrd() == 1;
+    lines.push_back(usable ? "open again" : "not open");
+    return Lines(lines);
+  });
+  std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+  if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got.substr(6);
+  EXPECT_EQ(got, Lines({PackAsk(), "run Pack File :  " + Upper(file_) + " | Please wait.......",
+                        "wait Error PACK file | Error !!! | 1",
+                        "alert Error during Pack of File : " + file_ +
+                            "\r\ncreating the packed copy of " + file_ +
+                            ": Permission denied | Attention !",
+                        "not packed", "open again"}));
+  ASSERT_TRUE(other_.Use(file_, "ITEMS", dbf::Share::kShared).ok());
+  EXPECT_EQ(other_.RecCount(), 3u);
+  ASSERT_TRUE(other_.Goto(2).ok());
+  EXPECT_TRUE(other_.Deleted());
 }
 
 TEST_F(Pack, RefusedWhileTheTableIsOpenElsewhere) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/gdi/gdi.h"
 #include "workbench/pickers.h"
@@ -67,6 +68,28 @@ TEST_F(PickersTest, SnapshotIsRenamedIntoPlaceAndPickedFromTheSameImage) {
   EXPECT_EQ(SnapshotPixel(bmp, 1, 2), 2 + 16 + 1);
   EXPECT_EQ(SnapshotPixel(bmp, 3, 0), std::nullopt);
   EXPECT_EQ(SnapshotPixel(0, 0, 0), std::nullopt);
+  gdi::DeleteObject(back.bitmap);
+  gdi::DeleteObject(bmp);
+}
+
+TEST_F(PickersTest, SnapshotIsNeverWrittenThroughALinkPlantedInTheFolder) {
+  // Another user of the shared folder plants links where the snapshot is written: at the name
+  // a temporary file took before (the process id told it) and at the snapshot's own.
+  const fs::path victim = dir_ / "victim";
+  const fs::path own = dir_ / "own";
+  std::ofstream(victim) << "someone's file";
+  std::ofstream(own) << "another file of someone's";
+  fs::create_symlink(victim, dir_ / ("RGB.bmp.tmp" + std::to_string(::getpid())));
+  fs::create_symlink(own, dir_ / "RGB.bmp");
+  const gdi::HBITMAP bmp = Picture();
+  ASSERT_TRUE(WriteSnapshot(sys_, bmp));
+  std::ifstream v(victim), o(own);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(v), {}), "someone's file");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(o), {}), "another file of someone's");
+  EXPECT_FALSE(fs::is_symlink(dir_ / "RGB.bmp")) << "the link itself is replaced";
+  const gdi::BmpResult back = gdi::LoadBmpFile(sys_ + "RGB.bmp");
+  ASSERT_TRUE(back.bitmap);
+  EXPECT_EQ(SnapshotPixel(back.bitmap, 1, 2), 2 + 16 + 1);
   gdi::DeleteObject(back.bitmap);
   gdi::DeleteObject(bmp);
 }

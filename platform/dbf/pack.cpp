@@ -1,0 +1,149 @@
+// __DBPACK. The packed table and its index are written to new files beside the old ones,
+// flushed to disk and renamed over them while the table is held exclusively, so a pack killed at
+// any moment leaves the old table or the packed one, never a mix: no kept record twice, no
+// deleted one back, no record torn. The table takes its name first; a pack killed before its
+// index follows leaves the old index, whose keys do not match the table, and the next open
+// rebuilds it. (A note for the next open to finish or undo an in-place rewrite would have that
+// open trust a file half written.)
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/engine.h"
+#include "platform/dbf/work_area.h"
+#include "platform/runtime/new_file.h"
+
+namespace dbf {
+namespace {
+
+// The packed copy is written in pieces of about this size.
+constexpr size_t kPieceBytes = size_t(1) << 20;
+
+// A tag of the packed index: its definition, its key and the keys of the kept records.
+struct PackedTag {
+  IndexTag tag;
+  KeyExpression key;
+};
+
+// The file a table's name leads to. A table reached through a link is packed where it lies, so
+// that every copy that reaches it through that link, or another, goes on sharing it.
+std::filesystem::path FileOf(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path file = std::filesystem::canonical(path, ec);
+  return ec ? std::filesystem::path(path) : file;
+}
+
+// Writes the packed copies of the table and its index, puts them in place and makes the work
+// area hold them. The caller holds the table exclusively.
+Result PackFiles(WorkArea& a) {
+  const std::filesystem::path table_file = FileOf(a.path);
+  const std::filesystem::path index_file = a.index ? FileOf(a.index->path) : std::filesystem::path();
+  // What earlier packs, killed before they were done, left beside the files.
+  rt::RemoveLeftovers(table_file);
+  if (a.index) rt::RemoveLeftovers(index_file);
+
+  // Every whole record the file holds, also one the header does not count yet.
+  const uint32_t count = a.Count();
+  std::vector<PackedTag> tags;
+  std::vector<int> lengths;
+  if (a.index) {
+    for (const IndexTag& t : a.index->image.tags) {
+      // Invariant: CheckKeys let only tables through whose every tag the engine computes.
+      PackedTag p{IndexTag{}, *KeyExpression::Compile(t.expression, a.structure())};
+      p.tag.name = t.name;
+      p.tag.expression = t.expression;
+      p.tag.unique = t.unique;
+      p.tag.keys = KeyList(p.key.length, t.keys.descending());
+      lengths.push_back(p.key.length);
+      tags.push_back(std::move(p));
+    }
+  }
+  if (Result r = a.KeysFit(count, lengths); !r) return r;
+
+  std::string out(a.hl(), '\0');  // the header as it is, count and date set at the end
+  if (!ReadAll(a.fd, out.data(), out.size(), 0)) return IoError("reading " + a.path);
+  std::optional<rt::NewFile> table = rt::NewFile::Beside(table_file);
+  if (!table) return IoError("creating the packed copy of " + a.path);
+  // Held exclusively from the moment it takes the table's name, as the old file was.
+  if (!TryLock(table->fd(), kShareModeByte, 1, LockKind::kExclusive))
+    return IoError("locking the packed copy of " + a.path);
+
+  uint64_t at = 0;
+  bool written = true;
+  auto write_out = [&] {
+    written = written && WriteAll(table->fd(), out.data(), out.size(), at);
+    at += out.size();
+    out.clear();
+  };
+  uint32_t kept = 0;
+  std::string key;
+  const bool read = a.ForEachRecord(count, [&](uint32_t, std::string_view bytes) {
+    if (bytes[0] == '*') return;
+    ++kept;
+    for (PackedTag& t : tags) {
+      key.resize(size_t(t.key.length));
+      t.key.KeyInto(bytes, key.data());
+      t.tag.keys.PushBack(key, kept);
+    }
+    out.append(bytes);
+    if (out.size() >= kPieceBytes) write_out();
+  });
+  if (!read) return IoError("reading " + a.path);
+  out += kEndOfFile;
+  write_out();
+  if (!written || !WorkArea::WriteCountTo(table->fd(), kept))
+    return IoError("writing the packed copy of " + a.path);
+
+  IndexImage image;
+  std::string index_bytes;
+  std::optional<rt::NewFile> index;
+  if (a.index) {
+    for (PackedTag& t : tags) {
+      t.tag.keys.Sort();
+      image.tags.push_back(std::move(t.tag));
+    }
+    image.counter = a.index->seen_counter + 1;
+    if (Result r = BuildIndex(image, &index_bytes); !r) return r;
+    std::optional<rt::NewFile> made = rt::NewFile::Beside(index_file);
+    if (!made) return IoError("creating the packed copy of " + a.index->path);
+    index.emplace(std::move(*made));
+    if (!WriteAll(index->fd(), index_bytes.data(), index_bytes.size(), 0))
+      return IoError("writing the packed copy of " + a.index->path);
+  }
+
+  // Both copies are whole: the table takes its name, then the index; the folder is flushed
+  // once both stand.
+  if (!table->PutInPlace(/*sync_folder=*/!a.index)) return IoError("packing " + a.path);
+  ::close(a.fd);  // lets go of the old file and its lock; the new one is locked already
+  a.fd = table->Release();
+  a.header.record_count = kept;
+  if (!a.index) return Result::Ok();
+  if (!index->PutInPlace()) {
+    rt::SyncFolder(table_file);
+    // The old index stays beside the packed table: rebuilt in place, as the next open would.
+    return a.ModifyIndex(false, [&a](IndexImage&) { return a.RebuildAllTags(nullptr); });
+  }
+  ::close(a.index->fd);
+  a.index->fd = index->Release();
+  a.Install(std::move(image), index_bytes.size(), a.ControllingTag());
+  return Result::Ok();
+}
+
+}  // namespace
+
+Result Engine::Pack() {
+  WorkArea& a = *area();
+  if (!a.used()) return {Status::kNoTable};
+  if (a.read_only) return {Status::kReadOnly, a.path + " is open read-only"};
+  if (a.shared) return {Status::kNotExclusive, "packing needs " + a.path + " opened exclusively"};
+  if (Result r = a.CheckKeys(); !r) return r;
+  if (Result r = a.Flush(); !r) return r;
+  a.ReleaseRecordLocks();
+  if (Result r = NoMemoryAsResult("packing " + a.path, [&a] { return PackFiles(a); }); !r) return r;
+  return GoTop();
+}
+
+}  // namespace dbf
