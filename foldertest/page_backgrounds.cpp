@@ -1,5 +1,5 @@
 #include "foldertest/foldertest.h"
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "render/band.h"
 #include "render/circle_gradient.h"
 #include "render/controls/wd_backgrd.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/gdi/gdi.h"
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 #include "platform/toolkit/qt/window.h"
 #include "render/controls/picture_alert.h"
 

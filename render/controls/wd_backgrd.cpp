@@ -1,11 +1,11 @@
 #include "render/controls/wd_backgrd.h"
 
 #include "platform/toolkit/boxes.h"
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/control.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/load_image.h"
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 #include "render/controls/picture_alert.h"
 #include "render/gradient_fill.h"
 

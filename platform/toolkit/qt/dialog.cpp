@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/control.h"
 #include "platform/toolkit/qt/font.h"
 

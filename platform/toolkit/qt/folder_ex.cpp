@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QShortcut>
 
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/round_corners.h"
 #include "render/gradient_fill.h"

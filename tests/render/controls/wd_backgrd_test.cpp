@@ -8,7 +8,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/toolkit/boxes.h"
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/say.h"
 #include "platform/toolkit/rc_template.h"

@@ -1,4 +1,4 @@
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 
 #include "platform/runtime/files.h"
 

@@ -1,4 +1,4 @@
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 
 #include <cassert>
 
