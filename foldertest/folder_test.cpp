@@ -2,7 +2,7 @@
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
 #include "project/project.h"
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/wd_backgrd.h"
 
 namespace ft {
 namespace {

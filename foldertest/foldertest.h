@@ -16,8 +16,8 @@
 #include "platform/toolkit/qt/say.h"
 #include "project/title_sink.h"
 #include "project/work_state.h"
-#include "render/controls/button_look.h"
-#include "render/controls/draw_bmp.h"
+#include "controlpaint/button_look.h"
+#include "controlpaint/draw_bmp.h"
 
 namespace dbf { class Engine; }
 

@@ -2,7 +2,7 @@
 #include "platform/pictures/brush.h"
 #include "render/band.h"
 #include "render/circle_gradient.h"
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/wd_backgrd.h"
 #include "render/diagonal_gradient.h"
 #include "render/gradient_fill.h"
 

@@ -5,7 +5,7 @@
 #include "platform/toolkit/qt/get.h"
 #include "platform/toolkit/qt/image.h"
 #include "platform/toolkit/qt/rad_menu.h"
-#include "render/controls/draw_bmp.h"
+#include "controlpaint/draw_bmp.h"
 
 namespace ft {
 namespace {

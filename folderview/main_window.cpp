@@ -5,7 +5,7 @@
 #include "platform/runtime/program.h"
 #include "platform/toolkit/qt/tooltip.h"
 #include "project/project.h"
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
 
 namespace fv {

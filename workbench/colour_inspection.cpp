@@ -1,6 +1,6 @@
 // The colour update and the two pickers, on the main window's controls.
 #include "platform/toolkit/boxes.h"
-#include "render/controls/button_look.h"
+#include "controlpaint/button_look.h"
 #include "workbench/colour.h"
 #include "workbench/colour_update.h"
 #include "workbench/pickers.h"

@@ -1,6 +1,6 @@
 #include "workbench/controls.h"
 
-#include "render/controls/button_look.h"
+#include "controlpaint/button_look.h"
 #include "workbench/colour.h"
 
 namespace wb {

@@ -6,7 +6,7 @@
 #include "platform/toolkit/qt/tooltip.h"
 #include "project/dialog/project_dialog.h"
 #include "project/project.h"
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
 #include "workbench/colour.h"
 #include "workbench/controls.h"

@@ -4,8 +4,8 @@
 #include "project/dialog/project_dialog.h"
 #include "project/project.h"
 #include "project/stored_fields.h"
-#include "render/controls/button_look.h"
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/button_look.h"
+#include "controlpaint/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
 
 namespace project_dialog {

@@ -20,7 +20,7 @@
 #include "platform/toolkit/qt/xbrowse.h"
 #include "project/title_sink.h"
 #include "project/work_state.h"
-#include "render/controls/button_look.h"
+#include "controlpaint/button_look.h"
 
 namespace dbf { class Engine; }
 

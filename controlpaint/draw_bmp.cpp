@@ -1,4 +1,4 @@
-#include "render/controls/draw_bmp.h"
+#include "controlpaint/draw_bmp.h"
 
 #include "platform/toolkit/boxes.h"
 #include "render/gradient_fill.h"

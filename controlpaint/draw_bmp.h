@@ -10,7 +10,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/pictures/pictures.h"
 #include "platform/toolkit/qt/window.h"
-#include "render/controls/picture_alert.h"
+#include "controlpaint/picture_alert.h"
 
 namespace render {
 

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "platform/gdi/gdi.h"
-#include "render/controls/draw_bmp.h"
+#include "controlpaint/draw_bmp.h"
 #include "render/gradient_fill.h"
-#include "tests/render/controls/bad_pictures.h"
+#include "tests/controlpaint/bad_pictures.h"
 
 namespace render {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/toolkit/qt/say.h"
 #include "platform/toolkit/rc_template.h"
 #include "render/gradient_fill.h"
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/wd_backgrd.h"
 #include "tests/gdi/bmp_layout.h"
-#include "tests/render/controls/bad_pictures.h"
+#include "tests/controlpaint/bad_pictures.h"
 
 namespace render {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/wd_backgrd.h"
 
 #include "platform/toolkit/boxes.h"
 #include "platform/pictures/brush.h"
@@ -6,7 +6,7 @@
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/load_image.h"
 #include "platform/pictures/pictures.h"
-#include "render/controls/picture_alert.h"
+#include "controlpaint/picture_alert.h"
 #include "render/gradient_fill.h"
 
 namespace render {

@@ -1,4 +1,4 @@
-#include "render/controls/button_look.h"
+#include "controlpaint/button_look.h"
 
 namespace render {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/controls/picture_alert.h"
+#include "controlpaint/picture_alert.h"
 
 namespace render {
 namespace {
