@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "foldertest/snippets.h"
+#include "snippets/snippets.h"
 #include "platform/toolkit/qt/btn_bmp.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/folder_ex.h"

@@ -2,7 +2,7 @@
 // Colour values 0x00BBGGRR and what the workbench derives from them.
 #include <string>
 
-#include "foldertest/snippets.h"
+#include "snippets/snippets.h"
 
 namespace wb {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foldertest/snippets.h"
+#include "snippets/snippets.h"
 
 namespace {
 

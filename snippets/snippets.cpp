@@ -1,4 +1,4 @@
-#include "foldertest/snippets.h"
+#include "snippets/snippets.h"
 
 #include <initializer_list>
 
