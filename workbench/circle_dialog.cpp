@@ -2,7 +2,7 @@
 #include "platform/pictures/brush.h"
 #include "render/circle_gradient.h"
 #include "workbench/controls.h"
-#include "workbench/designer.h"
+#include "colours/designer.h"
 #include "workbench/templates.h"
 
 namespace wb {

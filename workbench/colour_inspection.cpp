@@ -1,9 +1,9 @@
 // The colour update and the two pickers, on the main window's controls.
 #include "platform/toolkit/boxes.h"
 #include "controlpaint/button_look.h"
-#include "workbench/colour.h"
-#include "workbench/colour_update.h"
-#include "workbench/pickers.h"
+#include "colours/colour.h"
+#include "colours/colour_update.h"
+#include "colours/pickers.h"
 #include "workbench/workbench.h"
 
 namespace wb {

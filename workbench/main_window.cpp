@@ -8,7 +8,7 @@
 #include "project/project.h"
 #include "controlpaint/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
-#include "workbench/colour.h"
+#include "colours/colour.h"
 #include "workbench/controls.h"
 #include "workbench/templates.h"
 

@@ -8,8 +8,8 @@
 #include "platform/toolkit/qt/xbrowse.h"
 #include "tests/controlpaint/bad_pictures.h"
 #include "tests/workbench/workbench_fixture.h"
-#include "workbench/colour.h"
-#include "workbench/pickers.h"
+#include "colours/colour.h"
+#include "colours/pickers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "workbench/colour.h"
-#include "workbench/colour_update.h"
+#include "colours/colour.h"
+#include "colours/colour_update.h"
 
 namespace wb {
 namespace {

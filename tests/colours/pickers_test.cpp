@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/gdi/gdi.h"
-#include "workbench/pickers.h"
+#include "colours/pickers.h"
 
 namespace wb {
 namespace {

@@ -1,8 +1,8 @@
-#include "workbench/named_colours.h"
+#include "colours/named_colours.h"
 
 #include <cassert>
 
-#include "workbench/colour.h"
+#include "colours/colour.h"
 
 namespace wb {
 namespace {

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "workbench/colour.h"
-#include "workbench/named_colours.h"
+#include "colours/colour.h"
+#include "colours/named_colours.h"
 
 namespace wb {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/runtime/num.h"
-#include "workbench/designer.h"
+#include "colours/designer.h"
 
 namespace wb {
 namespace {

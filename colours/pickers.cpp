@@ -1,4 +1,4 @@
-#include "workbench/pickers.h"
+#include "colours/pickers.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "workbench/colour.h"
+#include "colours/colour.h"
 
 namespace wb {
 

@@ -1,6 +1,6 @@
-#include "workbench/colour_update.h"
+#include "colours/colour_update.h"
 
-#include "workbench/colour.h"
+#include "colours/colour.h"
 
 namespace wb {
 

@@ -1,10 +1,10 @@
-#include "workbench/designer.h"
+#include "colours/designer.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 
-#include "workbench/colour.h"
+#include "colours/colour.h"
 
 namespace wb {
 namespace {
