@@ -1,4 +1,4 @@
-#include "foldertest/foldertest.h"
+#include "workbench/folder_test.h"
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
 #include "project/project.h"

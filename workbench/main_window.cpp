@@ -10,6 +10,7 @@
 #include "tableaccess/tableaccess.h"
 #include "colours/colour.h"
 #include "workbench/controls.h"
+#include "workbench/folder_test.h"
 #include "workbench/templates.h"
 
 namespace wb {
