@@ -5,7 +5,6 @@
 #include "project/project.h"
 #include "project/stored_fields.h"
 #include "controlpaint/button_look.h"
-#include "controlpaint/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
 
 namespace project_dialog {
@@ -197,23 +196,6 @@ std::unique_ptr<GradProj> BuildGradProj(Program& p) {
   g->oSelect = render::MakeButton(dlg, sys, SelectButton({270, 195, 55, 22}, p.oFont12), [&p, gp] { Select(p, *gp); });
   g->oExit = render::MakeButton(dlg, sys, ExitButton({270, 265, 55, 22}, p.oFont12), [gp] { gp->oDlg3->End(); });
   return g;
-}
-
-render::ButtonSpec SelectButton(const tk::At& at, const tk::TFont* oFont12) {
-  return {at, "Select.Bmp", " &Select    ", oFont12, Layout::kLeft, 3067734, 3145727, "Select\r\nProject", "SELECT"};
-}
-
-render::ButtonSpec ExitButton(const tk::At& at, const tk::TFont* oFont12) {
-  return {at, "Exit.Bmp", " &Exit    ", oFont12, Layout::kLeft, render::kButtonRed, render::kHover,
-          "Exit\r\nProject-edit", "EXIT"};
-}
-
-void RunOnBrick(tk::TDialog& dlg, const std::string& cSysPath, bool lModal) {
-  dlg.Activate({.bInit = [&dlg, cSysPath] {
-                  render::WD_BACKGRD(cSysPath, dlg, {.nMode = render::kBackTiled, .cImgFile = "Brick.bmp"});
-                },
-                .lCentered = true,
-                .lModal = lModal});
 }
 
 void RunGradProj(Program& p, GradProj& g, bool lModal) { RunOnBrick(*g.oDlg3, p.s.cSysPath, lModal); }
