@@ -1,7 +1,7 @@
 // GRAD_PROJ: the workbench's project dialog "PROJECT - selection".
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
-#include "project/dialog/project_dialog.h"
+#include "workbench/grad_proj.h"
 #include "project/project.h"
 #include "project/stored_fields.h"
 #include "controlpaint/button_look.h"

@@ -11,6 +11,7 @@
 #include "colours/colour.h"
 #include "workbench/controls.h"
 #include "workbench/folder_test.h"
+#include "workbench/grad_proj.h"
 #include "workbench/templates.h"
 
 namespace wb {
