@@ -185,8 +185,6 @@ void TXBrowse::KeepACurrentRow() {
   if (key_ == 0 && rows_ > 0) Move(1, col_sel_);
 }
 
-void TXBrowse::RefreshCurrent() { update(); }
-
 bool TXBrowse::Seek(const std::string& cText, bool lRefusable) {
   if (!db_ || !db_->Select(alias_)) return false;
   dbf::Filter filter;
