@@ -43,7 +43,6 @@ void RGB_UPD1(Workbench& w, int nColor) { ColourUpdateOnWindow(w, nColor, ""); }
 void RGB_UPD2(Workbench& w, int nColor, const std::string& cColorName) {
   ColourUpdateOnWindow(w, nColor, cColorName);
 }
-void RGB_UPD3(Workbench& w, int nColor) { ColourUpdateOnWindow(w, nColor, ""); }
 
 void PICK_COLOR1(Workbench& w, int nRow, int nCol) {
   if (const std::optional<int> pixel = ChartPixel(w.s.cSysPath, nRow, nCol)) RGB_UPD1(w, *pixel);

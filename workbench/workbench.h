@@ -69,10 +69,9 @@ render::Grad ButtonLook(int c, bool lMOverOrPressed);
 // DRAW_BMP on a control's paint; a missing picture is reported once, after the paint.
 void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const render::DrawBmpArgs& args);
 
-// The colour update with the empty name (RGB_UPD1, RGB_UPD3) or a list's name (RGB_UPD2).
+// The colour update with the empty name (RGB_UPD1) or a list's name (RGB_UPD2).
 void RGB_UPD1(Workbench& w, int nColor);
 void RGB_UPD2(Workbench& w, int nColor, const std::string& cColorName);
-void RGB_UPD3(Workbench& w, int nColor);
 
 // The chart pick: the pixel of "Colors.bmp" at the click becomes current; a pixel that cannot
 // be read changes nothing.
