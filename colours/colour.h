@@ -2,13 +2,14 @@
 // Colour values 0x00BBGGRR and what the workbench derives from them.
 #include <string>
 
+#include "render/colours.h"
 #include "snippets/snippets.h"
 
 namespace wb {
 
-constexpr int kWhite = 16777215;
-constexpr int kBlack = 0;
-constexpr int kRed = 255;
+using render::kBlack;
+using render::kRed;
+using render::kWhite;
 
 constexpr int NRGB(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 constexpr int NRGBRED(int colour) { return colour & 0xFF; }

@@ -1,9 +1,10 @@
 #include "controlpaint/button_look.h"
 
+#include "render/colours.h"
+
 namespace render {
 namespace {
 
-constexpr int kWhite = 16777215;
 constexpr int kSelexOut1 = 16770250;
 constexpr int kSelexOut2 = 16312263;
 constexpr int kSelexIn1 = 8388608;

@@ -18,10 +18,11 @@
 #include "project/work_state.h"
 #include "controlpaint/button_look.h"
 #include "controlpaint/draw_bmp.h"
+#include "render/colours.h"
 
 namespace ft {
 
-constexpr int kWhite = 16777215;
+using render::kWhite;
 
 // The 2007 button look and colours every program's buttons share.
 using render::Balloon;

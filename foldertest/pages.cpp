@@ -10,8 +10,8 @@
 namespace ft {
 namespace {
 
-constexpr gdi::COLORREF kBlack = 0;
-constexpr gdi::COLORREF kRed = 255;
+using render::kBlack;
+using render::kRed;
 
 void Beep() { tk::MSGBEEP(); }
 
