@@ -1,5 +1,6 @@
 // GRAD_PROJ: the workbench's project dialog "PROJECT - selection".
 #include "platform/dbf/engine.h"
+#include "platform/runtime/text.h"
 #include "platform/toolkit/boxes.h"
 #include "workbench/grad_proj.h"
 #include "project/project.h"
@@ -93,9 +94,7 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
   value.nEditType = 1;
   value.bEditValue = [&db](int n) {
     db.Select("SET");
-    std::string text = FieldText(db.FieldGet(n));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return rt::RTRIM(FieldText(db.FieldGet(n)));
   };
   value.bOnPostEdit = [&p, gp](tk::XBrowseColumn&, const std::string& v, int key) { StructureEdit(p, *gp, v, key); };
   // A new name moves its row in name order: the rows are read again, not only the current one.
