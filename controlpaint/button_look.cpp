@@ -30,7 +30,7 @@ void StyleButton(tk::TBtnBmp& button, const std::string& cSysPath, const std::st
 
 tk::Tooltip Balloon(const std::string& text, const std::string& title) { return {text, title, 1, 0, kTipBack}; }
 
-tk::TBtnBmp* MakeButton(tk::TDialog& dlg, const std::string& cSysPath, const ButtonSpec& b,
+tk::TBtnBmp* MakeButton(tk::TDialog& dlg, const std::string& cSysPath, const ButtonLayout& b,
                         std::function<void()> action) {
   auto* button = new tk::TBtnBmp(dlg, b.at, std::move(action));
   button->nLayout = b.layout;

@@ -34,7 +34,7 @@ tk::Tooltip Balloon(const std::string& text, const std::string& title);
 
 // A button laid out in code: its place, picture, prompt in a font (none: the window's), where the
 // picture stands, idle and hover colours, and the balloon's text and title.
-struct ButtonSpec {
+struct ButtonLayout {
   tk::At at;
   const char* picture;
   const char* prompt;
@@ -46,7 +46,7 @@ struct ButtonSpec {
   const char* title;
 };
 // Makes it on dlg in the look above.
-tk::TBtnBmp* MakeButton(tk::TDialog& dlg, const std::string& cSysPath, const ButtonSpec& b,
+tk::TBtnBmp* MakeButton(tk::TDialog& dlg, const std::string& cSysPath, const ButtonLayout& b,
                         std::function<void()> action);
 
 // The selectors' shared look in oFont, with the thumb's size.

@@ -26,7 +26,7 @@ using render::kWhite;
 
 // The 2007 button look and colours every program's buttons share.
 using render::Balloon;
-using render::ButtonSpec;
+using render::ButtonLayout;
 using render::kButtonGrey;
 using render::kButtonRed;
 using render::kHover;

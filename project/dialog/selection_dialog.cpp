@@ -6,11 +6,11 @@
 
 namespace project_dialog {
 
-render::ButtonSpec SelectButton(const tk::At& at, const tk::TFont* oFont12) {
+render::ButtonLayout SelectButton(const tk::At& at, const tk::TFont* oFont12) {
   return {at, "Select.Bmp", " &Select    ", oFont12, tk::TBtnBmp::Layout::kLeft, 3067734, 3145727, "Select\r\nProject", "SELECT"};
 }
 
-render::ButtonSpec ExitButton(const tk::At& at, const tk::TFont* oFont12) {
+render::ButtonLayout ExitButton(const tk::At& at, const tk::TFont* oFont12) {
   return {at, "Exit.Bmp", " &Exit    ", oFont12, tk::TBtnBmp::Layout::kLeft, render::kButtonRed, render::kHover,
           "Exit\r\nProject-edit", "EXIT"};
 }
