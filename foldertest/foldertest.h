@@ -41,6 +41,20 @@ struct Fonts {
   const tk::TFont* oFont16 = nullptr;
 };
 
+// The four fonts each program makes at its start for its windows: ARIAL of 10, 12 and 14
+// pixels, and bold ARIAL of 16.
+struct ProgramFonts {
+  std::unique_ptr<tk::TFont> oFont10, oFont12, oFont14, oFont16;
+  // As the folder's pieces take them.
+  Fonts Pointers() const { return {oFont10.get(), oFont12.get(), oFont14.get(), oFont16.get()}; }
+};
+
+// The start both programs' windows share: tooltips show as balloons and the four fonts are
+// made. Returns the picture folder "SYSTEM/" of the program folder cAppPath (ending in "/").
+std::string StartWindows(const std::string& cAppPath, ProgramFonts& fonts);
+// Ends the fonts that were made, at the program's end.
+void EndFonts(const ProgramFonts& fonts);
+
 // What the two programs' folders do differently.
 struct FolderLook {
   tk::At snippet{157, 5, 320, 28};  // the page's snippet field, layout units

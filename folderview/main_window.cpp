@@ -67,18 +67,13 @@ void StepProject(FolderView& v, int direction) {
 }
 
 void StartUp(FolderView& v, const std::string& cAppPath) {
-  tk::SETBALLOON(true);
   v.cAppPath = cAppPath;
-  v.cSysPath = cAppPath + "SYSTEM/";
-  v.oFont10 = std::make_unique<tk::TFont>("ARIAL", 0, -10);
-  v.oFont12 = std::make_unique<tk::TFont>("ARIAL", 0, -12);
-  v.oFont14 = std::make_unique<tk::TFont>("ARIAL", 0, -14);
-  v.oFont16 = std::make_unique<tk::TFont>("ARIAL", 0, -16, true);
+  v.cSysPath = ft::StartWindows(cAppPath, v);
   v.data.emplace(ft::FolderData{
       .cSysPath = v.cSysPath,
       .pages = v.pages,
       .snippets = v.snippets,
-      .fonts = {v.oFont10.get(), v.oFont12.get(), v.oFont14.get(), v.oFont16.get()},
+      .fonts = v.Pointers(),
       .look = {.snippet = kSnippetPlace,
                .cShowCaption = kShowCaption,
                .showRgb1 = &FolderTemplate("SHOWRGB1"),
@@ -123,9 +118,7 @@ void RunMainWindow(FolderView& v, bool lModal) {
 }
 
 void ShutDown(FolderView& v) {
-  for (auto* font : {v.oFont10.get(), v.oFont12.get(), v.oFont14.get(), v.oFont16.get()}) {
-    if (font) font->End();
-  }
+  ft::EndFonts(v);
   // The program closes its table itself, whichever work area a window left current.
   if (v.db.Select(project::kAlias)) tableaccess::NET_CLOSE(v.db, kCloseTries);
 }

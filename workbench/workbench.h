@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "foldertest/foldertest.h"
 #include "platform/toolkit/qt/bitmap.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/font.h"
@@ -27,13 +28,13 @@ using render::kButtonGrey;
 using render::kButtonRed;
 using render::kTipBack;
 
-struct Workbench {
+// The fonts oFont10 .. oFont16 are the program's own (ft::ProgramFonts).
+struct Workbench : ft::ProgramFonts {
   Workbench(dbf::Engine& engine, project::WorkState& work) : db(engine), s(work) {}
 
   dbf::Engine& db;
   project::WorkState& s;
 
-  std::unique_ptr<tk::TFont> oFont10, oFont12, oFont14, oFont16;
   std::unique_ptr<tk::TDialog> oDlg;
 
   // Colour inspection.
