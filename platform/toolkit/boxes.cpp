@@ -1,4 +1,4 @@
-#include "boxes.h"
+#include "platform/toolkit/boxes.h"
 
 #include <chrono>
 #include <sstream>
