@@ -5,19 +5,9 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
+#include "platform/pictures/rect.h"
 
 namespace tk {
-
-// A rectangle as the system passes it: {top, left, bottom, right} in pixels.
-struct Rect {
-  int top = 0;
-  int left = 0;
-  int bottom = 0;
-  int right = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  bool operator==(const Rect&) const = default;
-};
 
 // Fills from left to right and top to bottom, right and bottom excluded; nothing for brush 0.
 void FILLRECT(gdi::HDC hDC, const Rect& rect, gdi::HBRUSH hBrush);
