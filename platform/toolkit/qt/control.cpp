@@ -42,14 +42,14 @@ QImage TransparentPicture(gdi::HBITMAP hBitmap) {
 
 TControl::TControl(QWidget* self, TDialog& oWnd, const Placement& where)
     : TWindow(self), dialog_(&oWnd) {
-  PixelRect r;
+  RcRect r;  // pixels
   // Whether the user reaches the control with Tab: always one placed in code, else the
   // template's WS_TABSTOP.
   bool tab_stop = false;
   if (where.at()) {
     const At& at = *where.at();
-    const RcRect layout{at.nCol, at.nRow, at.nWidth, at.nHeight};
-    r = at.lPixel ? PixelRect{at.nCol, at.nRow, at.nWidth, at.nHeight} : LayoutToPixels(layout);
+    const RcRect given{at.nCol, at.nRow, at.nWidth, at.nHeight};
+    r = at.lPixel ? given : LayoutToPixels(given);
     border_ = at.lBorder ? kBorderWidth : 0;
     tab_stop = true;
   } else {
@@ -64,7 +64,7 @@ TControl::TControl(QWidget* self, TDialog& oWnd, const Placement& where)
     self->setObjectName(QString::number(id_));
   }
   self->setParent(&oWnd);
-  self->setGeometry(r.x, r.y, r.width, r.height);
+  self->setGeometry(r.x, r.y, r.cx, r.cy);
   self->setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   oWnd.AddControl(this);
 }
