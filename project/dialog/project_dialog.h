@@ -5,9 +5,8 @@
 // project dialog GRAD_PROJ (workbench/grad_proj.h) and the folder preview's chooser build them.
 #include <array>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/dbf/value.h"
 #include "platform/toolkit/qt/btn_bmp.h"
@@ -15,10 +14,8 @@
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/font.h"
 #include "platform/toolkit/qt/say.h"
-#include "platform/toolkit/qt/selex.h"
 #include "platform/toolkit/qt/title.h"
 #include "platform/toolkit/qt/xbrowse.h"
-#include "project/title_sink.h"
 #include "project/work_state.h"
 #include "controlpaint/button_look.h"
 
