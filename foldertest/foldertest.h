@@ -1,14 +1,14 @@
 #pragma once
-// The folder test: a five-page folder whose pages show the page designs as their backgrounds,
-// carry the demonstration controls and their snippets, and a window around it with the design
-// buttons, the project steps and save. The folder preview builds its own window from the same
-// pieces (the folder, the page builder, the backgrounds, the tab looks and the snippet windows)
-// with its own positions, captions and templates.
+// Shared by both programs: the folder test's five-page folder, whose pages show the page designs
+// as their backgrounds and carry the demonstration controls and their snippets. The workbench's
+// folder test window (workbench/folder_test.h) and the folder preview's main window build on
+// the same pieces (the folder, the page builder, the backgrounds, the tab looks and the snippet
+// windows) with their own positions, captions and templates.
 #include <array>
 #include <memory>
 #include <string>
 
-#include "foldertest/snippets.h"
+#include "snippets/snippets.h"
 #include "platform/toolkit/qt/btn_bmp.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/folder_ex.h"
@@ -16,18 +16,17 @@
 #include "platform/toolkit/qt/say.h"
 #include "project/title_sink.h"
 #include "project/work_state.h"
-#include "render/controls/button_look.h"
-#include "render/controls/draw_bmp.h"
-
-namespace dbf { class Engine; }
+#include "controlpaint/button_look.h"
+#include "controlpaint/draw_bmp.h"
+#include "render/colours.h"
 
 namespace ft {
 
-constexpr int kWhite = 16777215;
+using render::kWhite;
 
 // The 2007 button look and colours every program's buttons share.
 using render::Balloon;
-using render::ButtonSpec;
+using render::ButtonLayout;
 using render::kButtonGrey;
 using render::kButtonRed;
 using render::kHover;
@@ -41,6 +40,20 @@ struct Fonts {
   const tk::TFont* oFont14 = nullptr;
   const tk::TFont* oFont16 = nullptr;
 };
+
+// The four fonts each program makes at its start for its windows: ARIAL of 10, 12 and 14
+// pixels, and bold ARIAL of 16.
+struct ProgramFonts {
+  std::unique_ptr<tk::TFont> oFont10, oFont12, oFont14, oFont16;
+  // As the folder's pieces take them.
+  Fonts Pointers() const { return {oFont10.get(), oFont12.get(), oFont14.get(), oFont16.get()}; }
+};
+
+// The start both programs' windows share: tooltips show as balloons and the four fonts are
+// made. Returns the picture folder "SYSTEM/" of the program folder cAppPath (ending in "/").
+std::string StartWindows(const std::string& cAppPath, ProgramFonts& fonts);
+// Ends the fonts that were made, at the program's end.
+void EndFonts(const ProgramFonts& fonts);
 
 // What the two programs' folders do differently.
 struct FolderLook {
@@ -113,53 +126,5 @@ struct ShowRgbWindow {
 std::unique_ptr<ShowRgbWindow> ShowRgbDialog(tk::TFolderEx& oFld, int k, const FolderData& data);
 // Shows it modally, centred, on tiled "Marble.bmp"; nothing for a mode other than 1 to 4.
 void SHOW_RGB(tk::TFolderEx& oFld, int k, const FolderData& data);
-
-// Copies the designer's settings into page k (1 to 5); its mode stays.
-void SET_GRAD(project::WorkState& s, int k);
-
-// SAVE_DBF, and an alert when a value does not fit or the write fails (a refused lock has
-// already been told).
-void SaveProject(dbf::Engine& db, const project::WorkState& s);
-
-struct FolderTestArgs {
-  dbf::Engine& db;
-  project::WorkState& s;
-  Fonts fonts;
-  const tk::RcDialog& showRgb1;
-  const tk::RcDialog& showRgb2;
-};
-
-// The folder test window with the controls tests reach.
-struct FolderTest {
-  explicit FolderTest(const FolderTestArgs& a)
-      : args(a), data{a.s.cSysPath, a.s.pages, a.s.cPageGradArr, a.fonts, {}, {}} {}
-  FolderTestArgs args;
-  FolderData data;
-  PageValues values;
-  std::unique_ptr<tk::TDialog> oDlg;
-  tk::TFolderEx* oFld = nullptr;
-  std::array<tk::TBtnBmp*, project::kPageCount> show{};
-  // design[m - 1][k - 1]: mode m on page k.
-  std::array<std::array<tk::TBtnBmp*, project::kPageCount>, 4> design{};
-  tk::TBtnBmp* prev = nullptr;
-  tk::TBtnBmp* next = nullptr;
-  tk::TBtnBmp* save = nullptr;
-  tk::TBtnBmp* exit = nullptr;
-  tk::TSay* oSay = nullptr;
-};
-
-// Builds the window from the working state, before it runs.
-std::unique_ptr<FolderTest> BuildFolderTest(QWidget* oOwner, const FolderTestArgs& args);
-// Runs it centred (modal: until it closes); its init block tiles "Marble.bmp", lays the page
-// backgrounds and shows page 1.
-void RunFolderTest(FolderTest& f, bool lModal = true);
-// Both, for the main window's " &Gradient - selection".
-void DO_FOLDER(QWidget* oOwner, const FolderTestArgs& args);
-
-// A design button's click: page k takes mode m and the designer's settings, is shown, and
-// every background is rebuilt.
-void DesignClick(FolderTest& f, int m, int k);
-// Previous (-1) or next (1) project, wrapping round at both ends.
-void StepProject(FolderTest& f, int direction);
 
 }  // namespace ft

@@ -1,8 +1,8 @@
 #include "foldertest/foldertest.h"
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "render/band.h"
 #include "render/circle_gradient.h"
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/wd_backgrd.h"
 #include "render/diagonal_gradient.h"
 #include "render/gradient_fill.h"
 

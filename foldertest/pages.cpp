@@ -5,13 +5,13 @@
 #include "platform/toolkit/qt/get.h"
 #include "platform/toolkit/qt/image.h"
 #include "platform/toolkit/qt/rad_menu.h"
-#include "render/controls/draw_bmp.h"
+#include "controlpaint/draw_bmp.h"
 
 namespace ft {
 namespace {
 
-constexpr gdi::COLORREF kBlack = 0;
-constexpr gdi::COLORREF kRed = 255;
+using render::kBlack;
+using render::kRed;
 
 void Beep() { tk::MSGBEEP(); }
 

@@ -1,6 +1,6 @@
 #include "foldertest/foldertest.h"
 #include "platform/toolkit/qt/get.h"
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/wd_backgrd.h"
 
 namespace ft {
 namespace {

@@ -22,7 +22,8 @@ namespace dbf { class Engine; }
 
 namespace fv {
 
-struct FolderView {
+// The fonts oFont10 .. oFont16 are the program's own (ft::ProgramFonts).
+struct FolderView : ft::ProgramFonts {
   explicit FolderView(dbf::Engine& engine) : db(engine) {}
 
   dbf::Engine& db;
@@ -34,7 +35,6 @@ struct FolderView {
   ft::Snippets snippets{};
   int nClrSeek = 255;  // the chooser's "Seek project"
 
-  std::unique_ptr<tk::TFont> oFont10, oFont12, oFont14, oFont16;
   // What the folder's pages read: built once the fonts and paths stand.
   std::optional<ft::FolderData> data;
   ft::PageValues values;

@@ -5,7 +5,7 @@
 #include "platform/runtime/program.h"
 #include "platform/toolkit/qt/tooltip.h"
 #include "project/project.h"
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
 
 namespace fv {
@@ -23,20 +23,20 @@ const std::array<tk::At, project::kPageCount> kTilePlaces{
     tk::At{255, 10, 38, 31}, tk::At{255, 55, 38, 31}, tk::At{255, 100, 38, 31}, tk::At{255, 145, 38, 31},
     tk::At{255, 190, 38, 31}};
 
-using ft::ButtonSpec;
+using ft::ButtonLayout;
 using ft::MakeButton;
 using Layout = tk::TBtnBmp::Layout;
 
 // The bottom row. The chooser's button has no tooltip in the layout; it says what it opens.
-ButtonSpec LoadSpec(const FolderView& v) {
+ButtonLayout LoadLayout(const FolderView& v) {
   return {{255, 242, 55, 32}, "Minus.Bmp", " &Load from\r\n Project", v.oFont12.get(), Layout::kLeft,
           ft::kButtonGrey, ft::kHover, "Load\r\nfrom Project", "PROJECT"};
 }
-const ButtonSpec kPrev{{255, 302, 20, 32}, "Minus.Bmp", "", nullptr, Layout::kLeft, ft::kButtonGrey, ft::kHover,
-                       "SKIP\r\nprevious", "SKIP"};
-const ButtonSpec kNext{{255, 325, 20, 32}, "Plus.Bmp", "", nullptr, Layout::kLeft, ft::kButtonGrey, ft::kHover,
-                       "SKIP\r\nnext", "SKIP"};
-ButtonSpec ExitSpec(const FolderView& v) {
+const ButtonLayout kPrev{{255, 302, 20, 32}, "Minus.Bmp", "", nullptr, Layout::kLeft, ft::kButtonGrey, ft::kHover,
+                         "SKIP\r\nprevious", "SKIP"};
+const ButtonLayout kNext{{255, 325, 20, 32}, "Plus.Bmp", "", nullptr, Layout::kLeft, ft::kButtonGrey, ft::kHover,
+                         "SKIP\r\nnext", "SKIP"};
+ButtonLayout ExitLayout(const FolderView& v) {
   return {{255, 350, 40, 32}, "Exit.Bmp", "&Exit Folder", v.oFont12.get(), Layout::kTop, ft::kButtonRed, ft::kHover,
           "Exit\r\nSettings", "EXIT"};
 }
@@ -67,18 +67,13 @@ void StepProject(FolderView& v, int direction) {
 }
 
 void StartUp(FolderView& v, const std::string& cAppPath) {
-  tk::SETBALLOON(true);
   v.cAppPath = cAppPath;
-  v.cSysPath = cAppPath + "SYSTEM/";
-  v.oFont10 = std::make_unique<tk::TFont>("ARIAL", 0, -10);
-  v.oFont12 = std::make_unique<tk::TFont>("ARIAL", 0, -12);
-  v.oFont14 = std::make_unique<tk::TFont>("ARIAL", 0, -14);
-  v.oFont16 = std::make_unique<tk::TFont>("ARIAL", 0, -16, true);
+  v.cSysPath = ft::StartWindows(cAppPath, v);
   v.data.emplace(ft::FolderData{
       .cSysPath = v.cSysPath,
       .pages = v.pages,
       .snippets = v.snippets,
-      .fonts = {v.oFont10.get(), v.oFont12.get(), v.oFont14.get(), v.oFont16.get()},
+      .fonts = v.Pointers(),
       .look = {.snippet = kSnippetPlace,
                .cShowCaption = kShowCaption,
                .showRgb1 = &FolderTemplate("SHOWRGB1"),
@@ -105,10 +100,10 @@ void StartUp(FolderView& v, const std::string& cAppPath) {
   v.tiles = project_dialog::MakeTiles(*v.oDlg1, kTilePlaces, v.pages, v.cSysPath);
 
   tk::TDialog& dlg = *v.oDlg1;
-  v.oLoad = MakeButton(dlg, v.cSysPath, LoadSpec(v), [&v] { LOAD_PROJECT(v); });
+  v.oLoad = MakeButton(dlg, v.cSysPath, LoadLayout(v), [&v] { LOAD_PROJECT(v); });
   v.oPrev = MakeButton(dlg, v.cSysPath, kPrev, [&v] { StepProject(v, -1); });
   v.oNext = MakeButton(dlg, v.cSysPath, kNext, [&v] { StepProject(v, 1); });
-  v.oExit = MakeButton(dlg, v.cSysPath, ExitSpec(v), [&v] { v.oDlg1->End(); });
+  v.oExit = MakeButton(dlg, v.cSysPath, ExitLayout(v), [&v] { v.oDlg1->End(); });
 }
 
 void RunMainWindow(FolderView& v, bool lModal) {
@@ -123,9 +118,7 @@ void RunMainWindow(FolderView& v, bool lModal) {
 }
 
 void ShutDown(FolderView& v) {
-  for (auto* font : {v.oFont10.get(), v.oFont12.get(), v.oFont14.get(), v.oFont16.get()}) {
-    if (font) font->End();
-  }
+  ft::EndFonts(v);
   // The program closes its table itself, whichever work area a window left current.
   if (v.db.Select(project::kAlias)) tableaccess::NET_CLOSE(v.db, kCloseTries);
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/dbf/engine.h"
+#include "platform/runtime/text.h"
 #include "project/project.h"
 
 namespace project {
@@ -15,11 +16,7 @@ void WrapAround(dbf::Engine& db) {
   if (db.Bof()) (void)db.GoBottom();
 }
 
-std::string ProjectName(const dbf::Engine& db) {
-  std::string name = db.FieldGet("CPROJECT").text();
-  name.erase(name.find_last_not_of(' ') + 1);
-  return name;
-}
+std::string ProjectName(const dbf::Engine& db) { return rt::RTRIM(db.FieldGet("CPROJECT").text()); }
 
 std::string WorkbenchCaption(const dbf::Engine& db) {
   return std::string(kWorkbenchTitle) + "  => " + ProjectName(db);

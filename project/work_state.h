@@ -71,8 +71,7 @@ struct WorkState {
   std::string cRGB1 = "nRGB( 0, 0, 0 )";
   std::string cRGB2 = "nRGB( 0, 0, 0 )";
   std::string cGradArr = kStartGradArr;
-  int nClrSeek = 255;                    // the project dialog's "Seek project" label; never changed
-  std::string cPicFile = "Picture3.jpg";  // the window painter's picture mode; never changed
+  int nClrSeek = 255;  // the project dialog's "Seek project" label; never changed
 };
 
 }  // namespace project

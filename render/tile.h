@@ -2,7 +2,7 @@
 // The project tiles' painters: one preview tile of a page design in circle or diagonal mode.
 // Neither processes window messages: a paint never runs another paint.
 #include "platform/gdi/gdi.h"
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 #include "render/band.h"
 
 namespace render {

@@ -1,8 +1,8 @@
 // The circle dialog: the offsets of a radial gradient's centre over a live preview.
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "render/circle_gradient.h"
 #include "workbench/controls.h"
-#include "workbench/designer.h"
+#include "colours/designer.h"
 #include "workbench/templates.h"
 
 namespace wb {

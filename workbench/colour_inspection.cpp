@@ -1,9 +1,9 @@
 // The colour update and the two pickers, on the main window's controls.
 #include "platform/toolkit/boxes.h"
-#include "render/controls/button_look.h"
-#include "workbench/colour.h"
-#include "workbench/colour_update.h"
-#include "workbench/pickers.h"
+#include "controlpaint/button_look.h"
+#include "colours/colour.h"
+#include "colours/colour_update.h"
+#include "colours/pickers.h"
 #include "workbench/workbench.h"
 
 namespace wb {
@@ -43,7 +43,6 @@ void RGB_UPD1(Workbench& w, int nColor) { ColourUpdateOnWindow(w, nColor, ""); }
 void RGB_UPD2(Workbench& w, int nColor, const std::string& cColorName) {
   ColourUpdateOnWindow(w, nColor, cColorName);
 }
-void RGB_UPD3(Workbench& w, int nColor) { ColourUpdateOnWindow(w, nColor, ""); }
 
 void PICK_COLOR1(Workbench& w, int nRow, int nCol) {
   if (const std::optional<int> pixel = ChartPixel(w.s.cSysPath, nRow, nCol)) RGB_UPD1(w, *pixel);

@@ -1,7 +1,7 @@
 #include "workbench/controls.h"
 
-#include "render/controls/button_look.h"
-#include "workbench/colour.h"
+#include "controlpaint/button_look.h"
+#include "colours/colour.h"
 
 namespace wb {
 

@@ -1,7 +1,7 @@
 // The diagonal dialog: the second colour's position and the direction over a live preview.
 #include "render/diagonal_gradient.h"
 #include "workbench/controls.h"
-#include "workbench/designer.h"
+#include "colours/designer.h"
 #include "workbench/templates.h"
 
 namespace wb {

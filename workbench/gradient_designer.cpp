@@ -1,6 +1,6 @@
 // The gradient designer panel of the main window: two colours, a linear position and
 // direction, the preview and the three read-out texts.
-#include "workbench/designer.h"
+#include "colours/designer.h"
 #include "workbench/controls.h"
 #include "workbench/workbench.h"
 

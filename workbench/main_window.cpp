@@ -6,10 +6,12 @@
 #include "platform/toolkit/qt/tooltip.h"
 #include "project/dialog/project_dialog.h"
 #include "project/project.h"
-#include "render/controls/wd_backgrd.h"
+#include "controlpaint/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
-#include "workbench/colour.h"
+#include "colours/colour.h"
 #include "workbench/controls.h"
+#include "workbench/folder_test.h"
+#include "workbench/grad_proj.h"
 #include "workbench/templates.h"
 
 namespace wb {
@@ -74,7 +76,7 @@ void Step(Workbench& w, int direction) {
 void OpenFolderTest(Workbench& w) {
   ft::DO_FOLDER(w.oDlg.get(), {.db = w.db,
                                .s = w.s,
-                               .fonts = {w.oFont10.get(), w.oFont12.get(), w.oFont14.get(), w.oFont16.get()},
+                               .fonts = w.Pointers(),
                                .showRgb1 = WorkbenchTemplate("SHOWRGB1"),
                                .showRgb2 = WorkbenchTemplate("SHOWRGB2")});
   w.oDlg->SetText(project::WorkbenchCaption(w.db));
@@ -133,13 +135,8 @@ void OwnControls(Workbench& w) {
 }  // namespace
 
 void StartUp(Workbench& w, const std::string& cAppPath) {
-  tk::SETBALLOON(true);
   w.s.cAppPath = cAppPath;
-  w.s.cSysPath = cAppPath + "SYSTEM/";
-  w.oFont10 = std::make_unique<tk::TFont>("ARIAL", 0, -10);
-  w.oFont12 = std::make_unique<tk::TFont>("ARIAL", 0, -12);
-  w.oFont14 = std::make_unique<tk::TFont>("ARIAL", 0, -14);
-  w.oFont16 = std::make_unique<tk::TFont>("ARIAL", 0, -16, true);
+  w.s.cSysPath = ft::StartWindows(cAppPath, w);
   w.oDlg = std::make_unique<tk::TDialog>(WorkbenchTemplate("RGB"), project::kWorkbenchTitle,
                                          w.oFont10.get(), nullptr, "oDlg");
   project::GO_START(w.db, w.s.cAppPath);
@@ -164,9 +161,7 @@ void RunMainWindow(Workbench& w, bool lModal) {
 }
 
 void ShutDown(Workbench& w) {
-  for (auto* font : {w.oFont10.get(), w.oFont12.get(), w.oFont14.get(), w.oFont16.get()}) {
-    if (font) font->End();
-  }
+  ft::EndFonts(w);
   // The table is closed whichever work area a dialog left current.
   w.db.Select("SET");
   tableaccess::NET_CLOSE(w.db, kCloseTries);

@@ -1,7 +1,7 @@
 // The 48 swatch buttons and the three named colour lists of the main window.
 #include "platform/toolkit/qt/btn_bmp.h"
 #include "platform/toolkit/qt/xbrowse.h"
-#include "workbench/named_colours.h"
+#include "colours/named_colours.h"
 #include "workbench/workbench.h"
 
 namespace wb {

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "foldertest/foldertest.h"
 #include "platform/toolkit/qt/bitmap.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/font.h"
@@ -14,8 +15,8 @@
 #include "platform/toolkit/qt/say.h"
 #include "project/work_state.h"
 #include "render/band.h"
-#include "render/controls/button_look.h"
-#include "render/controls/draw_bmp.h"
+#include "controlpaint/button_look.h"
+#include "controlpaint/draw_bmp.h"
 
 namespace dbf { class Engine; }
 
@@ -27,13 +28,13 @@ using render::kButtonGrey;
 using render::kButtonRed;
 using render::kTipBack;
 
-struct Workbench {
+// The fonts oFont10 .. oFont16 are the program's own (ft::ProgramFonts).
+struct Workbench : ft::ProgramFonts {
   Workbench(dbf::Engine& engine, project::WorkState& work) : db(engine), s(work) {}
 
   dbf::Engine& db;
   project::WorkState& s;
 
-  std::unique_ptr<tk::TFont> oFont10, oFont12, oFont14, oFont16;
   std::unique_ptr<tk::TDialog> oDlg;
 
   // Colour inspection.
@@ -69,10 +70,9 @@ render::Grad ButtonLook(int c, bool lMOverOrPressed);
 // DRAW_BMP on a control's paint; a missing picture is reported once, after the paint.
 void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const render::DrawBmpArgs& args);
 
-// The colour update with the empty name (RGB_UPD1, RGB_UPD3) or a list's name (RGB_UPD2).
+// The colour update with the empty name (RGB_UPD1) or a list's name (RGB_UPD2).
 void RGB_UPD1(Workbench& w, int nColor);
 void RGB_UPD2(Workbench& w, int nColor, const std::string& cColorName);
-void RGB_UPD3(Workbench& w, int nColor);
 
 // The chart pick: the pixel of "Colors.bmp" at the click becomes current; a pixel that cannot
 // be read changes nothing.

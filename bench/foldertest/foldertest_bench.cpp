@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "foldertest/foldertest.h"
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/toolkit/boxes.h"
 #include "project/dialog/project_dialog.h"
 #include "project/project.h"
+#include "workbench/grad_proj.h"
 
 namespace {
 

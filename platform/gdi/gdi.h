@@ -156,7 +156,6 @@ BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* old);
 BOOL GetBrushOrgEx(HDC dc, POINT* org);
 BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, uint32_t rop);
 int SetStretchBltMode(HDC dc, int mode);
-int GetStretchBltMode(HDC dc);
 // Negative widths or heights mirror, as on Windows.
 BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs,
                 uint32_t rop);

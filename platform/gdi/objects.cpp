@@ -287,11 +287,6 @@ int SetStretchBltMode(HDC dc, int mode) {
   return old;
 }
 
-int GetStretchBltMode(HDC dc) {
-  DcObj* d = FindDc(dc);
-  return d ? d->stretch_mode : 0;
-}
-
 PixelView GetBitmapPixels(HBITMAP bitmap) {
   BitmapObj* b = FindBitmap(bitmap);
   return b && !b->stock ? b->View() : PixelView{};

@@ -22,6 +22,12 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(b, e - b);
 }
 
+std::string RTRIM(std::string_view text) {
+  size_t e = text.size();
+  while (e > 0 && text[e - 1] == ' ') --e;
+  return std::string(text.substr(0, e));
+}
+
 std::string UPPER(std::string_view text) {
   std::string out(text);
   for (auto& c : out)

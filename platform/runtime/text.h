@@ -21,6 +21,8 @@ std::string STR(const Num& n, std::optional<int> width = std::nullopt,
 std::string ALLTRIM(std::string_view text);
 // The same, as a view into `text`.
 std::string_view TrimBlanks(std::string_view text);
+// TRIM: the trailing blanks removed, the leading ones kept (a field's padding, not its text).
+std::string RTRIM(std::string_view text);
 
 // UPPER: the letters a to z only, as table names, aliases, index keys and templates spell them.
 std::string UPPER(std::string_view text);

@@ -1,4 +1,4 @@
-#include "boxes.h"
+#include "platform/toolkit/boxes.h"
 
 #include <chrono>
 #include <sstream>
@@ -47,7 +47,6 @@ bool ScriptedBoxes::YesNo(const std::string& text, const std::string& title) {
 }
 void ScriptedBoxes::Alert(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Alert, text, title, 0, {}}); }
 void ScriptedBoxes::Info(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Info, text, title, 0, {}}); }
-void ScriptedBoxes::Stop(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::Stop, text, title, 0, {}}); }
 void ScriptedBoxes::NMsg(const std::string& text, const std::string& title) { shown_.push_back({BoxKind::NMsg, text, title, 0, {}}); }
 void ScriptedBoxes::Wait(const std::string& text, const std::string& title, double seconds) {
   shown_.push_back({BoxKind::Wait, text, title, seconds, {}});

@@ -8,7 +8,7 @@
 
 namespace tk {
 
-enum class BoxKind { YesNo, Alert, Info, Stop, NMsg, Wait, Run, Meter, Beep };
+enum class BoxKind { YesNo, Alert, Info, NMsg, Wait, Run, Meter, Beep };
 
 // Handed to the work of a meter box once the box is on the screen.
 class Meter {
@@ -28,8 +28,6 @@ class Boxes {
   virtual void Alert(const std::string& text, const std::string& title) = 0;
   // Information icon and OK.
   virtual void Info(const std::string& text, const std::string& title) = 0;
-  // Stop icon and OK.
-  virtual void Stop(const std::string& text, const std::string& title) = 0;
   // The toolkit's NMSGBOX: warning icon and OK.
   virtual void NMsg(const std::string& text, const std::string& title) = 0;
   // Shows text under title for the given seconds, then closes by itself.
@@ -76,7 +74,6 @@ class ScriptedBoxes : public Boxes {
   bool YesNo(const std::string& text, const std::string& title) override;
   void Alert(const std::string& text, const std::string& title) override;
   void Info(const std::string& text, const std::string& title) override;
-  void Stop(const std::string& text, const std::string& title) override;
   void NMsg(const std::string& text, const std::string& title) override;
   void Wait(const std::string& text, const std::string& title, double seconds) override;
   void Run(const std::string& text, const std::string& title,
@@ -109,7 +106,6 @@ class ScopedScriptedBoxes : public ScriptedBoxes {
 inline bool MSGYESNO(const std::string& text, const std::string& title) { return CurrentBoxes().YesNo(text, title); }
 inline void MSGALERT(const std::string& text, const std::string& title) { CurrentBoxes().Alert(text, title); }
 inline void MSGINFO(const std::string& text, const std::string& title) { CurrentBoxes().Info(text, title); }
-inline void MSGSTOP(const std::string& text, const std::string& title) { CurrentBoxes().Stop(text, title); }
 inline void NMSGBOX(const std::string& text, const std::string& title) { CurrentBoxes().NMsg(text, title); }
 inline void MSGWAIT(const std::string& text, const std::string& title, double seconds) { CurrentBoxes().Wait(text, title, seconds); }
 inline void MSGRUN(const std::string& text, const std::string& title, const std::function<void()>& work) { CurrentBoxes().Run(text, title, work); }

@@ -569,12 +569,12 @@ RcResult<RcFile> LoadRcFile(const std::string& path) {
 int DluToPixelsX(int dlu, BaseUnits base) { return MulDiv(dlu, base.x, 4); }
 int DluToPixelsY(int dlu, BaseUnits base) { return MulDiv(dlu, base.y, 8); }
 
-PixelRect DluToPixels(const RcRect& r, BaseUnits base) {
+RcRect DluToPixels(const RcRect& r, BaseUnits base) {
   return {DluToPixelsX(r.x, base), DluToPixelsY(r.y, base), DluToPixelsX(r.cx, base),
           DluToPixelsY(r.cy, base)};
 }
 
-PixelRect DialogClientRect(const RcDialog& d, BaseUnits base) {
+RcRect DialogClientRect(const RcDialog& d, BaseUnits base) {
   return {0, 0, DluToPixelsX(d.rect.cx, base), DluToPixelsY(d.rect.cy, base)};
 }
 
@@ -582,12 +582,12 @@ RcRect LayoutToTemplate(const RcRect& l, BaseUnits base) {
   return {8 * l.x / base.x, 16 * l.y / base.y, 8 * l.cx / base.x, 16 * l.cy / base.y};
 }
 
-PixelRect LayoutToPixels(const RcRect& layout, BaseUnits base) {
+RcRect LayoutToPixels(const RcRect& layout, BaseUnits base) {
   return DluToPixels(LayoutToTemplate(layout, base), base);
 }
 
-RcRect FrameToTemplate(const PixelRect& f, BaseUnits base) {
-  return {4 * f.x / base.x, 8 * f.y / base.y, 4 * f.width / base.x, 8 * f.height / base.y};
+RcRect FrameToTemplate(const RcRect& f, BaseUnits base) {
+  return {4 * f.x / base.x, 8 * f.y / base.y, 4 * f.cx / base.x, 8 * f.cy / base.y};
 }
 
 }  // namespace tk

@@ -45,6 +45,8 @@ struct RcStyle {
   bool Has(std::string_view name) const;
 };
 
+// A rectangle as a template writes it, by its top-left corner and size: in dialog units, in
+// layout units, or in the pixels they map to. (Above the templates, rectangles are tk::Rect.)
 struct RcRect {
   int x = 0;
   int y = 0;
@@ -115,29 +117,21 @@ struct BaseUnits {
 };
 inline constexpr BaseUnits kStandardBaseUnits{8, 16};
 
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const PixelRect&) const = default;
-};
-
 // Template units to pixels as the platform maps a dialog rectangle: x * base.x / 4 and
 // y * base.y / 8, rounded to the nearest pixel.
 int DluToPixelsX(int dlu, BaseUnits base = kStandardBaseUnits);
 int DluToPixelsY(int dlu, BaseUnits base = kStandardBaseUnits);
-PixelRect DluToPixels(const RcRect& r, BaseUnits base = kStandardBaseUnits);
+RcRect DluToPixels(const RcRect& r, BaseUnits base = kStandardBaseUnits);
 // A template's size is the client size of its window.
-PixelRect DialogClientRect(const RcDialog& d, BaseUnits base = kStandardBaseUnits);
+RcRect DialogClientRect(const RcDialog& d, BaseUnits base = kStandardBaseUnits);
 
 // Windows laid out in code give their controls in layout units. The toolkit writes a control
 // into the window's template at 8 * x / base.x and 16 * y / base.y (truncated), so at the
 // standard base units one layout unit becomes two pixels.
 RcRect LayoutToTemplate(const RcRect& layout, BaseUnits base = kStandardBaseUnits);
-PixelRect LayoutToPixels(const RcRect& layout, BaseUnits base = kStandardBaseUnits);
+RcRect LayoutToPixels(const RcRect& layout, BaseUnits base = kStandardBaseUnits);
 // The frame of such a window is given in pixels and written at 4 * x / base.x and
 // 8 * y / base.y (truncated): an odd pixel size loses its last pixel at the standard units.
-RcRect FrameToTemplate(const PixelRect& frame, BaseUnits base = kStandardBaseUnits);
+RcRect FrameToTemplate(const RcRect& frame, BaseUnits base = kStandardBaseUnits);
 
 }  // namespace tk

@@ -26,8 +26,7 @@ FieldInput ParseFieldInput(const dbf::FieldDef& field, const std::string& text) 
   switch (field.type) {
     case 'C': {
       // Trailing blanks are the field's own padding.
-      std::string kept = text;
-      kept.erase(kept.find_last_not_of(' ') + 1);
+      const std::string kept = rt::RTRIM(text);
       const std::optional<std::string> stored = dbf::Utf8ToCp1252(kept);
       if (!stored) return Refuse(field, "a character the table cannot hold");
       if (stored->size() > static_cast<std::size_t>(field.length))

@@ -87,11 +87,7 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
   name.nFooterBmpNo = 1;
   name.nEditType = 1;
   name.nEditLength = 50;
-  name.bEditValue = [&db](int) {
-    std::string stored = db.FieldGet("CPROJECT").text();
-    stored.erase(stored.find_last_not_of(' ') + 1);
-    return stored;
-  };
+  name.bEditValue = [&db](int) { return project::ProjectName(db); };
   name.bOnPostEdit = [&db, oData](tk::XBrowseColumn&, const std::string& value, int key) {
     Rename(db, *oData, value, key);
   };

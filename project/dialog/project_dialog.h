@@ -1,13 +1,12 @@
 #pragma once
-// The project store's windows: the project browse with its rename, search and right-click
-// start mark (CLEAR_SEL), the preview tiles of the five page designs, and the workbench's
-// project dialog GRAD_PROJ. The browse and the tiles take their places and change block as
-// parameters, so the folder preview's chooser builds them too.
+// Shared by both programs: the project store's windows, the project browse with its rename,
+// search and right-click start mark (CLEAR_SEL), and the preview tiles of the five page designs.
+// The browse and the tiles take their places and change block as parameters, so the workbench's
+// project dialog GRAD_PROJ (workbench/grad_proj.h) and the folder preview's chooser build them.
 #include <array>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/dbf/value.h"
 #include "platform/toolkit/qt/btn_bmp.h"
@@ -15,12 +14,10 @@
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/font.h"
 #include "platform/toolkit/qt/say.h"
-#include "platform/toolkit/qt/selex.h"
 #include "platform/toolkit/qt/title.h"
 #include "platform/toolkit/qt/xbrowse.h"
-#include "project/title_sink.h"
 #include "project/work_state.h"
-#include "render/controls/button_look.h"
+#include "controlpaint/button_look.h"
 
 namespace dbf { class Engine; }
 
@@ -68,8 +65,8 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
 void CLEAR_SEL(dbf::Engine& db, tk::TXBrowse& oData);
 
 // The buttons " &Select    " and " &Exit    " at a place, prompts in oFont12.
-render::ButtonSpec SelectButton(const tk::At& at, const tk::TFont* oFont12);
-render::ButtonSpec ExitButton(const tk::At& at, const tk::TFont* oFont12);
+render::ButtonLayout SelectButton(const tk::At& at, const tk::TFont* oFont12);
+render::ButtonLayout ExitButton(const tk::At& at, const tk::TFont* oFont12);
 // Runs a project dialog: modal or not, centred, "Brick.bmp" tiled behind it.
 void RunOnBrick(tk::TDialog& dlg, const std::string& cSysPath, bool lModal);
 
@@ -97,45 +94,5 @@ struct FieldInput {
 FieldInput ParseFieldInput(const dbf::FieldDef& field, const std::string& text);
 // A field's value as the structure browse shows and edits it.
 std::string FieldText(const dbf::Value& value);
-
-// --- the workbench's project dialog ----------------------------------------------------------
-
-struct Program {
-  dbf::Engine& db;
-  project::WorkState& s;
-  project::TitleSink& oWnd;  // the main window, whose title names every project loaded
-  QWidget* oOwner = nullptr;
-  const tk::TFont* oFont10 = nullptr;
-  const tk::TFont* oFont12 = nullptr;
-  // GET_ARRAY: rebuilds the five page snippets of the loaded project (the folder test's); the
-  // workbench fills it in. None: " &Select    " loads and closes only.
-  std::function<void()> GET_ARRAY;
-  // The program must end (after a pack the table could not be opened again): the dialog has
-  // closed; this ends the main window.
-  std::function<void()> bProgramEnd;
-};
-
-struct GradProj {
-  std::unique_ptr<tk::TDialog> oDlg3;
-  ProjectBrowse data;
-  tk::TXBrowse* oStru = nullptr;
-  tk::TSelex* oKeep = nullptr;
-  std::array<tk::TTitle*, project::kPageCount> aTiles{};
-  tk::TBtnBmp* oNew = nullptr;
-  tk::TBtnBmp* oDelete = nullptr;
-  tk::TBtnBmp* oSelect = nullptr;
-  tk::TBtnBmp* oExit = nullptr;
-  int nKeep = 1;     // 1 "NO", 2 "YES"
-  int nStruRow = 1;  // the structure row the user last moved to
-  std::vector<dbf::FieldDef> aStru;
-};
-
-// Builds the dialog "PROJECT - selection" over the program's table and working state, loading
-// the current record first; not yet shown.
-std::unique_ptr<GradProj> BuildGradProj(Program& p);
-// Shows the built dialog: modal, centred, "Brick.bmp" tiled behind it.
-void RunGradProj(Program& p, GradProj& g, bool lModal = true);
-// The project dialog, until it closes.
-void GRAD_PROJ(Program& p);
 
 }  // namespace project_dialog

@@ -1,7 +1,7 @@
 // The preview tiles: one title panel per folder page, painted from that page's design.
 #include "platform/toolkit/qt/window.h"
 #include "project/dialog/project_dialog.h"
-#include "render/controls/draw_bmp.h"
+#include "controlpaint/draw_bmp.h"
 #include "render/tile.h"
 
 namespace project_dialog {

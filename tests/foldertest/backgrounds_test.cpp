@@ -2,7 +2,7 @@
 // taken by its transparent controls, and no brush, bitmap or device context left behind.
 #include <QApplication>
 
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/get.h"
 #include "tests/foldertest/folder_fixture.h"
 

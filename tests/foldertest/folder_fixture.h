@@ -10,6 +10,7 @@
 #include <map>
 
 #include "foldertest/foldertest.h"
+#include "workbench/folder_test.h"
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/qt/font.h"
 #include "platform/toolkit/rc_template.h"

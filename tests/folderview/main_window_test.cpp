@@ -7,7 +7,7 @@
 #include <fstream>
 #include <QTimer>
 
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "tests/foldertest/button_case.h"
 #include "tests/foldertest/shown_window.h"
 #include "tests/tableaccess/box_text.h"

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "project/dialog/project_dialog.h"
+#include "workbench/grad_proj.h"
 #include "tests/workbench/workbench_fixture.h"
 
 namespace pd_test {

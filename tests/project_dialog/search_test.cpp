@@ -1,6 +1,6 @@
 // The search: red and faint deleted rows until the search text is typed and emptied, a refused
 // character, and the filter left on the work area.
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 #include "tests/project_dialog/dialog_fixture.h"
 #include "tests/tableaccess/box_text.h"
 #include "tests/toolkit/grid_user.h"

@@ -6,10 +6,10 @@
 namespace {
 
 TEST(DialogUnits, StandardBaseUnitsGiveTwoPixelsAUnit) {
-  EXPECT_EQ(tk::DluToPixels({-185, 30, 501, 327}), (tk::PixelRect{-370, 60, 1002, 654}));
+  EXPECT_EQ(tk::DluToPixels({-185, 30, 501, 327}), (tk::RcRect{-370, 60, 1002, 654}));
   tk::RcDialog d;
   d.rect = {-182, -82, 380, 192};
-  EXPECT_EQ(tk::DialogClientRect(d), (tk::PixelRect{0, 0, 760, 384}));
+  EXPECT_EQ(tk::DialogClientRect(d), (tk::RcRect{0, 0, 760, 384}));
 }
 
 TEST(DialogUnits, OtherBaseUnitsRoundToTheNearestPixel) {
@@ -28,7 +28,7 @@ TEST(DialogUnits, OtherBaseUnitsRoundToTheNearestPixel) {
 TEST(DialogUnits, LayoutUnitsAreWrittenTruncatedIntoTheTemplate) {
   // At the standard units a layout unit is one template unit, two pixels.
   EXPECT_EQ(tk::LayoutToTemplate({185, 325, 46, 29}), (tk::RcRect{185, 325, 46, 29}));
-  EXPECT_EQ(tk::LayoutToPixels({185, 325, 46, 29}), (tk::PixelRect{370, 650, 92, 58}));
+  EXPECT_EQ(tk::LayoutToPixels({185, 325, 46, 29}), (tk::RcRect{370, 650, 92, 58}));
   // Elsewhere 8 * x / base.x and 16 * y / base.y, truncated toward zero.
   const tk::BaseUnits wide{7, 15};
   EXPECT_EQ(tk::LayoutToTemplate({10, 10, -3, 1}, wide), (tk::RcRect{11, 10, -3, 1}));
@@ -36,7 +36,7 @@ TEST(DialogUnits, LayoutUnitsAreWrittenTruncatedIntoTheTemplate) {
   EXPECT_EQ(tk::FrameToTemplate({0, 0, 800, 590}), (tk::RcRect{0, 0, 400, 295}));
   const tk::RcRect odd = tk::FrameToTemplate({0, 0, 801, 591});
   EXPECT_EQ(odd, (tk::RcRect{0, 0, 400, 295}));
-  EXPECT_EQ(tk::DluToPixels(odd), (tk::PixelRect{0, 0, 800, 590}));
+  EXPECT_EQ(tk::DluToPixels(odd), (tk::RcRect{0, 0, 800, 590}));
 }
 
 }  // namespace

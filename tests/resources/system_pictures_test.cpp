@@ -120,9 +120,9 @@ TEST(SystemPictures, EveryPictureIsAnUncompressedBmpUnderItsOwnName) {
   }
   // The logo is shown at its own size in a picture control of 200 x 200 layout units.
   const Bmp logo = Load("Logo.bmp");
-  const tk::PixelRect control = tk::LayoutToPixels({180, 20, 200, 200});
-  EXPECT_LE(logo.width, control.width);
-  EXPECT_LE(logo.height, control.height);
+  const tk::RcRect control = tk::LayoutToPixels({180, 20, 200, 200});
+  EXPECT_LE(logo.width, control.cx);
+  EXPECT_LE(logo.height, control.cy);
 }
 
 TEST(SystemPictures, ButtonPicturesStandOnTheKeyColour) {
@@ -160,11 +160,11 @@ TEST(SystemPictures, ChartFillsItsControlWithManyColours) {
   const Bmp chart = Load("Colors.bmp");
   if (chart.pixels.empty()) return;
   // The chart control is 112 x 119 units with a border: the picture fits inside, at its size.
-  const tk::PixelRect control = tk::DluToPixels({96, 5, 112, 119});
-  EXPECT_LE(chart.width, control.width);
-  EXPECT_LE(chart.height, control.height);
-  EXPECT_GE(chart.width, control.width - 2);
-  EXPECT_GE(chart.height, control.height - 2);
+  const tk::RcRect control = tk::DluToPixels({96, 5, 112, 119});
+  EXPECT_LE(chart.width, control.cx);
+  EXPECT_LE(chart.height, control.cy);
+  EXPECT_GE(chart.width, control.cx - 2);
+  EXPECT_GE(chart.height, control.cy - 2);
 
   const std::set<std::uint32_t> colours(chart.pixels.begin(), chart.pixels.end());
   EXPECT_GT(colours.size(), 10000u);

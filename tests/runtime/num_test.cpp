@@ -101,6 +101,15 @@ TEST(NumTest, StrAndAlltrim) {
   EXPECT_EQ(ALLTRIM("   "), "");
 }
 
+TEST(NumTest, RtrimKeepsTheLeadingBlanks) {
+  struct Case {
+    const char* text;
+    const char* trimmed;
+  };
+  const Case cases[] = {{"  lead  ", "  lead"}, {"a b", "a b"}, {"    ", ""}, {"", ""}, {"tab\t ", "tab\t"}};
+  for (const Case& c : cases) EXPECT_EQ(RTRIM(c.text), c.trimmed) << c.text;
+}
+
 TEST(NumTest, ToInt32TruncatesTowardZeroAndSaturates) {
   struct Case {
     double in;

@@ -3,12 +3,12 @@
 #include <QTest>
 
 #include "platform/toolkit/qt/bitmap.h"
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/check_box.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/folder_ex.h"
 #include "platform/toolkit/qt/get.h"
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 #include "platform/toolkit/qt/say.h"
 #include "tests/toolkit/toolkit_fixture.h"
 

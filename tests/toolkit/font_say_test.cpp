@@ -2,7 +2,7 @@
 // and labels drawn transparent over the window background.
 #include <QFontInfo>
 
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/font.h"
 #include "platform/toolkit/qt/say.h"

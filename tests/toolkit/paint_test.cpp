@@ -5,9 +5,9 @@
 
 #include "platform/toolkit/boxes.h"
 #include "platform/toolkit/qt/bitmap.h"
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/dialog.h"
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/toolkit/qt/load_image.h"
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 #include "tests/gdi/bmp_layout.h"
 #include "tests/toolkit/toolkit_fixture.h"
 

@@ -71,7 +71,6 @@ TEST(QtBoxes, EveryBoxShowsItsTextAsPlainText) {
       {"YesNo", [&] { LookThenEscape(look); EXPECT_FALSE(boxes.YesNo(kMarkup, "t")); }},
       {"Alert", [&] { LookThenEscape(look); boxes.Alert(kMarkup, "t"); }},
       {"Info", [&] { LookThenEscape(look); boxes.Info(kMarkup, "t"); }},
-      {"Stop", [&] { LookThenEscape(look); boxes.Stop(kMarkup, "t"); }},
       {"NMsg", [&] { LookThenEscape(look); boxes.NMsg(kMarkup, "t"); }},
       {"Wait", [&] {
          QTimer::singleShot(0, [&] { look(QApplication::activeModalWidget()); });

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "platform/gdi/gdi.h"
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/selex.h"
 #include "render/circle_gradient.h"
 #include "render/diagonal_gradient.h"

@@ -6,10 +6,10 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/toolkit/qt/xbrowse.h"
-#include "tests/render/controls/bad_pictures.h"
+#include "tests/controlpaint/bad_pictures.h"
 #include "tests/workbench/workbench_fixture.h"
-#include "workbench/colour.h"
-#include "workbench/pickers.h"
+#include "colours/colour.h"
+#include "colours/pickers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/btn_bmp.h"
 #include "project/project.h"
 #include "tests/foldertest/folder_fixture.h"

@@ -6,7 +6,7 @@
 #include <QShortcut>
 
 #include "platform/toolkit/qt/dialog.h"
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 #include "platform/toolkit/qt/round_corners.h"
 #include "render/gradient_fill.h"
 

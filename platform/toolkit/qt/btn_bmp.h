@@ -40,7 +40,6 @@ class TBtnBmp : public TRasterControl {
   gdi::COLORREF nClrText = 0;
 
   bool lMOver() const { return over_; }
-  bool lPressed() const { return pressed_; }
   // The band array the face is painted with now.
   render::Grad CurrentGrad() const;
   // Runs the action as a click does.

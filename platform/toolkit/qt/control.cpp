@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/font.h"
 
@@ -42,13 +42,16 @@ QImage TransparentPicture(gdi::HBITMAP hBitmap) {
 
 TControl::TControl(QWidget* self, TDialog& oWnd, const Placement& where)
     : TWindow(self), dialog_(&oWnd) {
-  PixelRect r;
+  RcRect r;  // pixels
+  // Whether the user reaches the control with Tab: always one placed in code, else the
+  // template's WS_TABSTOP.
+  bool tab_stop = false;
   if (where.at()) {
     const At& at = *where.at();
-    const RcRect layout{at.nCol, at.nRow, at.nWidth, at.nHeight};
-    r = at.lPixel ? PixelRect{at.nCol, at.nRow, at.nWidth, at.nHeight} : LayoutToPixels(layout);
+    const RcRect given{at.nCol, at.nRow, at.nWidth, at.nHeight};
+    r = at.lPixel ? given : LayoutToPixels(given);
     border_ = at.lBorder ? kBorderWidth : 0;
-    tab_stop_ = true;
+    tab_stop = true;
   } else {
     id_ = where.id();
     const RcControl* c = oWnd.TemplateControl(id_);
@@ -56,13 +59,13 @@ TControl::TControl(QWidget* self, TDialog& oWnd, const Placement& where)
     if (c) {
       r = DluToPixels(c->rect);
       border_ = c->style.Has("WS_BORDER") ? kBorderWidth : 0;
-      tab_stop_ = c->style.Has("WS_TABSTOP");
+      tab_stop = c->style.Has("WS_TABSTOP");
     }
     self->setObjectName(QString::number(id_));
   }
   self->setParent(&oWnd);
-  self->setGeometry(r.x, r.y, r.width, r.height);
-  self->setFocusPolicy(tab_stop_ ? Qt::StrongFocus : Qt::ClickFocus);
+  self->setGeometry(r.x, r.y, r.cx, r.cy);
+  self->setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
   oWnd.AddControl(this);
 }
 

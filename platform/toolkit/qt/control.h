@@ -62,14 +62,11 @@ class TControl : public TWindow {
   Tooltip cToolTip() const;
   // The variable name the program gives the control; also its Qt object name.
   void SetVarName(const std::string& name);
-  // Whether the user reaches the control with Tab (the template's WS_TABSTOP).
-  bool lTabStop() const { return tab_stop_; }
 
  private:
   TDialog* dialog_;
   int id_ = 0;
   int border_ = 0;
-  bool tab_stop_ = false;
 };
 
 // A control painted through our raster.

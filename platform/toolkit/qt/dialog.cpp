@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/control.h"
 #include "platform/toolkit/qt/font.h"
 
@@ -18,8 +18,8 @@ namespace tk {
 TDialog::TDialog(const RcDialog& tmpl, const std::string& cTitle, const TFont* oFont,
                  QWidget* oOwner, const std::string& cVarName)
     : QDialog(oOwner), TWindow(this), template_(tmpl) {
-  const PixelRect client = DialogClientRect(tmpl);
-  setFixedSize(client.width, client.height);
+  const RcRect client = DialogClientRect(tmpl);
+  setFixedSize(client.cx, client.cy);
   // Absolute alignment: the template's position counts from the screen's corner.
   QDialog::move(client.x, client.y);
   Init(cTitle.empty() ? tmpl.caption : cTitle, oFont, cVarName);
@@ -29,9 +29,9 @@ TDialog::TDialog(int nTop, int nLeft, int nWidth, int nHeight, const std::string
                  const TFont* oFont, QWidget* oOwner, const std::string& cVarName)
     : QDialog(oOwner), TWindow(this) {
   // The toolkit writes the size into a template of its own, which the platform reads back.
-  const RcRect frame = FrameToTemplate(PixelRect{nLeft, nTop, nWidth, nHeight});
-  const PixelRect client = DluToPixels(frame);
-  setFixedSize(client.width, client.height);
+  const RcRect frame = FrameToTemplate(RcRect{nLeft, nTop, nWidth, nHeight});
+  const RcRect client = DluToPixels(frame);
+  setFixedSize(client.cx, client.cy);
   QDialog::move(nLeft, nTop);
   Init(cTitle, oFont, cVarName);
 }
@@ -95,8 +95,8 @@ void TDialog::CreateUnboundControls() {
         widget = new QWidget(this);
       }
       widget->setObjectName(QString::number(c.id));
-      const PixelRect r = DluToPixels(c.rect);
-      widget->setGeometry(r.x, r.y, r.width, r.height);
+      const RcRect r = DluToPixels(c.rect);
+      widget->setGeometry(r.x, r.y, r.cx, r.cy);
     }
     tab_order_.push_back(widget);
   }

@@ -9,9 +9,10 @@
 #include <QRegularExpression>
 #include <QShortcut>
 
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/round_corners.h"
+#include "render/colours.h"
 #include "render/gradient_fill.h"
 
 namespace tk {
@@ -23,7 +24,7 @@ constexpr int kPageMargin = 3;
 constexpr int kTabPadding = 6;
 constexpr int kFirstTabLeft = 2;
 constexpr gdi::COLORREF kOutlineColor = 0x8C8C8C;
-constexpr int kWhite = 0xFFFFFF;
+using render::kWhite;
 
 QString PromptText(const std::string& prompt) { return QString::fromStdString(prompt); }
 

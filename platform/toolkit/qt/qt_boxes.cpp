@@ -101,10 +101,6 @@ void QtBoxes::Info(const std::string& text, const std::string& title) {
   Message(QMessageBox::Information, text, title, "Information");
 }
 
-void QtBoxes::Stop(const std::string& text, const std::string& title) {
-  Message(QMessageBox::Critical, text, title, "Stop");
-}
-
 void QtBoxes::NMsg(const std::string& text, const std::string& title) {
   Message(QMessageBox::Warning, text, title, "Attention");
 }

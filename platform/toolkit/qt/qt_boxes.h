@@ -9,7 +9,6 @@ class QtBoxes : public Boxes {
   bool YesNo(const std::string& text, const std::string& title) override;
   void Alert(const std::string& text, const std::string& title) override;
   void Info(const std::string& text, const std::string& title) override;
-  void Stop(const std::string& text, const std::string& title) override;
   void NMsg(const std::string& text, const std::string& title) override;
   void Wait(const std::string& text, const std::string& title, double seconds) override;
   void Run(const std::string& text, const std::string& title,

@@ -143,7 +143,6 @@ TipFilter* FilterOf(const QWidget* widget) {
 }  // namespace
 
 void SETBALLOON(bool lOn) { g_balloons = lOn; }
-bool BalloonsOn() { return g_balloons; }
 
 void AttachTooltip(QWidget* widget, const Tooltip& tip) {
   if (TipFilter* filter = FilterOf(widget)) {

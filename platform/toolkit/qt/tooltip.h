@@ -33,7 +33,6 @@ struct Tooltip {
 
 // SETBALLOON: tooltips show as balloons (true) or as plain boxes.
 void SETBALLOON(bool lOn);
-bool BalloonsOn();
 
 // Gives the widget the tooltip (an empty one removes it). The balloon shows on Qt's tooltip
 // event and hides when the mouse leaves or presses.

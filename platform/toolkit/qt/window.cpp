@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 
 namespace tk {
 namespace {

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "platform/gdi/gdi.h"
-#include "platform/toolkit/qt/pictures.h"
+#include "platform/pictures/pictures.h"
 #include "platform/toolkit/qt/surface.h"
 
 namespace tk {

@@ -10,6 +10,7 @@
 
 #include "platform/dbf/codepage.h"
 #include "platform/dbf/engine.h"
+#include "platform/runtime/text.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/say.h"
 #include "render/gradient_fill.h"
@@ -59,11 +60,6 @@ class CellEditor : public QLineEdit {
  private:
   std::function<void(int)> end_;
 };
-
-std::string RightTrimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 }  // namespace
 
@@ -185,8 +181,6 @@ void TXBrowse::KeepACurrentRow() {
   if (key_ == 0 && rows_ > 0) Move(1, col_sel_);
 }
 
-void TXBrowse::RefreshCurrent() { update(); }
-
 bool TXBrowse::Seek(const std::string& cText, bool lRefusable) {
   if (!db_ || !db_->Select(alias_)) return false;
   dbf::Filter filter;
@@ -194,7 +188,7 @@ bool TXBrowse::Seek(const std::string& cText, bool lRefusable) {
     filter = [](const dbf::Record& r) { return !r.Deleted(); };
   } else {
     const auto key = db_->OrderKey();
-    const std::optional<std::string> stored = dbf::Utf8ToCp1252(RightTrimmed(cText));
+    const std::optional<std::string> stored = dbf::Utf8ToCp1252(rt::RTRIM(cText));
     // No order to search in, or a character no name can hold: nothing could pass.
     if (!key || !stored) return false;
     const std::string want = dbf::UPPER(*stored);

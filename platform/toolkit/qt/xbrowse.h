@@ -103,8 +103,6 @@ class TXBrowse : public TRasterControl {
   // follows the record the table stands on; repaints. When that record is not among the rows
   // shown, the first row becomes current as a move makes it (bChange runs); else no block runs.
   void Refresh() override;
-  // Repaints the current row.
-  void RefreshCurrent();
 
   // Row height in pixels; decimals are dropped where rows are laid out.
   double nRowHeight = 20;

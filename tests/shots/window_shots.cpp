@@ -1,0 +1,168 @@
+// Draws every window of both programs as a user opens it and saves each into a PNG: the way to
+// tell that a change of the code left every window's pixels as they were. It starts the
+// workbench on a fresh program folder, opens its dialogs through their buttons, then the folder
+// preview on the same folder. Boxes are answered from a script.
+//   tintara_window_shots <folder for the PNGs>
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "folderview/folderview.h"
+#include "platform/dbf/engine.h"
+#include "platform/toolkit/boxes.h"
+#include "platform/toolkit/qt/btn_bmp.h"
+#include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/folder_ex.h"
+#include "project/work_state.h"
+#include "tableaccess/program_end.h"
+#include "workbench/workbench.h"
+
+namespace {
+
+std::filesystem::path out_dir;
+int failures = 0;
+
+void Save(QWidget& window, const std::string& name) {
+  QApplication::processEvents();
+  const QImage image = window.grab().toImage();
+  const std::string file = (out_dir / (name + ".png")).string();
+  if (image.isNull() || !image.save(QString::fromStdString(file))) {
+    std::fprintf(stderr, "window_shots: %s could not be saved\n", file.c_str());
+    ++failures;
+  }
+}
+
+template <typename T>
+std::vector<T*> Children(QWidget& parent) {
+  std::vector<T*> found;
+  for (QWidget* w : parent.findChildren<QWidget*>())
+    if (auto* t = dynamic_cast<T*>(w)) found.push_back(t);
+  return found;
+}
+
+tk::TBtnBmp* Button(QWidget& parent, const std::string& caption) {
+  for (tk::TBtnBmp* b : Children<tk::TBtnBmp>(parent))
+    if (b->cCaption() == caption) return b;
+  std::fprintf(stderr, "window_shots: no button \"%s\"\n", caption.c_str());
+  ++failures;
+  return nullptr;
+}
+
+// Clicks `button`, which opens a modal window; `inside` runs in that window's loop, then the
+// window is saved and ended.
+void ShootModal(tk::TBtnBmp* button, const std::string& name,
+                const std::function<void(tk::TDialog&)>& inside = {}) {
+  if (!button) return;
+  QTimer::singleShot(0, [name, inside] {
+    auto* dlg = dynamic_cast<tk::TDialog*>(QApplication::activeModalWidget());
+    if (!dlg) {
+      std::fprintf(stderr, "window_shots: %s did not open\n", name.c_str());
+      ++failures;
+      return;
+    }
+    Save(*dlg, name);
+    if (inside) inside(*dlg);
+    if (dlg->lActive()) dlg->End();
+  });
+  button->Click();
+  QApplication::processEvents();
+}
+
+tk::TBtnBmp* ShowButton(QWidget& page) {
+  for (tk::TBtnBmp* b : Children<tk::TBtnBmp>(page))
+    if (b->cCaption().find("&Show") != std::string::npos) return b;
+  std::fprintf(stderr, "window_shots: a page without its show button\n");
+  ++failures;
+  return nullptr;
+}
+
+// Each page of the folder, and the snippet window its show button opens.
+void ShootPages(tk::TDialog& dlg, const std::string& name) {
+  std::vector<tk::TFolderEx*> folders = Children<tk::TFolderEx>(dlg);
+  if (folders.empty()) return;
+  tk::TFolderEx& fld = *folders.front();
+  for (int k = 1; k <= fld.nCount(); ++k) {
+    fld.SetOption(k);
+    const std::string page = name + "-page" + std::to_string(k);
+    Save(dlg, page);
+    ShootModal(ShowButton(fld.Page(k)), page + "-snippet");
+  }
+  fld.SetOption(1);
+}
+
+void Workbench(const std::string& app) {
+  dbf::Engine db;
+  project::WorkState state;
+  wb::Workbench w(db, state);
+  wb::StartUp(w, app);
+  wb::RunMainWindow(w, false);
+  tk::TDialog& main = *w.oDlg;
+  Save(main, "rgb");
+  ShootModal(Button(main, " &Circle  "), "rgb-circle");
+  ShootModal(Button(main, " &Diag.  "), "rgb-diagonal");
+  ShootModal(Button(main, " &Project - edit"), "rgb-project");
+  ShootModal(Button(main, " &Gradient - selection"), "rgb-foldertest", [](tk::TDialog& dlg) {
+    // One page of each mode: solid, linear, circle, diagonal; page 5 as it was.
+    const char* designs[] = {" &a )1. Color", " &g) 2. Grad.", " &m) 3. Circle", " &s) 4. Diag."};
+    for (const char* prompt : designs)
+      if (tk::TBtnBmp* b = Button(dlg, prompt)) b->Click();
+    ShootPages(dlg, "rgb-foldertest");
+    // Saved, so that the folder preview shows the four modes too.
+    if (tk::TBtnBmp* save = Button(dlg, " S&ave ")) save->Click();
+  });
+  main.End();
+  wb::ShutDown(w);
+}
+
+void FolderView(const std::string& app) {
+  dbf::Engine db;
+  fv::FolderView v(db);
+  fv::StartUp(v, app);
+  fv::RunMainWindow(v, false);
+  tk::TDialog& main = *v.oDlg1;
+  Save(main, "folder");
+  ShootPages(main, "folder");
+  ShootModal(v.oLoad, "folder-chooser");
+  main.End();
+  fv::ShutDown(v);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <folder for the PNGs>\n", argv[0]);
+    return 2;
+  }
+  out_dir = argv[1];
+  std::filesystem::create_directories(out_dir);
+  QApplication qapp(argc, argv);
+
+  const std::filesystem::path home = std::filesystem::temp_directory_path() /
+                                     ("tintara-shots-" + std::to_string(QApplication::applicationPid()));
+  std::filesystem::create_directories(home / "SYSTEM");
+  for (const auto& e : std::filesystem::directory_iterator(TINTARA_SYSTEM_DIR))
+    if (e.path().filename() != "RGB.bmp") std::filesystem::copy(e.path(), home / "SYSTEM" / e.path().filename());
+
+  tk::ScriptedBoxes boxes;
+  boxes.Answers({true, true, true});  // create the table on the workbench's first start
+  tk::SetBoxes(&boxes);
+  const std::string app = home.string() + "/";
+  try {
+    Workbench(app);
+    FolderView(app);
+  } catch (const tableaccess::ProgramEnd&) {
+    std::fprintf(stderr, "window_shots: a program ended at its start\n");
+    ++failures;
+  }
+  tk::SetBoxes(nullptr);
+  std::filesystem::remove_all(home);
+  for (const tk::BoxRecord& box : boxes.Shown()) std::printf("box: %s | %s\n", box.text.c_str(), box.title.c_str());
+  return failures == 0 ? 0 : 1;
+}
