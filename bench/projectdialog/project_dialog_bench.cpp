@@ -1,7 +1,8 @@
 // The project dialog's browse on tables of 1,000 and 100,000 projects, driven headless: opening,
 // a page down, a search keystroke that keeps about 1 % of the rows, and CLEAR_SEL. Each reports
 // beside it ("x_memory") how many times longer it takes than reading the same records' bytes
-// from memory in the same run.
+// from memory in the same run. The keystroke at 1,000,000 projects runs beside that reading
+// round by round, and prints the medians.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/interleaved.h"
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
 #include "project/dialog/project_dialog.h"
@@ -218,6 +220,27 @@ void BM_SearchKeystroke(benchmark::State& state) {
   Report(state, spent, PlainSeconds([&] { ReadInMemory(b.records(), 0, size_t(b.n())); }));
 }
 
+void BM_SearchKeystrokeBesideReading(benchmark::State& state) {
+  Bench& b = Table(state.range(0));
+  project_dialog::GradProj& g = b.Open();
+  tk::TXBrowse* data = g.data.oData;
+  int64_t kept = 0;
+  bench::Interleaved(state, 11,
+                     [&] {
+                       data->Seek("");
+                       return bench::Timed([&] {
+                         QTest::keyClick(data, 'q');
+                         data->PaintNow();
+                         kept = data->nLen();
+                       });
+                     },
+                     {{"memory", [&] { return bench::Timed([&] { ReadInMemory(b.records(), 0, size_t(b.n())); }); }}});
+  state.counters["rows_kept"] = double(kept);
+  b.db().Select("SET");
+  b.db().ClearFilter();
+  b.Close();
+}
+
 void BM_ClearSel(benchmark::State& state) {
   Bench& b = Table(state.range(0));
   project_dialog::GradProj& g = b.Open();
@@ -241,6 +264,8 @@ void BM_ClearSel(benchmark::State& state) {
 BENCHMARK(BM_Open)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageDown)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystrokeBesideReading)->Arg(1000000)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearSel)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
