@@ -110,8 +110,11 @@ class Engine {
 
   // ORDCREATE in the structural index: tag `tag` on `key_expression` (a field, or UPPER of a
   // character field), ascending, not unique. A tag of that name is replaced; it becomes the
-  // controlling order and the table stands on its first record in that order.
-  Result IndexOn(std::string_view tag, std::string_view key_expression);
+  // controlling order and the table stands on its first record in that order that the filter
+  // admits. With `locate`, on the first of them that `locate` admits too, found in the same
+  // reading of the table as the keys (LOCATE FOR `locate` from the top): past the end when there
+  // is none, where GoTop and Skip until `locate` holds would leave it.
+  Result IndexOn(std::string_view tag, std::string_view key_expression, const Filter& locate = nullptr);
   // DBSETORDER: 0 is physical order, 1.. the tags in the order of the index file.
   // Leaves the record pointer where it is.
   Result SetOrder(int order);

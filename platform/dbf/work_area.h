@@ -383,6 +383,54 @@ struct WorkArea {
     return true;
   }
 
+  // LOCATE's mark of a record: 0 where the work area's filter refuses it, kFound where
+  // `condition` admits it too (or there is none), else kAdmitted.
+  static constexpr uint8_t kAdmitted = 1, kFound = 3;
+  uint8_t LocateMark(uint32_t recno, std::string_view bytes, const Filter& condition) {
+    if (!filter && !condition) return kFound;
+    scratch.structure_ = header.structure;
+    scratch.bytes_.assign(bytes);
+    scratch.recno_ = recno;
+    if (filter && !filter(scratch)) return 0;
+    return !condition || condition(scratch) ? kFound : kAdmitted;
+  }
+
+  // Stands on the first record in the controlling order (or in physical order) marked kFound;
+  // past the end when there is none, with BOF too when no record is admitted at all, as GoTop
+  // leaves it. Records past the marks (appended since) count as refused.
+  void StandOnFirst(const std::vector<uint8_t>& marks) {
+    const uint32_t count = Count();
+    bool any = false;
+    uint32_t found = 0;
+    size_t found_at = kNoPosition;
+    auto look = [&](uint32_t r, size_t at) {
+      if (r < 1 || r > count || r >= marks.size() || !marks[r]) return true;
+      any = true;
+      if (marks[r] != kFound) return true;
+      found = r;
+      found_at = at;
+      return false;
+    };
+    if (const KeyList* keys = OrderKeys()) {
+      for (size_t i = 0; i < keys->size(); ++i)
+        if (!look(keys->recno(i), i)) break;
+    } else {
+      for (uint32_t r = 1; r <= count; ++r)
+        if (!look(r, kNoPosition)) break;
+    }
+    bof = false;
+    if (!found) {
+      SetEof();
+      bof = !any;
+      return;
+    }
+    Position(found);
+    if (!eof && found_at != kNoPosition) {
+      order_pos = found_at;
+      order_generation = index->generation;
+    }
+  }
+
   // kTooLarge unless the keys of `count` records for tags of these key lengths fit this
   // machine's memory, sorting included: a table whose size claims billions of records is told,
   // never left to end the program in an allocation.
@@ -397,16 +445,38 @@ struct WorkArea {
                            " records, more than this machine can index");
   }
 
-  // All keys of a tag from the records in the file.
-  KeyList BuildKeys(const KeyExpression& k, bool descending) {
+  // All keys of a tag from the records in the file, each record also shown to look(recno,
+  // bytes) as it is read. `earlier`, the keys the tag had, is taken over when it holds exactly
+  // the entries the records make, compared as the open's check compares them (sums of entry
+  // hashes, each record once), so an unchanged tag (every start rebuilds one) is not sorted
+  // again; otherwise the keys are read once more and sorted.
+  template <class Look>
+  KeyList BuildKeys(const KeyExpression& k, bool descending, KeyList* earlier, Look look) {
+    const uint32_t count = Count();
+    std::optional<uint64_t> earlier_sum;
+    if (earlier && earlier->key_length() == k.length && earlier->descending() == descending)
+      earlier_sum = EntrySum(*earlier, count);
+    if (earlier_sum) {
+      std::string key(size_t(k.length), ' ');
+      uint64_t sum = 0;
+      const bool read = ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+        k.KeyInto(bytes, key.data());
+        sum += EntryHash(key, recno);
+        look(recno, bytes);
+      });
+      if (read && sum == *earlier_sum) return std::move(*earlier);
+    }
     KeyList keys(k.length, descending);
-    uint32_t count = Count();
     keys.Reserve(count);
     (void)ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
-      keys.PushBack(k.Key(bytes), recno);
+      k.KeyInto(bytes, keys.Append(recno));
+      if (!earlier_sum) look(recno, bytes);
     });
     keys.Sort();
     return keys;
+  }
+  KeyList BuildKeys(const KeyExpression& k, bool descending, KeyList* earlier = nullptr) {
+    return BuildKeys(k, descending, earlier, [](uint32_t, std::string_view) {});
   }
 
   // Writes the image with the next change counter; the caller holds the exclusive index lock.
@@ -435,7 +505,7 @@ struct WorkArea {
       lengths.push_back(KeyExpression::Compile(t.expression, structure())->length);
     if (Result r = KeysFit(Count(), lengths); !r) return r;
     for (auto& t : ix.image.tags) {
-      t.keys = BuildKeys(*KeyExpression::Compile(t.expression, structure()), t.keys.descending());
+      t.keys = BuildKeys(*KeyExpression::Compile(t.expression, structure()), t.keys.descending(), &t.keys);
       t.tree_ok = true;
     }
     return Result::Ok();
@@ -504,6 +574,21 @@ struct WorkArea {
     return h ^ (h >> 33);
   }
 
+  // The sum of the entry hashes of `keys` when it holds each of records 1 to `count` once;
+  // nullopt otherwise.
+  static std::optional<uint64_t> EntrySum(const KeyList& keys, uint32_t count) {
+    if (keys.size() != count) return std::nullopt;
+    std::vector<bool> seen(size_t(count) + 1);
+    uint64_t sum = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const uint32_t r = keys.recno(i);
+      if (r < 1 || r > count || seen[r]) return std::nullopt;
+      seen[r] = true;
+      sum += EntryHash(keys.key(i), r);
+    }
+    return sum;
+  }
+
   // True when every computable tag holds each of the `count` records once, under the key the
   // record makes. Both sides are read in their own order and compared as sums of entry
   // hashes: looking each record's key up in the tag would cost a cache miss a record.
@@ -516,17 +601,9 @@ struct WorkArea {
     *match = false;
     for (size_t t = 0; t < index->image.tags.size(); ++t) {
       if (!index->keys[t]) continue;
-      const KeyList& keys = index->image.tags[t].keys;
-      if (keys.size() != count) return Result::Ok();
-      std::vector<bool> seen(size_t(count) + 1);
-      Check c{&*index->keys[t]};
-      for (size_t i = 0; i < keys.size(); ++i) {
-        uint32_t r = keys.recno(i);
-        if (r > count || seen[r]) return Result::Ok();
-        seen[r] = true;
-        c.index_sum += EntryHash(keys.key(i), r);
-      }
-      checks.push_back(c);
+      const std::optional<uint64_t> sum = EntrySum(index->image.tags[t].keys, count);
+      if (!sum) return Result::Ok();
+      checks.push_back({&*index->keys[t], *sum});
     }
     std::string key;
     if (!checks.empty() &&
