@@ -155,6 +155,11 @@ class Engine {
   // The key the controlling order gives a record (in the table's code page); empty without a
   // controlling order whose key the engine computes.
   std::function<std::string(const Record&)> OrderKey() const;
+  // The filter of a search on that key: it admits the records whose key begins with `prefix`
+  // (in the table's code page), deleted records included, exactly as the predicate over
+  // OrderKey() does; but scans, counts and steps in this order find them through the index, as
+  // one range of it, without reading the others. Null where OrderKey() is.
+  Filter KeyPrefixFilter(std::string prefix) const;
 
   // The current record; the blank record while at EOF (or with no table).
   const Record& Current() const;

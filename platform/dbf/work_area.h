@@ -17,6 +17,7 @@
 #include "platform/dbf/file_io.h"
 #include "platform/dbf/file_lock.h"
 #include "platform/dbf/key_expression.h"
+#include "platform/dbf/key_prefix.h"
 #include "platform/dbf/table_file.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/new_file.h"
@@ -383,6 +384,20 @@ struct WorkArea {
     return true;
   }
 
+  // (*marks)[r] := mark(record r) for records 1 to `count`, read in blocks. False when the file
+  // could not be read.
+  template <class Mark>
+  bool MarkEach(uint32_t count, Mark mark, std::vector<uint8_t>* marks) {
+    marks->assign(size_t(count) + 1, 0);
+    Record r;
+    r.structure_ = header.structure;
+    return ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+      r.bytes_.assign(bytes);
+      r.recno_ = recno;
+      (*marks)[recno] = mark(r);
+    });
+  }
+
   // LOCATE's mark of a record: 0 where the work area's filter refuses it, kFound where
   // `condition` admits it too (or there is none), else kAdmitted.
   static constexpr uint8_t kAdmitted = 1, kFound = 3;
@@ -678,6 +693,26 @@ struct WorkArea {
     return {keys.LowerBound(key, rec.recno_), false};
   }
 
+  // True when `p` reads the key of the controlling order, an ascending one: what it admits is
+  // then one range of the order.
+  bool RangeOfOrder(const KeyPrefix& p) const {
+    const KeyList* keys = OrderKeys();
+    if (!keys || keys->descending() || ControllingTag() != p.tag) return false;
+    const auto& k = index->keys[size_t(order) - 1];
+    return k && *k == p.key;
+  }
+  // The filter `f` when it is such a key prefix.
+  const KeyPrefix* PrefixOfOrder(const Filter& f) const {
+    const KeyPrefix* p = f ? f.target<KeyPrefix>() : nullptr;
+    return p && RangeOfOrder(*p) ? p : nullptr;
+  }
+
+  // The positions [first, last) of the controlling order that can hold a record `f` admits.
+  std::pair<size_t, size_t> OrderRange(const Filter& f) const {
+    if (const KeyPrefix* p = PrefixOfOrder(f)) return p->Range(*OrderKeys());
+    return {0, OrderKeys()->size()};
+  }
+
   // Makes the entry at `pos` current when the filter admits it.
   bool TryOrderEntry(size_t pos, uint32_t count) {
     const KeyList& keys = *OrderKeys();
@@ -699,10 +734,10 @@ struct WorkArea {
   // First (forward) or last admitted record; false when there is none.
   bool Edge(bool forward) {
     uint32_t count = Count();
-    if (const KeyList* keys = OrderKeys()) {
-      size_t n = keys->size();
-      for (size_t i = 0; i < n; ++i)
-        if (TryOrderEntry(forward ? i : n - 1 - i, count)) return true;
+    if (OrderKeys()) {
+      const auto [first, last] = OrderRange(filter);
+      for (size_t i = first; i < last; ++i)
+        if (TryOrderEntry(forward ? i : last - 1 - (i - first), count)) return true;
       return false;
     }
     for (uint32_t i = 0; i < count; ++i)
@@ -713,13 +748,14 @@ struct WorkArea {
   // The next admitted record after (or before) the current one; false at the end.
   bool Step(bool forward) {
     uint32_t count = Count();
-    if (const KeyList* keys = OrderKeys()) {
+    if (OrderKeys()) {
       auto [pos, found] = Locate();
+      const auto [first, last] = OrderRange(filter);
       if (forward) {
-        for (size_t i = found ? pos + 1 : pos; i < keys->size(); ++i)
+        for (size_t i = std::max(found ? pos + 1 : pos, first); i < last; ++i)
           if (TryOrderEntry(i, count)) return true;
       } else {
-        for (size_t i = pos; i > 0; --i)
+        for (size_t i = std::min(pos, last); i > first; --i)
           if (TryOrderEntry(i - 1, count)) return true;
       }
       return false;
