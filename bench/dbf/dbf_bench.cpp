@@ -3,9 +3,9 @@
 // reading the same bytes, a pack beside closing up the same records in memory, and an open,
 // which compares every key of the index with its record, beside reading the table's bytes.
 // The rows named "Beside" run the work and its plain counterparts in turn, round by round, and
-// print the ratio of the medians: the rebuild beside std::sort of (char[50], record number)
-// structs, the pack beside one read and one write of the file (and beside the same with the
-// pack's own flushes to disk).
+// print the ratio of the medians: the rebuild (over the tag it replaces, as every start does it,
+// and of a new tag) beside std::sort of (char[50], record number) structs, the pack beside one
+// read and one write of the file (and beside the same with the pack's own flushes to disk).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -236,15 +237,27 @@ struct PlainKey {
   }
 };
 
+// The plain counterpart of a rebuild of the table at `path`: std::sort of its keys as structs
+// (copied from the table's order first, outside the time).
+bench::Plain PlainSortOf(const std::string& path, int64_t records) {
+  const std::string bytes = Records(path, records);
+  auto unsorted = std::make_shared<std::vector<PlainKey>>(bytes.size() / kRecordLength);
+  for (size_t i = 0; i < unsorted->size(); ++i) {
+    const std::string key = dbf::UPPER(std::string_view(bytes).substr(i * kRecordLength + 1, 50));
+    std::memcpy((*unsorted)[i].key, key.data(), 50);
+    (*unsorted)[i].recno = uint32_t(i + 1);
+  }
+  return {"sort", [unsorted] {
+            std::vector<PlainKey> keys = *unsorted;
+            return bench::Timed([&] {
+              std::sort(keys.begin(), keys.end());
+              benchmark::DoNotOptimize(keys.data());
+            });
+          }};
+}
+
 void BM_IndexRebuildBesideSort(benchmark::State& state) {
   const std::string path = tables().Table(state.range(0));
-  const std::string records = Records(path, state.range(0));
-  std::vector<PlainKey> unsorted(records.size() / kRecordLength);
-  for (size_t i = 0; i < unsorted.size(); ++i) {
-    const std::string key = dbf::UPPER(std::string_view(records).substr(i * kRecordLength + 1, 50));
-    std::memcpy(unsorted[i].key, key.data(), 50);
-    unsorted[i].recno = uint32_t(i + 1);
-  }
   dbf::Engine e;
   (void)e.Use(path, "T", dbf::Share::kShared);
   bench::Interleaved(state, 21,
@@ -253,13 +266,29 @@ void BM_IndexRebuildBesideSort(benchmark::State& state) {
                          if (!e.IndexOn("PROJECT", "UPPER(CPROJECT)")) state.SkipWithError("rebuild");
                        });
                      },
-                     {{"sort", [&] {
-                         std::vector<PlainKey> keys = unsorted;
-                         return bench::Timed([&] {
-                           std::sort(keys.begin(), keys.end());
-                           benchmark::DoNotOptimize(keys.data());
-                         });
-                       }}});
+                     {PlainSortOf(path, state.range(0))});
+}
+
+// The same rebuild where no tag is there to take over: the index file is new, the keys sorted.
+void BM_IndexRebuildNewTagBesideSort(benchmark::State& state) {
+  const std::string source = tables().Table(state.range(0));
+  const std::string path = source.substr(0, source.size() - 4) + "N.DBF";
+  const std::string index = path.substr(0, path.size() - 4) + ".CDX";
+  fs::copy_file(source, path, fs::copy_options::overwrite_existing);
+  bench::Interleaved(state, 21,
+                     [&] {
+                       std::error_code ec;
+                       fs::remove(index, ec);
+                       dbf::Engine e;
+                       (void)e.Use(path, "T", dbf::Share::kShared);
+                       return bench::Timed([&] {
+                         if (!e.IndexOn("PROJECT", "UPPER(CPROJECT)")) state.SkipWithError("rebuild");
+                       });
+                     },
+                     {PlainSortOf(path, state.range(0))});
+  std::error_code ec;
+  fs::remove(path, ec);
+  fs::remove(index, ec);
 }
 
 // Reads the table's bytes in pieces of 1 MiB and writes `written` of them to a new file beside
@@ -317,6 +346,8 @@ void BM_PackBesideReadWrite(benchmark::State& state) {
 }
 
 BENCHMARK(BM_IndexRebuildBesideSort)->Arg(100000)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexRebuildNewTagBesideSort)->Arg(100000)->Iterations(1)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PackBesideReadWrite)->Arg(100000)->Iterations(1)->UseManualTime()
     ->Unit(benchmark::kMillisecond);

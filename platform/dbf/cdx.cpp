@@ -537,6 +537,19 @@ bool KeyList::Erase(std::string_view k, uint32_t r) {
   return true;
 }
 
+void KeyList::Renumber(const std::vector<uint32_t>& renumber) {
+  const size_t kl = size_t(key_length_);
+  size_t kept = 0;
+  for (size_t i = 0; i < size(); ++i) {
+    const uint32_t r = recnos_[i] < renumber.size() ? renumber[recnos_[i]] : 0;
+    if (r == 0) continue;
+    if (kept != i) std::memmove(keys_.data() + kept * kl, keys_.data() + i * kl, kl);
+    recnos_[kept++] = r;
+  }
+  keys_.resize(kept * kl);
+  recnos_.resize(kept);
+}
+
 bool KeyList::Sorted() const {
   for (size_t i = 1; i < size(); ++i)
     if (Before(key(i), recnos_[i], key(i - 1), recnos_[i - 1])) return false;

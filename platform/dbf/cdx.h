@@ -50,6 +50,9 @@ class KeyList {
   void Insert(std::string_view key, uint32_t recno);
   // Removes the entry of that record (looked for under `key` first, then everywhere).
   bool Erase(std::string_view key, uint32_t recno);
+  // After a pack: keeps the entries whose record renumber[recno] gives a new number (0: gone),
+  // in their order, under their new numbers. The kept keep their order among themselves.
+  void Renumber(const std::vector<uint32_t>& renumber);
   // Position of the record's entry, looked for under `key` first; size() when absent.
   size_t Find(std::string_view key, uint32_t recno) const;
   // True when the entries stand in index order.

@@ -573,19 +573,35 @@ struct WorkArea {
   }
 
   // A hash of one index entry; summed over a tag, equal sums mean equal sets of entries (a
-  // crash leaves a stale key, not a forged one).
+  // crash leaves a stale key, not a forged one). The words go into two lanes, so that the
+  // multiplications of neighbouring words overlap.
   static uint64_t EntryHash(std::string_view key, uint32_t recno) {
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ recno;
+    constexpr uint64_t kMulA = 0xFF51AFD7ED558CCDull, kMulB = 0xC4CEB9FE1A85EC53ull;
+    auto word = [&key](size_t at, size_t n) {
+      uint64_t w = 0;
+      std::memcpy(&w, key.data() + at, n);
+      return w;
+    };
+    uint64_t a = 0x9E3779B97F4A7C15ull ^ recno, b = 0xC2B2AE3D27D4EB4Full ^ key.size();
     size_t i = 0;
-    for (; i + 8 <= key.size(); i += 8) {
-      uint64_t w;
-      std::memcpy(&w, key.data() + i, 8);
-      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-      h ^= h >> 29;
+    for (; i + 16 <= key.size(); i += 16) {
+      a = (a ^ word(i, 8)) * kMulA;
+      a ^= a >> 29;
+      b = (b ^ word(i + 8, 8)) * kMulB;
+      b ^= b >> 31;
     }
-    for (; i < key.size(); ++i) h = (h ^ uint8_t(key[i])) * 0x100000001B3ull;
+    if (i + 8 <= key.size()) {
+      a = (a ^ word(i, 8)) * kMulA;
+      a ^= a >> 29;
+      i += 8;
+    }
+    if (i < key.size()) {
+      b = (b ^ word(i, key.size() - i)) * kMulB;
+      b ^= b >> 31;
+    }
+    uint64_t h = a ^ (b * kMulA + (b >> 32));
     h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
+    h *= kMulB;
     return h ^ (h >> 33);
   }
 
