@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/interleaved.h"
+#include "bench/project_table.h"
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
 #include "project/project.h"
@@ -37,36 +38,13 @@ class Folder {
     dir_ = mkdtemp(tmpl.data());
     app_ = dir_.string() + "/";
     file_ = project::ProjectFile(app_);
-    {
-      dbf::Engine maker;
-      (void)maker.Create(file_, project::ProjectStructure());
-      (void)maker.Use(file_, "SET", dbf::Share::kExclusive);
-      (void)maker.Append();
-      for (const project::ProjectField& f : project::ProjectFields()) (void)maker.FieldPut(f.def.name, f.first);
-      (void)maker.Close();
-    }
-    std::ifstream in(file_, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    const std::string first = bytes.substr(project::kHeaderLength, project::kRecordLength);
-    std::string out = bytes.substr(0, project::kHeaderLength);
-    for (int k = 0; k < 4; ++k) out[4 + k] = char((uint32_t(n) >> (8 * k)) & 0xFF);
     int64_t last = 0;  // the record last in tag order carries the mark
     std::string last_name;
     for (int64_t i = 0; i < n; ++i) {
       std::string name = NameOf(i);
       if (name >= last_name) last_name = name, last = i;
     }
-    out.reserve(out.size() + size_t(n) * project::kRecordLength + 1);
-    for (int64_t i = 0; i < n; ++i) {
-      std::string r = first;
-      std::string name = NameOf(i);
-      name.resize(50, ' ');
-      r.replace(1, 50, name);
-      r[51] = i == last ? 'T' : 'F';
-      out += r;
-    }
-    out += '\x1A';
-    std::ofstream(file_, std::ios::binary) << out;
+    (void)bench::WriteProjectTable(file_, n, NameOf, [last](int64_t i) { return i == last; });
   }
   ~Folder() {
     std::error_code ec;

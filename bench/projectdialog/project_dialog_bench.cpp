@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "bench/interleaved.h"
+#include "bench/project_table.h"
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
 #include "project/dialog/project_dialog.h"
@@ -53,33 +54,7 @@ class Bench {
     std::string tmpl = (fs::temp_directory_path() / "tintara-pd-bench-XXXXXX").string();
     dir_ = mkdtemp(tmpl.data());
     app_ = dir_.string() + "/";
-    const std::string file = app_ + "PROJECT.DBF";
-    {
-      dbf::Engine maker;
-      (void)maker.Create(file, project::ProjectStructure());
-      (void)maker.Use(file, "SET", dbf::Share::kExclusive);
-      (void)maker.Append();
-      for (const project::ProjectField& f : project::ProjectFields()) (void)maker.FieldPut(f.def.name, f.first);
-      (void)maker.Close();
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    const std::string head = bytes.substr(0, project::kHeaderLength);
-    const std::string first = bytes.substr(project::kHeaderLength, project::kRecordLength);
-    records_.reserve(size_t(n) * project::kRecordLength);
-    for (int64_t i = 0; i < n; ++i) {
-      std::string r = first;
-      std::string name = NameOf(i);
-      name.resize(50, ' ');
-      r.replace(1, 50, name);
-      r[51] = i == n / 2 ? 'T' : 'F';
-      records_ += r;
-    }
-    std::string out = head;
-    for (int k = 0; k < 4; ++k) out[4 + k] = char((uint32_t(n) >> (8 * k)) & 0xFF);
-    out += records_;
-    out += '\x1A';
-    std::ofstream(file, std::ios::binary) << out;
+    records_ = bench::WriteProjectTable(app_ + "PROJECT.DBF", n, NameOf, [n](int64_t i) { return i == n / 2; });
     state_.cAppPath = app_;
     state_.cSysPath = app_ + "SYSTEM/";
     project::GO_START(db_, app_);
@@ -234,7 +209,9 @@ void BM_SearchKeystrokeBesideReading(benchmark::State& state) {
                          kept = data->nLen();
                        });
                      },
-                     {{"memory", [&] { return bench::Timed([&] { ReadInMemory(b.records(), 0, size_t(b.n())); }); }}});
+                     {{"memory", [&] {
+                         return bench::Timed([&] { ReadInMemory(b.records(), 0, size_t(b.n())); });
+                       }}});
   state.counters["rows_kept"] = double(kept);
   b.db().Select("SET");
   b.db().ClearFilter();

@@ -1,6 +1,6 @@
-// Ordered scans for the browse: one index look and block reads per scan, not a
-// lock, a header read and a record read for every record the filter passes over. A key-prefix
-// filter reads no record at all: the index holds its records as one range of the order.
+// Ordered scans for the browse: one index look and block reads per scan, not a lock, a header
+// read and a record read for every record the filter passes over. A key-prefix filter reads no
+// record at all: the index holds its records as one range of the order.
 #include <algorithm>
 #include <optional>
 
@@ -31,19 +31,16 @@ Result Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, siz
     // is read from every record, front to back in blocks.
     const KeyPrefix* prefix = a.PrefixOfOrder(filter);
     std::vector<uint8_t> admitted;
-    if (filter && !prefix && !a.MarkEach(count, [&filter](const Record& r) -> uint8_t { return filter(r); }, &admitted))
-      return IoError("reading " + a.path);
+    auto admit = [&filter](const Record& r) -> uint8_t { return filter(r); };
+    if (filter && !prefix && !a.MarkEach(count, admit, &admitted)) return IoError("reading " + a.path);
     auto take = [&](uint32_t r) {
       if (r >= 1 && r <= count && (admitted.empty() || admitted[r])) recnos->push_back(r);
-      return recnos->size() < limit;
     };
     if (keys) {
       const auto [first, last] = a.OrderRange(filter);
-      for (size_t i = first; i < last && recnos->size() < limit; ++i)
-        if (!take(keys->recno(i))) break;
+      for (size_t i = first; i < last && recnos->size() < limit; ++i) take(keys->recno(i));
     } else {
-      for (uint32_t r = 1; r <= count && recnos->size() < limit; ++r)
-        if (!take(r)) break;
+      for (uint32_t r = 1; r <= count && recnos->size() < limit; ++r) take(r);
     }
     return result;
   });
