@@ -496,6 +496,11 @@ void KeyList::TakeOrder(const std::vector<uint32_t>& order) {
   recnos_ = std::move(recnos);
 }
 
+size_t KeyList::SortBytesPerEntry(int key_length) {
+  // The order, the words and the radix sort's second buffer, and the entry taken over in order.
+  return sizeof(uint32_t) + 2 * sizeof(WordEntry) + size_t(key_length) + sizeof(uint32_t);
+}
+
 void KeyList::Sort() {
   std::vector<uint32_t> order(size());
   std::iota(order.begin(), order.end(), 0u);

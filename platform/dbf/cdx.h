@@ -42,6 +42,8 @@ class KeyList {
   char* Append(uint32_t recno);
   // Puts the entries in index order: by key, eight bytes at a time, then by record number.
   void Sort();
+  // The bytes a Sort takes for each entry beside the list itself.
+  static size_t SortBytesPerEntry(int key_length);
   void Clear() { keys_.clear(); recnos_.clear(); }
   void Reserve(size_t n) { keys_.reserve(n * size_t(key_length_)); recnos_.reserve(n); }
 

@@ -453,7 +453,7 @@ struct WorkArea {
     uint64_t per_record = 0, widest = 0;
     for (int length : key_lengths) {
       per_record += uint64_t(length) + sizeof(uint32_t);
-      widest = std::max<uint64_t>(widest, uint64_t(length) + 2 * sizeof(uint32_t));
+      widest = std::max<uint64_t>(widest, KeyList::SortBytesPerEntry(length));
     }
     return CheckMemory(count * (per_record + widest),
                        path + " holds " + std::to_string(count) +
