@@ -30,13 +30,12 @@ void SeekStartProject(dbf::Engine& db) {
   // tables with an index, and a stale index file left from an earlier table is rebuilt.
   // The engine's words say why, on a line of their own (the index may not be written, the
   // disk is full, the table is too large to index).
-  if (const dbf::Result indexed = db.IndexOn(kTagName, kTagKey); !indexed)
+  // The start project, the first record in tag order whose LSELECTED is true, is found in the
+  // same reading of the table as the keys.
+  const int selected = db.FieldPos("LSELECTED");
+  const dbf::Filter marked = [selected](const dbf::Record& r) { return r.FieldGet(selected).logical(); };
+  if (const dbf::Result indexed = db.IndexOn(kTagName, kTagKey, marked); !indexed)
     EndWith(db, WithReason("PROJECT.DBF can't be indexed", indexed.message()));
-  (void)db.GoTop();
-  while (!db.Eof()) {
-    if (db.FieldGet("LSELECTED").logical()) break;
-    (void)db.Skip(1);
-  }
 }
 
 void GO_START(dbf::Engine& db, const std::string& cAppPath) {

@@ -2,6 +2,10 @@
 // run: an index rebuild beside sorting the same keys, an ordered skip over every record beside
 // reading the same bytes, a pack beside closing up the same records in memory, and an open,
 // which compares every key of the index with its record, beside reading the table's bytes.
+// The rows named "Beside" run the work and its plain counterparts in turn, round by round, and
+// print the ratio of the medians: the rebuild (over the tag it replaces, as every start does it,
+// and of a new tag) beside std::sort of (char[50], record number) structs, the pack beside one
+// read and one write of the file (and beside the same with the pack's own flushes to disk).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -14,13 +18,17 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bench/interleaved.h"
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/engine.h"
+#include "platform/runtime/new_file.h"
 
 namespace {
 
@@ -219,6 +227,130 @@ void BM_OpenCheckBesideReadingTheBytes(benchmark::State& state) {
       read_seconds > 0 ? (open_seconds - index_seconds) / read_seconds : 0;
 }
 
+// The plain sort: the same keys as fixed-size structs, record numbers breaking ties.
+struct PlainKey {
+  char key[50];
+  uint32_t recno;
+  bool operator<(const PlainKey& o) const {
+    const int c = std::memcmp(key, o.key, sizeof key);
+    return c != 0 ? c < 0 : recno < o.recno;
+  }
+};
+
+// The plain counterpart of a rebuild of the table at `path`: std::sort of its keys as structs
+// (copied from the table's order first, outside the time).
+bench::Plain PlainSortOf(const std::string& path, int64_t records) {
+  const std::string bytes = Records(path, records);
+  auto unsorted = std::make_shared<std::vector<PlainKey>>(bytes.size() / kRecordLength);
+  for (size_t i = 0; i < unsorted->size(); ++i) {
+    const std::string key = dbf::UPPER(std::string_view(bytes).substr(i * kRecordLength + 1, 50));
+    std::memcpy((*unsorted)[i].key, key.data(), 50);
+    (*unsorted)[i].recno = uint32_t(i + 1);
+  }
+  return {"sort", [unsorted] {
+            std::vector<PlainKey> keys = *unsorted;
+            return bench::Timed([&] {
+              std::sort(keys.begin(), keys.end());
+              benchmark::DoNotOptimize(keys.data());
+            });
+          }};
+}
+
+void BM_IndexRebuildBesideSort(benchmark::State& state) {
+  const std::string path = tables().Table(state.range(0));
+  dbf::Engine e;
+  (void)e.Use(path, "T", dbf::Share::kShared);
+  bench::Interleaved(state, 21,
+                     [&] {
+                       return bench::Timed([&] {
+                         if (!e.IndexOn("PROJECT", "UPPER(CPROJECT)")) state.SkipWithError("rebuild");
+                       });
+                     },
+                     {PlainSortOf(path, state.range(0))});
+}
+
+// The same rebuild where no tag is there to take over: the index file is new, the keys sorted.
+void BM_IndexRebuildNewTagBesideSort(benchmark::State& state) {
+  const std::string source = tables().Table(state.range(0));
+  const std::string path = source.substr(0, source.size() - 4) + "N.DBF";
+  const std::string index = path.substr(0, path.size() - 4) + ".CDX";
+  fs::copy_file(source, path, fs::copy_options::overwrite_existing);
+  bench::Interleaved(state, 21,
+                     [&] {
+                       std::error_code ec;
+                       fs::remove(index, ec);
+                       dbf::Engine e;
+                       (void)e.Use(path, "T", dbf::Share::kShared);
+                       return bench::Timed([&] {
+                         if (!e.IndexOn("PROJECT", "UPPER(CPROJECT)")) state.SkipWithError("rebuild");
+                       });
+                     },
+                     {PlainSortOf(path, state.range(0))});
+  std::error_code ec;
+  fs::remove(path, ec);
+  fs::remove(index, ec);
+}
+
+// Reads the table's bytes in pieces of 1 MiB and writes `written` of them to a new file beside
+// `target`; with `flushed` also the same flushes as a pack: the new file and a new index file of
+// `index_bytes` flushed to disk, both renamed into place and the folder flushed.
+double ReadAndWrite(const std::string& table, size_t written, const std::string& target,
+                    size_t index_bytes, const std::string& index_target, bool flushed) {
+  std::vector<char> buf(1 << 20);
+  return bench::Timed([&] {
+    const int in = open(table.c_str(), O_RDONLY | O_CLOEXEC);
+    std::optional<rt::NewFile> out = rt::NewFile::Beside(target);
+    size_t at = 0;
+    for (ssize_t n; (n = read(in, buf.data(), buf.size())) > 0;) {
+      const size_t take = std::min(size_t(n), written - std::min(written, at));
+      if (take && pwrite(out->fd(), buf.data(), take, off_t(at)) != ssize_t(take)) abort();
+      at += size_t(n);
+    }
+    close(in);
+    if (!flushed) return;
+    std::optional<rt::NewFile> index = rt::NewFile::Beside(index_target);
+    const std::string bytes(index_bytes, ' ');
+    if (pwrite(index->fd(), bytes.data(), bytes.size(), 0) != ssize_t(bytes.size())) abort();
+    if (!out->PutInPlace(false) || !index->PutInPlace()) abort();
+  });
+}
+
+void BM_PackBesideReadWrite(benchmark::State& state) {
+  const std::string source = tables().Table(state.range(0));
+  const std::string source_index = source.substr(0, source.size() - 4) + ".CDX";
+  const std::string work = source.substr(0, source.size() - 4) + "Q.DBF";
+  const std::string work_index = work.substr(0, work.size() - 4) + ".CDX";
+  const std::string plain = source.substr(0, source.size() - 4) + "R.DBF";
+  const std::string plain_index = plain.substr(0, plain.size() - 4) + ".CDX";
+  size_t packed = 0, packed_index = 0;
+  auto pack = [&] {
+    fs::copy_file(source, work, fs::copy_options::overwrite_existing);
+    fs::copy_file(source_index, work_index, fs::copy_options::overwrite_existing);
+    dbf::Engine e;
+    (void)e.Use(work, "T", dbf::Share::kExclusive);
+    const double seconds = bench::Timed([&] {
+      if (!e.Pack()) state.SkipWithError("pack");
+    });
+    (void)e.Close();
+    packed = fs::file_size(work);
+    packed_index = fs::file_size(work_index);
+    return seconds;
+  };
+  (void)pack();  // the packed sizes, for the plain writes
+  bench::Interleaved(
+      state, 11, pack,
+      {{"rw", [&] { return ReadAndWrite(source, packed, plain, 0, plain_index, false); }},
+       {"rw_sync", [&] { return ReadAndWrite(source, packed, plain, packed_index, plain_index, true); }}});
+  std::error_code ec;
+  for (const std::string& f : {work, work_index, plain, plain_index}) fs::remove(f, ec);
+}
+
+BENCHMARK(BM_IndexRebuildBesideSort)->Arg(100000)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexRebuildNewTagBesideSort)->Arg(100000)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackBesideReadWrite)->Arg(100000)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexRebuild)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortSameKeysInMemory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrderedSkip)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // The project dialog's browse on tables of 1,000 and 100,000 projects, driven headless: opening,
 // a page down, a search keystroke that keeps about 1 % of the rows, and CLEAR_SEL. Each reports
 // beside it ("x_memory") how many times longer it takes than reading the same records' bytes
-// from memory in the same run.
+// from memory in the same run. The keystroke at 1,000,000 projects runs beside that reading
+// round by round, and prints the medians.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -15,6 +16,8 @@
 #include <map>
 #include <memory>
 
+#include "bench/interleaved.h"
+#include "bench/project_table.h"
 #include "platform/dbf/engine.h"
 #include "platform/toolkit/boxes.h"
 #include "project/dialog/project_dialog.h"
@@ -52,33 +55,7 @@ class Bench {
     std::string tmpl = (fs::temp_directory_path() / "tintara-pd-bench-XXXXXX").string();
     dir_ = mkdtemp(tmpl.data());
     app_ = dir_.string() + "/";
-    const std::string file = app_ + "PROJECT.DBF";
-    {
-      dbf::Engine maker;
-      (void)maker.Create(file, project::ProjectStructure());
-      (void)maker.Use(file, "SET", dbf::Share::kExclusive);
-      (void)maker.Append();
-      for (const project::ProjectField& f : project::ProjectFields()) (void)maker.FieldPut(f.def.name, f.first);
-      (void)maker.Close();
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    const std::string head = bytes.substr(0, project::kHeaderLength);
-    const std::string first = bytes.substr(project::kHeaderLength, project::kRecordLength);
-    records_.reserve(size_t(n) * project::kRecordLength);
-    for (int64_t i = 0; i < n; ++i) {
-      std::string r = first;
-      std::string name = NameOf(i);
-      name.resize(50, ' ');
-      r.replace(1, 50, name);
-      r[51] = i == n / 2 ? 'T' : 'F';
-      records_ += r;
-    }
-    std::string out = head;
-    for (int k = 0; k < 4; ++k) out[4 + k] = char((uint32_t(n) >> (8 * k)) & 0xFF);
-    out += records_;
-    out += '\x1A';
-    std::ofstream(file, std::ios::binary) << out;
+    records_ = bench::WriteProjectTable(app_ + "PROJECT.DBF", n, NameOf, [n](int64_t i) { return i == n / 2; });
     state_.cAppPath = app_;
     state_.cSysPath = app_ + "SYSTEM/";
     project::GO_START(db_, app_);
@@ -219,6 +196,29 @@ void BM_SearchKeystroke(benchmark::State& state) {
   Report(state, spent, PlainSeconds([&] { ReadInMemory(b.records(), 0, size_t(b.n())); }));
 }
 
+void BM_SearchKeystrokeBesideReading(benchmark::State& state) {
+  Bench& b = Table(state.range(0));
+  project_dialog::GradProj& g = b.Open();
+  tk::TXBrowse* data = g.data.oData;
+  int64_t kept = 0;
+  bench::Interleaved(state, 11,
+                     [&] {
+                       data->Seek("");
+                       return bench::Timed([&] {
+                         QTest::keyClick(data, 'q');
+                         data->PaintNow();
+                         kept = data->nLen();
+                       });
+                     },
+                     {{"memory", [&] {
+                         return bench::Timed([&] { ReadInMemory(b.records(), 0, size_t(b.n())); });
+                       }}});
+  state.counters["rows_kept"] = double(kept);
+  b.db().Select("SET");
+  b.db().ClearFilter();
+  b.Close();
+}
+
 void BM_ClearSel(benchmark::State& state) {
   Bench& b = Table(state.range(0));
   project_dialog::GradProj& g = b.Open();
@@ -242,6 +242,8 @@ void BM_ClearSel(benchmark::State& state) {
 BENCHMARK(BM_Open)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageDown)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystrokeBesideReading)->Arg(1000000)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearSel)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

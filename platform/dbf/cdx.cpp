@@ -1,7 +1,9 @@
 #include "platform/dbf/cdx.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <memory>
 #include <numeric>
 
 namespace dbf {
@@ -51,9 +53,39 @@ int BitsFor(uint64_t v) {
 }
 uint64_t Mask(int bits) { return bits >= 64 ? ~0ull : (1ull << bits) - 1; }
 
+constexpr uint64_t kBlanks = 0x2020202020202020ull;
+
+uint64_t Load64(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
 int TrailingBlanks(std::string_view key) {
+  size_t n = key.size();
+  for (; n >= 8; n -= 8) {
+    const uint64_t x = Load64(key.data() + n - 8) ^ kBlanks;
+    if (x) {
+      if constexpr (std::endian::native == std::endian::little)
+        return int(key.size() - n) + __builtin_clzll(x) / 8;
+      break;
+    }
+  }
+  while (n > 0 && key[n - 1] == ' ') --n;
+  return int(key.size() - n);
+}
+
+// How many leading bytes a and b (of equal length) share, up to `cap`.
+int SharedPrefix(std::string_view a, std::string_view b, int cap) {
   int n = 0;
-  for (size_t i = key.size(); i > 0 && key[i - 1] == ' '; --i) ++n;
+  for (; n + 8 <= cap; n += 8) {
+    const uint64_t x = Load64(a.data() + n) ^ Load64(b.data() + n);
+    if (x) {
+      if constexpr (std::endian::native == std::endian::little) return n + __builtin_ctzll(x) / 8;
+      break;
+    }
+  }
+  while (n < cap && a[size_t(n)] == b[size_t(n)]) ++n;
   return n;
 }
 
@@ -198,24 +230,36 @@ LeafLayout LayoutFor(const KeyList& keys) {
   return l;
 }
 
+// For each entry its trailing blanks, and the leading bytes it shares with the entry before it
+// (kept within what both store, for the readers that rebuild the key before without its
+// blanks). Counted once for planning the leaves and writing them.
+struct Compression {
+  std::vector<uint8_t> trail, dup;
+
+  explicit Compression(const KeyList& keys) : trail(keys.size()), dup(keys.size()) {
+    const int kl = keys.key_length();
+    for (size_t i = 0; i < keys.size(); ++i) {
+      trail[i] = uint8_t(TrailingBlanks(keys.key(i)));
+      if (i == 0) continue;
+      const int cap = std::min(kl - trail[i], kl - trail[i - 1]);
+      dup[i] = uint8_t(SharedPrefix(keys.key(i - 1), keys.key(i), cap));
+    }
+  }
+  // The key bytes entry i stores, and the bytes it shares, in a leaf that starts at `begin`.
+  int Dup(size_t i, size_t begin) const { return i == begin ? 0 : dup[i]; }
+  size_t Stored(int key_length, size_t i, size_t begin) const {
+    return size_t(key_length - Dup(i, begin) - trail[i]);
+  }
+};
+
 // [begin, end) of the entries that go into each leaf.
-std::vector<std::pair<size_t, size_t>> PlanLeaves(const KeyList& keys, const LeafLayout& l) {
+std::vector<std::pair<size_t, size_t>> PlanLeaves(const KeyList& keys, const LeafLayout& l,
+                                                  const Compression& c) {
   std::vector<std::pair<size_t, size_t>> leaves;
   size_t begin = 0, used = 0;
-  int kl = keys.key_length();
+  const int kl = keys.key_length();
   for (size_t i = 0; i < keys.size(); ++i) {
-    int trail = TrailingBlanks(keys.key(i));
-    size_t stored;
-    if (i == begin) {
-      stored = size_t(kl - trail);
-    } else {
-      std::string_view a = keys.key(i - 1), b = keys.key(i);
-      int dup = 0;
-      int cap = std::min(kl - trail, kl - TrailingBlanks(a));
-      while (dup < cap && a[size_t(dup)] == b[size_t(dup)]) ++dup;
-      stored = size_t(kl - dup - trail);
-    }
-    size_t cost = size_t(l.bytes) + stored;
+    size_t cost = size_t(l.bytes) + c.Stored(kl, i, begin);
     if (i != begin && used + cost > kLeafSpace) {
       leaves.emplace_back(begin, i);
       begin = i;
@@ -229,9 +273,9 @@ std::vector<std::pair<size_t, size_t>> PlanLeaves(const KeyList& keys, const Lea
   return leaves;
 }
 
-void WriteLeaf(const KeyList& keys, const LeafLayout& l, size_t begin, size_t end, uint16_t attr,
-               uint32_t left, uint32_t right, char* p) {
-  int kl = keys.key_length();
+void WriteLeaf(const KeyList& keys, const LeafLayout& l, const Compression& c, size_t begin,
+               size_t end, uint16_t attr, uint32_t left, uint32_t right, char* p) {
+  const int kl = keys.key_length();
   PutLe(p, attr, 2);
   PutLe(p + 2, end - begin, 2);
   PutLe(p + 4, left, 4);
@@ -245,16 +289,10 @@ void WriteLeaf(const KeyList& keys, const LeafLayout& l, size_t begin, size_t en
   p[23] = char(l.bytes);
   size_t tail = kCdxPageLength, stored_total = 0;
   for (size_t i = begin; i < end; ++i) {
-    std::string_view key = keys.key(i);
-    int trail = TrailingBlanks(key), dup = 0;
-    if (i != begin) {
-      std::string_view prev = keys.key(i - 1);
-      int cap = std::min(kl - trail, kl - TrailingBlanks(prev));
-      while (dup < cap && prev[size_t(dup)] == key[size_t(dup)]) ++dup;
-    }
-    size_t stored = size_t(kl - dup - trail);
+    const int dup = c.Dup(i, begin), trail = c.trail[i];
+    const size_t stored = c.Stored(kl, i, begin);
     tail -= stored;
-    std::memcpy(p + tail, key.data() + dup, stored);
+    std::memcpy(p + tail, keys.key(i).data() + dup, stored);
     stored_total += stored;
     uint64_t v = uint64_t(keys.recno(i)) | uint64_t(dup) << l.rn | uint64_t(trail) << (l.rn + l.dc);
     PutLe(p + kLeafHeaderLength + (i - begin) * size_t(l.bytes), v, l.bytes);
@@ -265,7 +303,8 @@ void WriteLeaf(const KeyList& keys, const LeafLayout& l, size_t begin, size_t en
 // The pages of one tree, placed from `base`; returns the root's offset.
 uint32_t WriteTree(const KeyList& keys, uint32_t base, std::string* out) {
   LeafLayout l = LayoutFor(keys);
-  auto leaves = PlanLeaves(keys, l);
+  const Compression c(keys);
+  auto leaves = PlanLeaves(keys, l, c);
   size_t per_node = kInteriorSpace / (size_t(keys.key_length()) + 8);
   size_t pages = leaves.size();
   for (size_t level = leaves.size(); level > 1;) {
@@ -287,7 +326,7 @@ uint32_t WriteTree(const KeyList& keys, uint32_t base, std::string* out) {
     uint16_t attr = kAttrLeaf | (single ? kAttrRoot : 0);
     uint32_t left = k == 0 ? kNone : offset_of(k - 1);
     uint32_t right = k + 1 == leaves.size() ? kNone : offset_of(k + 1);
-    WriteLeaf(keys, l, leaves[k].first, leaves[k].second, attr, left, right, page_at(k));
+    WriteLeaf(keys, l, c, leaves[k].first, leaves[k].second, attr, left, right, page_at(k));
     if (leaves[k].second > leaves[k].first) level.push_back({leaves[k].second - 1, offset_of(k)});
   }
   if (single) return offset_of(0);
@@ -350,22 +389,125 @@ void KeyList::PushBack(std::string_view key, uint32_t recno) {
   recnos_.push_back(recno);
 }
 
-void KeyList::Sort() {
-  std::vector<uint32_t> order(size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    return Before(key(a), recnos_[a], key(b), recnos_[b]);
-  });
+char* KeyList::Append(uint32_t recno) {
+  const size_t at = keys_.size();
+  keys_.resize(at + size_t(key_length_));
+  recnos_.push_back(recno);
+  return keys_.data() + at;
+}
+
+// Eight bytes of a key from `depth` on, as one number that orders as the bytes do (zeros past
+// the key's end, where every key of the list ends alike), and the entry's position.
+struct WordEntry {
+  uint64_t word;
+  uint32_t pos;
+};
+
+namespace {
+
+uint64_t WordAt(const char* key, int key_length, int depth, bool descending) {
+  unsigned char b[8] = {};
+  std::memcpy(b, key + depth, size_t(std::min(8, key_length - depth)));
+  uint64_t w = 0;
+  for (unsigned char c : b) w = w << 8 | c;
+  return descending ? ~w : w;
+}
+
+// Below this many entries a comparison sort beats the passes of a radix sort.
+constexpr size_t kRadixThreshold = 256;
+
+// Sorts by word, stably, one pass per byte in which the words differ.
+void RadixSortWords(WordEntry* first, WordEntry* last, WordEntry* scratch) {
+  const size_t n = size_t(last - first);
+  uint64_t differ = 0;
+  for (WordEntry* e = first; e != last; ++e) differ |= e->word ^ first->word;
+  WordEntry* from = first;
+  WordEntry* to = scratch;
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((differ >> shift) & 0xFF) == 0) continue;
+    size_t count[257] = {};
+    for (size_t i = 0; i < n; ++i) ++count[((from[i].word >> shift) & 0xFF) + 1];
+    for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
+    for (size_t i = 0; i < n; ++i) to[count[(from[i].word >> shift) & 0xFF]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != first) std::copy(from, from + n, first);
+}
+
+}  // namespace
+
+void KeyList::SortFrom(uint32_t* first, uint32_t* last, int depth, WordEntry* scratch) const {
+  for (;; depth += 8) {
+    const size_t n = size_t(last - first);
+    if (n < 2) return;
+    // Every key equal to here: equal keys stand by ascending record number.
+    if (depth >= key_length_) {
+      std::sort(first, last, [this](uint32_t a, uint32_t b) { return recnos_[a] < recnos_[b]; });
+      return;
+    }
+    WordEntry* words = scratch;
+    bool all_equal = true;
+    for (size_t i = 0; i < n; ++i) {
+      words[i] = {WordAt(keys_.data() + size_t(first[i]) * size_t(key_length_), key_length_, depth,
+                         descending_),
+                  first[i]};
+      all_equal = all_equal && words[i].word == words[0].word;
+    }
+    if (all_equal) continue;
+    if (n < kRadixThreshold) {
+      std::sort(words, words + n, [](const WordEntry& a, const WordEntry& b) { return a.word < b.word; });
+    } else {
+      RadixSortWords(words, words + n, scratch + n);
+    }
+    // Each run of equal words is ordered by the bytes after them, once the runs are known: the
+    // next level takes the scratch over.
+    std::vector<std::pair<size_t, size_t>> runs;
+    for (size_t i = 0, j; i < n; i = j) {
+      first[i] = words[i].pos;
+      for (j = i + 1; j < n && words[j].word == words[i].word; ++j) first[j] = words[j].pos;
+      if (j - i > 1) runs.emplace_back(i, j);
+    }
+    for (const auto& [from, to] : runs) SortFrom(first + from, first + to, depth + 8, scratch);
+    return;
+  }
+}
+
+void KeyList::TakeOrder(const std::vector<uint32_t>& order) {
+  const size_t n = size();
   std::string keys;
   keys.reserve(keys_.size());
   std::vector<uint32_t> recnos;
-  recnos.reserve(size());
-  for (uint32_t i : order) {
-    keys.append(key(i));
-    recnos.push_back(recnos_[i]);
+  recnos.reserve(n);
+  // The entries are taken out of order: each one's key and record number are asked for a
+  // little ahead of their turn.
+  constexpr size_t kAhead = 32;
+  for (size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) {
+      const uint32_t ahead = order[k + kAhead];
+      const char* key_ahead = keys_.data() + size_t(ahead) * size_t(key_length_);
+      __builtin_prefetch(key_ahead);
+      __builtin_prefetch(key_ahead + key_length_ - 1);
+      __builtin_prefetch(recnos_.data() + ahead);
+    }
+    keys.append(key(order[k]));
+    recnos.push_back(recnos_[order[k]]);
   }
   keys_ = std::move(keys);
   recnos_ = std::move(recnos);
+}
+
+size_t KeyList::SortBytesPerEntry(int key_length) {
+  // The order, the words and the radix sort's second buffer, and the entry taken over in order.
+  return sizeof(uint32_t) + 2 * sizeof(WordEntry) + size_t(key_length) + sizeof(uint32_t);
+}
+
+void KeyList::Sort() {
+  std::vector<uint32_t> order(size());
+  std::iota(order.begin(), order.end(), 0u);
+  // The words of one level and a radix sort's second buffer; left uninitialised.
+  std::unique_ptr<WordEntry[]> scratch(new WordEntry[2 * size()]);
+  SortFrom(order.data(), order.data() + order.size(), 0, scratch.get());
+  TakeOrder(order);
 }
 
 size_t KeyList::LowerBound(std::string_view k, uint32_t r) const {
@@ -398,6 +540,19 @@ bool KeyList::Erase(std::string_view k, uint32_t r) {
   keys_.erase(at * size_t(key_length_), size_t(key_length_));
   recnos_.erase(recnos_.begin() + long(at));
   return true;
+}
+
+void KeyList::Renumber(const std::vector<uint32_t>& renumber) {
+  const size_t kl = size_t(key_length_);
+  size_t kept = 0;
+  for (size_t i = 0; i < size(); ++i) {
+    const uint32_t r = recnos_[i] < renumber.size() ? renumber[recnos_[i]] : 0;
+    if (r == 0) continue;
+    if (kept != i) std::memmove(keys_.data() + kept * kl, keys_.data() + i * kl, kl);
+    recnos_[kept++] = r;
+  }
+  keys_.resize(kept * kl);
+  recnos_.resize(kept);
 }
 
 bool KeyList::Sorted() const {
@@ -459,6 +614,9 @@ Result ParseIndex(IndexSource& file, IndexImage* out, uint64_t records) {
   Result result = Result::Ok();
   for (size_t i = 0; i < out->tags.size(); ++i) {
     IndexTag& tag = out->tags[i];
+    // Room for the keys at once: as many as the table has records, and never more than the
+    // file has bytes (a leaf entry takes one at least).
+    if (records != kAnyRecords) tag.keys.Reserve(size_t(std::min<uint64_t>(records, file.size())));
     Result walked = TreeReader(file, tag.keys.key_length(), &tag.keys, records).Walk(roots[i], 0);
     if (walked && !tag.keys.Sorted()) walked = Damaged("keys of tag " + tag.name + " out of order");
     if (!walked) {

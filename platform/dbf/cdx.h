@@ -17,6 +17,8 @@ constexpr uint32_t kCdxHeaderLength = 1024;
 constexpr uint32_t kCdxCounterOffset = 8;
 constexpr int kCdxTagNameLength = 10;
 
+struct WordEntry;
+
 // The keys of one tag in index order, equal keys by ascending record number. Keys are fixed
 // length and compare as unsigned bytes.
 class KeyList {
@@ -36,7 +38,12 @@ class KeyList {
 
   // Appends without keeping the order; call Sort afterwards.
   void PushBack(std::string_view key, uint32_t recno);
+  // Appends an entry for `recno` and gives its key's bytes to fill in (key_length() of them).
+  char* Append(uint32_t recno);
+  // Puts the entries in index order: by key, eight bytes at a time, then by record number.
   void Sort();
+  // The bytes a Sort takes for each entry beside the list itself.
+  static size_t SortBytesPerEntry(int key_length);
   void Clear() { keys_.clear(); recnos_.clear(); }
   void Reserve(size_t n) { keys_.reserve(n * size_t(key_length_)); recnos_.reserve(n); }
 
@@ -45,6 +52,9 @@ class KeyList {
   void Insert(std::string_view key, uint32_t recno);
   // Removes the entry of that record (looked for under `key` first, then everywhere).
   bool Erase(std::string_view key, uint32_t recno);
+  // After a pack: keeps the entries whose record renumber[recno] gives a new number (0: gone),
+  // in their order, under their new numbers. The kept keep their order among themselves.
+  void Renumber(const std::vector<uint32_t>& renumber);
   // Position of the record's entry, looked for under `key` first; size() when absent.
   size_t Find(std::string_view key, uint32_t recno) const;
   // True when the entries stand in index order.
@@ -52,6 +62,11 @@ class KeyList {
 
  private:
   bool Before(std::string_view ka, uint32_t ra, std::string_view kb, uint32_t rb) const;
+  // The entries at the positions of `order` (each position once), in that order.
+  void TakeOrder(const std::vector<uint32_t>& order);
+  // Sorts the positions [first, last) of `order` by key from byte `depth` on, all equal
+  // before it; `scratch` has room for as many entries.
+  void SortFrom(uint32_t* first, uint32_t* last, int depth, WordEntry* scratch) const;
 
   int key_length_ = 0;
   bool descending_ = false;

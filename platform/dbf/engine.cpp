@@ -312,7 +312,7 @@ Result Engine::Commit() {
   return a.Flush();
 }
 
-Result Engine::IndexOn(std::string_view tag_name, std::string_view expression) {
+Result Engine::IndexOn(std::string_view tag_name, std::string_view expression, const Filter& locate) {
   WorkArea& a = *area();
   if (!a.used()) return {Status::kNoTable};
   if (a.read_only) return {Status::kReadOnly, a.path + " is open read-only"};
@@ -327,14 +327,22 @@ Result Engine::IndexOn(std::string_view tag_name, std::string_view expression) {
     a.ReleaseRecordLocks();
     if (Result r = a.OpenIndex(true); !r) return r;
   }
+  // Where to stand afterwards, marked in the same reading of the records as their keys.
+  const bool marking = locate || a.filter;
+  std::vector<uint8_t> marks;
   Result r = a.ModifyIndex(false, [&](IndexImage& image) {
+    auto at = std::find_if(image.tags.begin(), image.tags.end(),
+                           [&](const IndexTag& t) { return t.name >= name; });
+    const bool replaced = at != image.tags.end() && at->name == name;
     IndexTag tag;
     tag.name = name;
     tag.expression = std::string(expression);
-    tag.keys = a.BuildKeys(*key, false);
-    auto at = std::find_if(image.tags.begin(), image.tags.end(),
-                           [&](const IndexTag& t) { return t.name >= name; });
-    if (at != image.tags.end() && at->name == name) *at = std::move(tag);
+    marks.assign(marking ? size_t(a.Count()) + 1 : 0, 0);
+    tag.keys = a.BuildKeys(*key, false, replaced ? &at->keys : nullptr,
+                           [&](uint32_t recno, std::string_view bytes) {
+                             if (marking) marks[recno] = a.LocateMark(recno, bytes, locate);
+                           });
+    if (replaced) *at = std::move(tag);
     else image.tags.insert(at, std::move(tag));
     return Result::Ok();
   }, true);
@@ -348,7 +356,9 @@ Result Engine::IndexOn(std::string_view tag_name, std::string_view expression) {
   a.order = 0;
   for (size_t i = 0; i < a.index->image.tags.size(); ++i)
     if (a.index->image.tags[i].name == name) a.order = int(i) + 1;
-  Result top = GoTop();
+  Result top = Result::Ok();
+  if (marking) a.StandOnFirst(marks);
+  else top = GoTop();
   return r.status() == Status::kIndexRebuilt ? r : top;
 }
 

@@ -110,8 +110,11 @@ class Engine {
 
   // ORDCREATE in the structural index: tag `tag` on `key_expression` (a field, or UPPER of a
   // character field), ascending, not unique. A tag of that name is replaced; it becomes the
-  // controlling order and the table stands on its first record in that order.
-  Result IndexOn(std::string_view tag, std::string_view key_expression);
+  // controlling order and the table stands on its first record in that order that the filter
+  // admits. With `locate`, on the first of them that `locate` admits too, found in the same
+  // reading of the table as the keys (LOCATE FOR `locate` from the top): past the end when there
+  // is none, where GoTop and Skip until `locate` holds would leave it.
+  Result IndexOn(std::string_view tag, std::string_view key_expression, const Filter& locate = nullptr);
   // DBSETORDER: 0 is physical order, 1.. the tags in the order of the index file.
   // Leaves the record pointer where it is.
   Result SetOrder(int order);
@@ -152,6 +155,11 @@ class Engine {
   // The key the controlling order gives a record (in the table's code page); empty without a
   // controlling order whose key the engine computes.
   std::function<std::string(const Record&)> OrderKey() const;
+  // The filter of a search on that key: it admits the records whose key begins with `prefix`
+  // (in the table's code page), deleted records included, exactly as the predicate over
+  // OrderKey() does; but scans, counts and steps in this order find them through the index, as
+  // one range of it, without reading the others. Null where OrderKey() is.
+  Filter KeyPrefixFilter(std::string prefix) const;
 
   // The current record; the blank record while at EOF (or with no table).
   const Record& Current() const;

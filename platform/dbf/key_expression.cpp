@@ -1,6 +1,7 @@
 #include "platform/dbf/key_expression.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/dbf/engine.h"
@@ -34,7 +35,21 @@ void KeyExpression::KeyInto(std::string_view record, char* out) const {
   std::memcpy(out, field.data(), field.size());
   std::memset(out + field.size(), ' ', size_t(length) - field.size());
   if (!upper) return;
-  for (int i = 0; i < length; ++i)  // the run time's UPPER: ASCII letters only
+  // The run time's UPPER: ASCII letters only. Eight bytes at a time: a byte is a small letter
+  // when it lies in 'a'..'z' without its high bit (sums of the low seven bits never carry).
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  int i = 0;
+  for (; i + 8 <= length; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, out + i, 8);
+    const uint64_t low = w & (kOnes * 0x7F);
+    const uint64_t from_a = low + kOnes * (0x80 - 'a');
+    const uint64_t past_z = low + kOnes * (0x7F - 'z');
+    const uint64_t small = from_a & ~past_z & ~w & (kOnes * 0x80);
+    w ^= small >> 2;  // 0x80 >> 2 is the bit between the small and the capital letter
+    std::memcpy(out + i, &w, 8);
+  }
+  for (; i < length; ++i)
     if (out[i] >= 'a' && out[i] <= 'z') out[i] = char(out[i] - 'a' + 'A');
 }
 

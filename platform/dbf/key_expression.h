@@ -15,6 +15,8 @@ struct KeyExpression {
   int length = 0;
   bool upper = false;
 
+  bool operator==(const KeyExpression&) const = default;
+
   // nullopt when the text is not of a form the engine computes for this structure.
   static std::optional<KeyExpression> Compile(std::string_view text, const Structure& structure);
   // The key of a record's bytes (deletion flag first).

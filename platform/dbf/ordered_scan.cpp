@@ -1,5 +1,6 @@
 // Ordered scans for the browse: one index look and block reads per scan, not a lock, a header
-// read and a record read for every record the filter passes over.
+// read and a record read for every record the filter passes over. A key-prefix filter reads no
+// record at all: the index holds its records as one range of the order.
 #include <algorithm>
 #include <optional>
 
@@ -25,26 +26,21 @@ Result Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, siz
       if (Result r = a.LoadIfChanged(&damaged); !r) return r;
     }
     const uint32_t count = a.Count();
-    // Which records the filter admits, read front to back in blocks.
-    std::vector<char> admitted(size_t(count) + 1, filter ? 0 : 1);
-    if (filter) {
-      Record rec;
-      rec.structure_ = a.header.structure;
-      if (!a.ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
-            rec.bytes_.assign(bytes);
-            rec.recno_ = recno;
-            admitted[recno] = filter(rec) ? 1 : 0;
-          }))
-        return IoError("reading " + a.path);
-    }
-    if (const KeyList* keys = a.OrderKeys()) {
-      for (size_t i = 0; i < keys->size() && recnos->size() < limit; ++i) {
-        const uint32_t r = keys->recno(i);
-        if (r >= 1 && r <= count && admitted[r]) recnos->push_back(r);
-      }
+    const KeyList* keys = a.OrderKeys();
+    // A key prefix of this order admits one range of it, every record there; any other filter
+    // is read from every record, front to back in blocks.
+    const KeyPrefix* prefix = a.PrefixOfOrder(filter);
+    std::vector<uint8_t> admitted;
+    auto admit = [&filter](const Record& r) -> uint8_t { return filter(r); };
+    if (filter && !prefix && !a.MarkEach(count, admit, &admitted)) return IoError("reading " + a.path);
+    auto take = [&](uint32_t r) {
+      if (r >= 1 && r <= count && (admitted.empty() || admitted[r])) recnos->push_back(r);
+    };
+    if (keys) {
+      const auto [first, last] = a.OrderRange(filter);
+      for (size_t i = first; i < last && recnos->size() < limit; ++i) take(keys->recno(i));
     } else {
-      for (uint32_t r = 1; r <= count && recnos->size() < limit; ++r)
-        if (admitted[r]) recnos->push_back(r);
+      for (uint32_t r = 1; r <= count && recnos->size() < limit; ++r) take(r);
     }
     return result;
   });
@@ -71,6 +67,14 @@ std::function<std::string(const Record&)> Engine::OrderKey() const {
   const auto& k = a.index->keys[size_t(a.order) - 1];
   if (!k) return nullptr;
   return [k = *k](const Record& r) { return k.Key(r.bytes()); };
+}
+
+Filter Engine::KeyPrefixFilter(std::string prefix) const {
+  const WorkArea& a = *area();
+  if (!a.used() || !a.OrderKeys()) return nullptr;
+  const auto& k = a.index->keys[size_t(a.order) - 1];
+  if (!k) return nullptr;
+  return KeyPrefix{a.ControllingTag(), *k, std::move(prefix)};
 }
 
 }  // namespace dbf

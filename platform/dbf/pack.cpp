@@ -7,6 +7,7 @@
 // open trust a file half written.)
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,10 +23,32 @@ namespace {
 // The packed copy is written in pieces of about this size.
 constexpr size_t kPieceBytes = size_t(1) << 20;
 
-// A tag of the packed index: its definition, its key and the keys of the kept records.
+// A tag of the packed index: its definition, its key and the keys of the kept records; the
+// tag's keys before the pack (in the copy of the index in memory), and the sum of the entry
+// hashes of every record's key. The kept keys are gathered only when the earlier ones cannot
+// give them.
 struct PackedTag {
   IndexTag tag;
   KeyExpression key;
+  KeyList* earlier = nullptr;
+  uint64_t sum = 0;
+  bool gathered = false;
+};
+
+// Once the copy of the index in memory has given its keys to the packed one, a pack that fails
+// before the packed index is in place has the index read again at the next look.
+class ReadAgainUnlessPlaced {
+ public:
+  explicit ReadAgainUnlessPlaced(WorkArea& a) : a_(a) {}
+  ~ReadAgainUnlessPlaced() {
+    if (given_ && !placed_) a_.index->seen_size = ~uint64_t(0);
+  }
+  void Given() { given_ = true; }
+  void Placed() { placed_ = true; }
+
+ private:
+  WorkArea& a_;
+  bool given_ = false, placed_ = false;
 };
 
 // The file a table's name leads to. A table reached through a link is packed where it lies, so
@@ -50,13 +73,15 @@ Result PackFiles(WorkArea& a) {
   std::vector<PackedTag> tags;
   std::vector<int> lengths;
   if (a.index) {
-    for (const IndexTag& t : a.index->image.tags) {
+    for (IndexTag& t : a.index->image.tags) {
       // Invariant: CheckKeys let only tables through whose every tag the engine computes.
-      PackedTag p{IndexTag{}, *KeyExpression::Compile(t.expression, a.structure())};
+      PackedTag p{IndexTag{}, *KeyExpression::Compile(t.expression, a.structure()), &t.keys};
       p.tag.name = t.name;
       p.tag.expression = t.expression;
       p.tag.unique = t.unique;
       p.tag.keys = KeyList(p.key.length, t.keys.descending());
+      p.gathered = t.keys.size() != count;
+      if (p.gathered) p.tag.keys.Reserve(count);
       lengths.push_back(p.key.length);
       tags.push_back(std::move(p));
     }
@@ -79,15 +104,18 @@ Result PackFiles(WorkArea& a) {
     out.clear();
   };
   uint32_t kept = 0;
+  std::vector<uint32_t> renumber(size_t(count) + 1, 0);
   std::string key;
-  const bool read = a.ForEachRecord(count, [&](uint32_t, std::string_view bytes) {
-    if (bytes[0] == '*') return;
-    ++kept;
+  const bool read = a.ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+    const bool keep = bytes[0] != '*';
+    if (keep) renumber[recno] = ++kept;
     for (PackedTag& t : tags) {
       key.resize(size_t(t.key.length));
       t.key.KeyInto(bytes, key.data());
-      t.tag.keys.PushBack(key, kept);
+      t.sum += WorkArea::EntryHash(key, recno);
+      if (keep && t.gathered) std::memcpy(t.tag.keys.Append(kept), key.data(), key.size());
     }
+    if (!keep) return;
     out.append(bytes);
     if (out.size() >= kPieceBytes) write_out();
   });
@@ -100,9 +128,22 @@ Result PackFiles(WorkArea& a) {
   IndexImage image;
   std::string index_bytes;
   std::optional<rt::NewFile> index;
+  ReadAgainUnlessPlaced given(a);
   if (a.index) {
     for (PackedTag& t : tags) {
-      t.tag.keys.Sort();
+      // The order the tag had, less the records gone, when its keys were those of the records
+      // (compared as the open's check compares them); else the kept keys sorted.
+      if (!t.gathered && WorkArea::EntrySum(*t.earlier, count) == t.sum) {
+        given.Given();
+        t.tag.keys = std::move(*t.earlier);
+        t.tag.keys.Renumber(renumber);
+      } else {
+        if (!t.gathered && !a.ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+              if (renumber[recno]) t.key.KeyInto(bytes, t.tag.keys.Append(renumber[recno]));
+            }))
+          return IoError("reading " + a.path);
+        t.tag.keys.Sort();
+      }
       image.tags.push_back(std::move(t.tag));
     }
     image.counter = a.index->seen_counter + 1;
@@ -123,12 +164,16 @@ Result PackFiles(WorkArea& a) {
   if (!a.index) return Result::Ok();
   if (!index->PutInPlace()) {
     rt::SyncFolder(table_file);
-    // The old index stays beside the packed table: rebuilt in place, as the next open would.
+    // The old index stays beside the packed table: read again and rebuilt in place, as the
+    // next open would.
+    a.index->seen_size = ~uint64_t(0);
+    given.Placed();
     return a.ModifyIndex(false, [&a](IndexImage&) { return a.RebuildAllTags(nullptr); });
   }
   ::close(a.index->fd);
   a.index->fd = index->Release();
   a.Install(std::move(image), index_bytes.size(), a.ControllingTag());
+  given.Placed();
   return Result::Ok();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/dbf/file_io.h"
 #include "platform/dbf/file_lock.h"
 #include "platform/dbf/key_expression.h"
+#include "platform/dbf/key_prefix.h"
 #include "platform/dbf/table_file.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/new_file.h"
@@ -383,6 +384,68 @@ struct WorkArea {
     return true;
   }
 
+  // (*marks)[r] := mark(record r) for records 1 to `count`, read in blocks. False when the file
+  // could not be read.
+  template <class Mark>
+  bool MarkEach(uint32_t count, Mark mark, std::vector<uint8_t>* marks) {
+    marks->assign(size_t(count) + 1, 0);
+    Record r;
+    r.structure_ = header.structure;
+    return ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+      r.bytes_.assign(bytes);
+      r.recno_ = recno;
+      (*marks)[recno] = mark(r);
+    });
+  }
+
+  // LOCATE's mark of a record: 0 where the work area's filter refuses it, kFound where
+  // `condition` admits it too (or there is none), else kAdmitted.
+  static constexpr uint8_t kAdmitted = 1, kFound = 3;
+  uint8_t LocateMark(uint32_t recno, std::string_view bytes, const Filter& condition) {
+    if (!filter && !condition) return kFound;
+    scratch.structure_ = header.structure;
+    scratch.bytes_.assign(bytes);
+    scratch.recno_ = recno;
+    if (filter && !filter(scratch)) return 0;
+    return !condition || condition(scratch) ? kFound : kAdmitted;
+  }
+
+  // Stands on the first record in the controlling order (or in physical order) marked kFound;
+  // past the end when there is none, with BOF too when no record is admitted at all, as GoTop
+  // leaves it. Records past the marks (appended since) count as refused.
+  void StandOnFirst(const std::vector<uint8_t>& marks) {
+    const uint32_t count = Count();
+    bool any = false;
+    uint32_t found = 0;
+    size_t found_at = kNoPosition;
+    auto look = [&](uint32_t r, size_t at) {
+      if (r < 1 || r > count || r >= marks.size() || !marks[r]) return true;
+      any = true;
+      if (marks[r] != kFound) return true;
+      found = r;
+      found_at = at;
+      return false;
+    };
+    if (const KeyList* keys = OrderKeys()) {
+      for (size_t i = 0; i < keys->size(); ++i)
+        if (!look(keys->recno(i), i)) break;
+    } else {
+      for (uint32_t r = 1; r <= count; ++r)
+        if (!look(r, kNoPosition)) break;
+    }
+    bof = false;
+    if (!found) {
+      SetEof();
+      bof = !any;
+      return;
+    }
+    Position(found);
+    if (!eof && found_at != kNoPosition) {
+      order_pos = found_at;
+      order_generation = index->generation;
+    }
+  }
+
   // kTooLarge unless the keys of `count` records for tags of these key lengths fit this
   // machine's memory, sorting included: a table whose size claims billions of records is told,
   // never left to end the program in an allocation.
@@ -390,23 +453,45 @@ struct WorkArea {
     uint64_t per_record = 0, widest = 0;
     for (int length : key_lengths) {
       per_record += uint64_t(length) + sizeof(uint32_t);
-      widest = std::max<uint64_t>(widest, uint64_t(length) + 2 * sizeof(uint32_t));
+      widest = std::max<uint64_t>(widest, KeyList::SortBytesPerEntry(length));
     }
     return CheckMemory(count * (per_record + widest),
                        path + " holds " + std::to_string(count) +
                            " records, more than this machine can index");
   }
 
-  // All keys of a tag from the records in the file.
-  KeyList BuildKeys(const KeyExpression& k, bool descending) {
+  // All keys of a tag from the records in the file, each record also shown to look(recno,
+  // bytes) as it is read. `earlier`, the keys the tag had, is taken over when it holds exactly
+  // the entries the records make, compared as the open's check compares them (sums of entry
+  // hashes, each record once), so an unchanged tag (every start rebuilds one) is not sorted
+  // again; otherwise the keys are read once more and sorted.
+  template <class Look>
+  KeyList BuildKeys(const KeyExpression& k, bool descending, KeyList* earlier, Look look) {
+    const uint32_t count = Count();
+    std::optional<uint64_t> earlier_sum;
+    if (earlier && earlier->key_length() == k.length && earlier->descending() == descending)
+      earlier_sum = EntrySum(*earlier, count);
+    if (earlier_sum) {
+      std::string key(size_t(k.length), ' ');
+      uint64_t sum = 0;
+      const bool read = ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+        k.KeyInto(bytes, key.data());
+        sum += EntryHash(key, recno);
+        look(recno, bytes);
+      });
+      if (read && sum == *earlier_sum) return std::move(*earlier);
+    }
     KeyList keys(k.length, descending);
-    uint32_t count = Count();
     keys.Reserve(count);
     (void)ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
-      keys.PushBack(k.Key(bytes), recno);
+      k.KeyInto(bytes, keys.Append(recno));
+      if (!earlier_sum) look(recno, bytes);
     });
     keys.Sort();
     return keys;
+  }
+  KeyList BuildKeys(const KeyExpression& k, bool descending, KeyList* earlier = nullptr) {
+    return BuildKeys(k, descending, earlier, [](uint32_t, std::string_view) {});
   }
 
   // Writes the image with the next change counter; the caller holds the exclusive index lock.
@@ -435,7 +520,7 @@ struct WorkArea {
       lengths.push_back(KeyExpression::Compile(t.expression, structure())->length);
     if (Result r = KeysFit(Count(), lengths); !r) return r;
     for (auto& t : ix.image.tags) {
-      t.keys = BuildKeys(*KeyExpression::Compile(t.expression, structure()), t.keys.descending());
+      t.keys = BuildKeys(*KeyExpression::Compile(t.expression, structure()), t.keys.descending(), &t.keys);
       t.tree_ok = true;
     }
     return Result::Ok();
@@ -488,20 +573,51 @@ struct WorkArea {
   }
 
   // A hash of one index entry; summed over a tag, equal sums mean equal sets of entries (a
-  // crash leaves a stale key, not a forged one).
+  // crash leaves a stale key, not a forged one). The words go into two lanes, so that the
+  // multiplications of neighbouring words overlap.
   static uint64_t EntryHash(std::string_view key, uint32_t recno) {
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ recno;
+    constexpr uint64_t kMulA = 0xFF51AFD7ED558CCDull, kMulB = 0xC4CEB9FE1A85EC53ull;
+    auto word = [&key](size_t at, size_t n) {
+      uint64_t w = 0;
+      std::memcpy(&w, key.data() + at, n);
+      return w;
+    };
+    uint64_t a = 0x9E3779B97F4A7C15ull ^ recno, b = 0xC2B2AE3D27D4EB4Full ^ key.size();
     size_t i = 0;
-    for (; i + 8 <= key.size(); i += 8) {
-      uint64_t w;
-      std::memcpy(&w, key.data() + i, 8);
-      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-      h ^= h >> 29;
+    for (; i + 16 <= key.size(); i += 16) {
+      a = (a ^ word(i, 8)) * kMulA;
+      a ^= a >> 29;
+      b = (b ^ word(i + 8, 8)) * kMulB;
+      b ^= b >> 31;
     }
-    for (; i < key.size(); ++i) h = (h ^ uint8_t(key[i])) * 0x100000001B3ull;
+    if (i + 8 <= key.size()) {
+      a = (a ^ word(i, 8)) * kMulA;
+      a ^= a >> 29;
+      i += 8;
+    }
+    if (i < key.size()) {
+      b = (b ^ word(i, key.size() - i)) * kMulB;
+      b ^= b >> 31;
+    }
+    uint64_t h = a ^ (b * kMulA + (b >> 32));
     h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
+    h *= kMulB;
     return h ^ (h >> 33);
+  }
+
+  // The sum of the entry hashes of `keys` when it holds each of records 1 to `count` once;
+  // nullopt otherwise.
+  static std::optional<uint64_t> EntrySum(const KeyList& keys, uint32_t count) {
+    if (keys.size() != count) return std::nullopt;
+    std::vector<bool> seen(size_t(count) + 1);
+    uint64_t sum = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const uint32_t r = keys.recno(i);
+      if (r < 1 || r > count || seen[r]) return std::nullopt;
+      seen[r] = true;
+      sum += EntryHash(keys.key(i), r);
+    }
+    return sum;
   }
 
   // True when every computable tag holds each of the `count` records once, under the key the
@@ -516,17 +632,9 @@ struct WorkArea {
     *match = false;
     for (size_t t = 0; t < index->image.tags.size(); ++t) {
       if (!index->keys[t]) continue;
-      const KeyList& keys = index->image.tags[t].keys;
-      if (keys.size() != count) return Result::Ok();
-      std::vector<bool> seen(size_t(count) + 1);
-      Check c{&*index->keys[t]};
-      for (size_t i = 0; i < keys.size(); ++i) {
-        uint32_t r = keys.recno(i);
-        if (r > count || seen[r]) return Result::Ok();
-        seen[r] = true;
-        c.index_sum += EntryHash(keys.key(i), r);
-      }
-      checks.push_back(c);
+      const std::optional<uint64_t> sum = EntrySum(index->image.tags[t].keys, count);
+      if (!sum) return Result::Ok();
+      checks.push_back({&*index->keys[t], *sum});
     }
     std::string key;
     if (!checks.empty() &&
@@ -601,6 +709,26 @@ struct WorkArea {
     return {keys.LowerBound(key, rec.recno_), false};
   }
 
+  // True when `p` reads the key of the controlling order, an ascending one: what it admits is
+  // then one range of the order.
+  bool RangeOfOrder(const KeyPrefix& p) const {
+    const KeyList* keys = OrderKeys();
+    if (!keys || keys->descending() || ControllingTag() != p.tag) return false;
+    const auto& k = index->keys[size_t(order) - 1];
+    return k && *k == p.key;
+  }
+  // The filter `f` when it is such a key prefix.
+  const KeyPrefix* PrefixOfOrder(const Filter& f) const {
+    const KeyPrefix* p = f ? f.target<KeyPrefix>() : nullptr;
+    return p && RangeOfOrder(*p) ? p : nullptr;
+  }
+
+  // The positions [first, last) of the controlling order that can hold a record `f` admits.
+  std::pair<size_t, size_t> OrderRange(const Filter& f) const {
+    if (const KeyPrefix* p = PrefixOfOrder(f)) return p->Range(*OrderKeys());
+    return {0, OrderKeys()->size()};
+  }
+
   // Makes the entry at `pos` current when the filter admits it.
   bool TryOrderEntry(size_t pos, uint32_t count) {
     const KeyList& keys = *OrderKeys();
@@ -622,10 +750,10 @@ struct WorkArea {
   // First (forward) or last admitted record; false when there is none.
   bool Edge(bool forward) {
     uint32_t count = Count();
-    if (const KeyList* keys = OrderKeys()) {
-      size_t n = keys->size();
-      for (size_t i = 0; i < n; ++i)
-        if (TryOrderEntry(forward ? i : n - 1 - i, count)) return true;
+    if (OrderKeys()) {
+      const auto [first, last] = OrderRange(filter);
+      for (size_t i = first; i < last; ++i)
+        if (TryOrderEntry(forward ? i : last - 1 - (i - first), count)) return true;
       return false;
     }
     for (uint32_t i = 0; i < count; ++i)
@@ -636,13 +764,14 @@ struct WorkArea {
   // The next admitted record after (or before) the current one; false at the end.
   bool Step(bool forward) {
     uint32_t count = Count();
-    if (const KeyList* keys = OrderKeys()) {
+    if (OrderKeys()) {
       auto [pos, found] = Locate();
+      const auto [first, last] = OrderRange(filter);
       if (forward) {
-        for (size_t i = found ? pos + 1 : pos; i < keys->size(); ++i)
+        for (size_t i = std::max(found ? pos + 1 : pos, first); i < last; ++i)
           if (TryOrderEntry(i, count)) return true;
       } else {
-        for (size_t i = pos; i > 0; --i)
+        for (size_t i = std::min(pos, last); i > first; --i)
           if (TryOrderEntry(i - 1, count)) return true;
       }
       return false;

@@ -106,6 +106,20 @@ TEST(Index, EqualKeysStandInRecordOrder) {
   EXPECT_EQ(KeysInOrder(e), "ALPHA 1\nALPHA 2\nALPHA 4\nBETA 3\nBETA 5\n");
 }
 
+TEST(Index, KeysUpperCaseOnlyTheLettersAToZ) {
+  const dbf::Structure s = dbf::Structure::FromFields({{"CPROJECT", 'C', 50, 0}});
+  const auto key = dbf::KeyExpression::Compile("UPPER(CPROJECT)", s);
+  ASSERT_TRUE(key);
+  // Every byte at every place of the key, beside its neighbours in the code page.
+  for (int b = 0; b < 256; ++b) {
+    std::string field(50, ' ');
+    for (size_t i = 0; i < field.size(); ++i) field[i] = char((b + int(i) * 37) % 256);
+    for (size_t i = 0; i < field.size(); i += 3) field[i] = char(b);
+    const std::string record = "*" + field;
+    EXPECT_EQ(key->Key(record), dbf::UPPER(field)) << "byte " << b;
+  }
+}
+
 TEST(Index, ReadsTheTagFoxProWrote) {
   std::string folder = TINTARA_FIXTURES_DIR "/foxpro";
   if (!std::filesystem::exists(folder + "/setup.cdx"))

@@ -4,7 +4,8 @@
 // has begun to write (a look at the folder tells); afterwards the folder holds the old table or
 // the packed one, whole: every kept record once, no deleted record back, header and file agree,
 // and the index agrees with the table. Copies that open the table while it is replaced land on
-// the new file, and a table reached through a link is packed where it lies.
+// the new file, and a table reached through a link is packed where it lies. A pack that fails
+// once begun leaves the work area reading the old table through its own index as before.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@
 #include "platform/dbf/engine.h"
 #include "project_fields.h"
 #include "temp_folder.h"
+#include "tests/tableaccess/child_process.h"
 
 namespace {
 
@@ -289,23 +291,26 @@ TEST(PackReplace, AnOpenWhileAPackReplacesTheFileLandsOnTheNewOne) {
   EXPECT_EQ(e.RecCount(), uint32_t(appended));
 }
 
+// A table of these names with its index, record 2 deleted.
+void MakeIndexedTable(const std::string& table, const std::vector<const char*>& names) {
+  Engine e;
+  ASSERT_TRUE(e.Create(table, {{"CPROJECT", 'C', 20, 0}}));
+  ASSERT_TRUE(e.Use(table, "SET", Share::kExclusive));
+  for (const char* name : names) {
+    ASSERT_TRUE(e.Append());
+    ASSERT_TRUE(e.FieldPut("CPROJECT", name));
+  }
+  ASSERT_TRUE(e.Goto(2));
+  ASSERT_TRUE(e.Delete());
+  ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+}
+
 // A program folder whose table and index are links to files kept elsewhere: the pack packs
 // those files, and the links still lead every copy to them.
 TEST(PackReplace, ATableReachedThroughALinkIsPackedWhereItLies) {
   dbf_test::TempFolder shared, folder;
   const std::string table = shared / "PROJECT.DBF";
-  {
-    Engine e;
-    ASSERT_TRUE(e.Create(table, {{"CPROJECT", 'C', 20, 0}}));
-    ASSERT_TRUE(e.Use(table, "SET", Share::kExclusive));
-    for (const char* name : {"one", "two", "three"}) {
-      ASSERT_TRUE(e.Append());
-      ASSERT_TRUE(e.FieldPut("CPROJECT", name));
-    }
-    ASSERT_TRUE(e.Goto(2));
-    ASSERT_TRUE(e.Delete());
-    ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
-  }
+  MakeIndexedTable(table, {"one", "two", "three"});
   std::filesystem::create_symlink(table, folder / "PROJECT.DBF");
   std::filesystem::create_symlink(shared / "PROJECT.CDX", folder / "PROJECT.CDX");
   {
@@ -321,6 +326,43 @@ TEST(PackReplace, ATableReachedThroughALinkIsPackedWhereItLies) {
   ASSERT_TRUE(e.SetOrder("PROJECT"));
   ASSERT_TRUE(e.GoTop());
   EXPECT_EQ(e.FieldGet("CPROJECT").text(), "one" + std::string(17, ' '));
+}
+
+// The names in index order, with their record numbers.
+std::string InOrder(Engine& e) {
+  std::string out;
+  for (auto r = e.GoTop(); !e.Eof(); r = e.Skip(1)) {
+    const std::string name = e.FieldGet("CPROJECT").text();
+    out += name.substr(0, name.find_last_not_of(' ') + 1) + " " + std::to_string(e.RecNo()) + ", ";
+  }
+  return out;
+}
+
+// The index lies in a folder of its own (the program folder holds a link to it), which takes no
+// new file: the packed table is written, the packed index cannot be. The copy of the index in
+// memory, which gave its keys to the packed one, is read again from the file.
+TEST(PackFailure, TheIndexKeepsItsOrderWhenItsCopyCannotBeMade) {
+  dbf_test::TempFolder folder, elsewhere;
+  const std::string table = folder / "T.DBF";
+  MakeIndexedTable(table, {"mike", "alpha", "zulu", "bravo", "echo"});
+  std::filesystem::rename(folder / "T.CDX", elsewhere / "T.CDX");
+  std::filesystem::create_symlink(elsewhere / "T.CDX", folder / "T.CDX");
+  const std::string before = "alpha 2, bravo 4, echo 5, mike 1, zulu 3, ";
+  const std::string got = tableaccess_test::InChild([&]() -> std::string {
+    Engine e;
+    if (!e.Use(table, "T", Share::kExclusive) || !e.SetOrder(1)) return "not opened";
+    if (std::string why = tableaccess_test::MountReadOnly(elsewhere.path().c_str()); !why.empty())
+      return "skip: " + why;
+    const dbf::Result packed = e.Pack();
+    return (packed ? "packed" : "not packed") + std::string(" | ") + std::to_string(e.RecCount()) + " | " +
+           InOrder(e);
+  });
+  if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got.substr(6);
+  EXPECT_EQ(got, "not packed | 5 | " + before);
+  Engine e;
+  ASSERT_EQ(e.Use(table, "T", Share::kShared).status(), dbf::Status::kOk) << "index and table agree";
+  ASSERT_TRUE(e.SetOrder(1));
+  EXPECT_EQ(InOrder(e), before);
 }
 
 }  // namespace

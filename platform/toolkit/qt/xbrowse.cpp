@@ -187,12 +187,12 @@ bool TXBrowse::Seek(const std::string& cText, bool lRefusable) {
   if (cText.empty()) {
     filter = [](const dbf::Record& r) { return !r.Deleted(); };
   } else {
-    const auto key = db_->OrderKey();
     const std::optional<std::string> stored = dbf::Utf8ToCp1252(rt::RTRIM(cText));
-    // No order to search in, or a character no name can hold: nothing could pass.
-    if (!key || !stored) return false;
-    const std::string want = dbf::UPPER(*stored);
-    filter = [key, want](const dbf::Record& r) { return key(r).compare(0, want.size(), want) == 0; };
+    // A character no name can hold, or no order to search in: nothing could pass.
+    if (!stored) return false;
+    // The records whose key begins with the text, found in the index as one range.
+    filter = db_->KeyPrefixFilter(dbf::UPPER(*stored));
+    if (!filter) return false;
   }
   // One scan both tells whether anything passes and gives the rows.
   std::vector<uint32_t> found;
