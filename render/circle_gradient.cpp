@@ -47,14 +47,9 @@ struct CircleRule {
     const auto u = internal::CertainFloat(std::sqrt(static_cast<double>(sum)) / radius * 100.0);
     if (!u) return Extended(sum);
     if (*u > 100.0f) return end_pixel;
+    // t * (end - start) + start with t = u * 0.01: the diagonal painter's blend, ends swapped.
     int32_t channel[3];
-    for (int c = 0; c < 3; ++c) {
-      const double v = static_cast<double>(*u) * 0.01 * static_cast<double>(end[c] - start[c]) +
-                       start[c];
-      const auto t = internal::CertainTrunc(v);
-      if (!t) return Extended(sum);
-      channel[c] = *t;
-    }
+    for (int c = 0; c < 3; ++c) channel[c] = internal::BlendChannel(*u, end[c], start[c]);
     return Pixel(channel);
   }
 
@@ -128,6 +123,14 @@ ColorTable MakeColorTable(const CircleRule& rule, int64_t limit) {
   return table;
 }
 
+// The largest r with r * r <= n, for 0 <= n < 2^52.
+int64_t FloorSqrt(int64_t n) {
+  int64_t r = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
+  while (r * r > n) --r;
+  while ((r + 1) * (r + 1) <= n) ++r;
+  return r;
+}
+
 // Paints the circle into `out` (W x H pixels of the area).
 void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, int64_t oy) {
   const int W = out.width, H = out.height;
@@ -155,24 +158,19 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
   const uint32_t* palette = table.palette.data();
   const uint16_t* runs = table.run.get();
   const int64_t cap = limit + 1;
-  // Columns [from, to) of one row at squared row distance dy2 (at most the limit). Along a row
-  // the squared distance grows by 2 dx + 1 per column.
+  // Columns [from, to) of one row at squared row distance dy2 (at most the limit). Columns
+  // farther from the centre than the table reaches are past the radius: one run of the end
+  // colour. Along a row the squared distance grows by 2 dx + 1 per column.
   auto run = [&](uint32_t* row, int64_t from, int64_t to, int64_t dy2) {
     if (from >= to) return;
-    int64_t dx = from - ox;
-    // Far beyond the radius a square could overflow 64 bits; any such pixel is past the radius.
-    constexpr int64_t kFar = 3'000'000'000;
-    if (dx < -kFar || to - ox > kFar) {
-      for (int64_t x = from; x < to; ++x) {
-        const int64_t d = x - ox;
-        const bool far = d < -kFar || d > kFar;
-        row[x] = far ? rule.end_pixel : palette[runs[std::min(d * d + dy2, cap)]];
-      }
-      return;
-    }
+    const int64_t reach = FloorSqrt(limit - dy2);
+    const int64_t lo = std::clamp(ox - reach, from, to), hi = std::clamp(ox + reach + 1, lo, to);
+    gdi::FillPixels(row + from, static_cast<size_t>(lo - from), rule.end_pixel);
+    gdi::FillPixels(row + hi, static_cast<size_t>(to - hi), rule.end_pixel);
+    const int64_t dx = lo - ox;
     int64_t sum = dx * dx + dy2, step = 2 * dx + 1;
-    for (int64_t x = from; x < to; ++x) {
-      row[x] = palette[runs[std::min(sum, cap)]];
+    for (int64_t x = lo; x < hi; ++x) {
+      row[x] = palette[runs[sum]];
       sum += step;
       step += 2;
     }
@@ -182,15 +180,17 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
   for (int y = 0; y < H; ++y) {
     const int64_t dy = y - oy;
     uint32_t* row = out.Row(y);
-    // Rows at the same distance above and below the centre are equal: copy the one done.
-    const int64_t mirror = oy - dy;
-    if (dy > 0 && mirror >= 0 && mirror < y) {
-      std::memcpy(row, out.Row(static_cast<int>(mirror)), size_t(W) * 4);
-      continue;
-    }
+    // Rows at the same distance above and below the centre are equal: the one below is copied
+    // from the one above as soon as that is done, while it is still in the cache.
+    if (dy > 0 && oy - dy >= 0) continue;
+    const int64_t below = oy - dy;
+    const auto copy_below = [&] {
+      if (dy < 0 && below < H) std::memcpy(out.Row(static_cast<int>(below)), row, size_t(W) * 4);
+    };
     const int64_t dy2 = dy < -kFarRow || dy > kFarRow ? cap : dy * dy;
     if (dy2 > limit) {
       gdi::FillPixels(row, size_t(W), rule.end_pixel);
+      copy_below();
       continue;
     }
     run(row, split, W, dy2);
@@ -202,6 +202,7 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
     } else {
       run(row, 0, split, dy2);
     }
+    copy_below();
   }
 }
 

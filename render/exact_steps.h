@@ -29,14 +29,20 @@ inline std::optional<float> CertainFloat(double approx) {
 // other than 0 lies that close.
 inline std::optional<int32_t> CertainTrunc(double approx) {
   constexpr double kMargin = 1e-9;
-  const double nearest = std::nearbyint(approx);
-  if (nearest != 0 && std::fabs(approx - nearest) <= kMargin) return std::nullopt;
-  return static_cast<int32_t>(approx);
+  // The integers nearest to approx are its truncation t and t + 1 (t - 1 below zero); the part
+  // after the point is exact. No library call: this runs for every colour a painter works out.
+  const int32_t t = static_cast<int32_t>(approx);
+  const double frac = approx - t;
+  const bool near_t = t != 0 && frac <= kMargin && frac >= -kMargin;
+  const bool near_next = frac >= 1 - kMargin || frac <= -1 + kMargin;
+  if (near_t || near_next) return std::nullopt;
+  return t;
 }
 
 // x := p * 0.01 * (from - to) + to as the painters compute it, p a float: in double where that
 // is certain, else in extended precision. 0.01 is the double nearest to it.
 inline int32_t BlendChannel(float p, int32_t from, int32_t to) {
+  if (from == to) return to;  // p * 0.01 * 0 + to is to exactly, in any precision
   const double v = static_cast<double>(p) * 0.01 * static_cast<double>(from - to) + to;
   if (auto t = CertainTrunc(v)) return *t;
   const long double x = static_cast<long double>(p) * static_cast<long double>(0.01) *
