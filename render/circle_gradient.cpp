@@ -17,6 +17,7 @@ namespace {
 // The colour of a pixel at squared distance `sum` from the offset centre.
 struct CircleRule {
   double radius = 0;  // held as a double
+  double per_cent = 0;  // 100 / radius: within CertainFloat's margin of the quotient's steps
   int32_t start[3] = {}, end[3] = {};
   uint32_t start_pixel = 0, end_pixel = 0;
 
@@ -44,7 +45,7 @@ struct CircleRule {
   uint32_t operator()(int64_t sum) const {
     if (sum == 0) return start_pixel;
     if (!(radius > 0)) return end_pixel;  // d / 0 is infinite
-    const auto u = internal::CertainFloat(std::sqrt(static_cast<double>(sum)) / radius * 100.0);
+    const auto u = internal::CertainFloat(std::sqrt(static_cast<double>(sum)) * per_cent);
     if (!u) return Extended(sum);
     if (*u > 100.0f) return end_pixel;
     // t * (end - start) + start with t = u * 0.01: the diagonal painter's blend, ends swapped.
@@ -53,7 +54,7 @@ struct CircleRule {
     return Pixel(channel);
   }
 
-  // Roughly where the colour after `sum` (of colour `pixel`) next changes: the squared
+  // Roughly where the colour after `sum` (of colour `pixel`) next changes: the first squared
   // distance at which some channel reaches its next level, or the radius is passed.
   int64_t NextChangeGuess(int64_t sum, uint32_t pixel) const {
     double best = radius * radius;
@@ -65,7 +66,7 @@ struct CircleRule {
       if (span < 0 && level > end[c]) t = (level - start[c]) / span;
       if (t >= 0) best = std::min(best, (t * radius) * (t * radius));
     }
-    return std::max<int64_t>(sum + 1, static_cast<int64_t>(best));
+    return std::max<int64_t>(sum + 1, static_cast<int64_t>(std::ceil(best)));
   }
 };
 
@@ -79,44 +80,59 @@ struct ColorTable {
   std::unique_ptr<uint16_t[]> run;  // every entry is written, so it is not cleared first
 };
 
+// The first squared distance after s whose colour is not `color` (limit + 1 when none is up to
+// the limit), found from `guess` by widening and halving.
+int64_t RunEnd(const CircleRule& rule, int64_t s, uint32_t color, int64_t limit, int64_t guess) {
+  auto same = [&](int64_t x) { return x <= limit && rule(x) == color; };
+  // Bracket the run's end (lo has the colour, hi does not), starting at the guess.
+  int64_t lo = s, hi = std::min(guess, limit + 1);
+  if (same(hi)) {
+    lo = hi;
+    for (int64_t step = 1;; step *= 2) {
+      hi = lo + step;
+      if (!same(hi)) break;
+      lo = hi;
+    }
+  } else {
+    for (int64_t step = 1;; step *= 2) {
+      const int64_t probe = hi - step;
+      if (probe <= lo) break;
+      if (same(probe)) {
+        lo = probe;
+        break;
+      }
+      hi = probe;
+    }
+  }
+  while (hi - lo > 1) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    (same(mid) ? lo : hi) = mid;
+  }
+  return std::min(hi, limit + 1);
+}
+
 ColorTable MakeColorTable(const CircleRule& rule, int64_t limit) {
   ColorTable table;
   table.run.reset(new uint16_t[static_cast<size_t>(limit) + 2]);
   int64_t s = 0;
   uint32_t color = rule(0);
   while (s <= limit) {
-    auto same = [&](int64_t x) { return x <= limit && rule(x) == color; };
-    // Bracket the run's end (lo has the colour, hi does not), starting at the guess.
-    int64_t lo = s, hi = std::min(rule.NextChangeGuess(s, color), limit + 1);
-    if (same(hi)) {
-      lo = hi;
-      for (int64_t step = 1;; step *= 2) {
-        hi = lo + step;
-        if (!same(hi)) break;
-        lo = hi;
-      }
-    } else {
-      for (int64_t step = 1;; step *= 2) {
-        const int64_t probe = hi - step;
-        if (probe <= lo) break;
-        if (same(probe)) {
-          lo = probe;
-          break;
-        }
-        hi = probe;
-      }
+    // The guess is nearly always the run's end: the two distances either side of it are worked
+    // out together (neither waits for the other), and the colour after the end comes with them.
+    const int64_t guess = std::min(rule.NextChangeGuess(s, color), limit + 1);
+    const uint32_t before = rule(guess - 1), at = rule(std::min(guess, limit));
+    int64_t end = guess;
+    uint32_t next = at;
+    if (before != color || (guess <= limit && at == color)) {
+      end = RunEnd(rule, s, color, limit, guess);
+      next = end <= limit ? rule(end) : 0;
     }
-    while (hi - lo > 1) {
-      const int64_t mid = lo + (hi - lo) / 2;
-      (same(mid) ? lo : hi) = mid;
-    }
-    hi = std::min(hi, limit + 1);
     assert(table.palette.size() < 0xFFFF);  // each run moves a channel one level at least
-    gdi::Fill16(table.run.get() + s, static_cast<size_t>(hi - s),
+    gdi::Fill16(table.run.get() + s, static_cast<size_t>(end - s),
                 static_cast<uint16_t>(table.palette.size()));
     table.palette.push_back(color);
-    s = hi;
-    if (s <= limit) color = rule(s);
+    s = end;
+    color = next;
   }
   table.run[static_cast<size_t>(limit) + 1] = static_cast<uint16_t>(table.palette.size());
   table.palette.push_back(rule.end_pixel);
@@ -235,6 +251,7 @@ uint32_t CirclePixelFill(gdi::HDC hDC, const gdi::RECT& rect, gdi::COLORREF star
   CircleRule rule;
   rule.radius = static_cast<double>(
       sqrtl(static_cast<long double>(static_cast<double>(int64_t{cx} * cx + int64_t{cy} * cy))));
+  rule.per_cent = rule.radius > 0 ? 100.0 / rule.radius : 0;
   for (int c = 0; c < 3; ++c) {
     rule.start[c] = (startColor >> (8 * c)) & 0xFF;
     rule.end[c] = (endColor >> (8 * c)) & 0xFF;
