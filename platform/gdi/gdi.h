@@ -113,7 +113,8 @@ constexpr int64_t kMaxPicturePixels = int64_t{1} << 25;
 
 // ---- Brushes ----
 HBRUSH CreateSolidBrush(COLORREF color);
-// The brush keeps its own copy of the pixels; the bitmap may be deleted afterwards.
+// The brush keeps the pixels as they are now, whatever is drawn on the bitmap afterwards; the
+// bitmap may be deleted.
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 // CreatePatternBrush and then DeleteObject of the bitmap, without copying the pixels. A bitmap
 // selected into a DC is refused (0) and stays.
@@ -174,7 +175,10 @@ struct PixelView {
   ptrdiff_t stride = 0;     // bytes from one row to the next; negative for a bottom-up section
   uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(bits + y * stride); }
 };
-// The pixels of a bitmap, or of the bitmap selected into a DC. Empty view for a bad handle.
+// The pixels of a bitmap, or of the bitmap selected into a DC, to read and write. Empty view
+// for a bad handle. A view taken before a pattern brush is made of the bitmap is not written
+// through afterwards: the brush shares the pixels until the bitmap is next drawn on, which a
+// new view (or any drawing call) sees to.
 PixelView GetBitmapPixels(HBITMAP bitmap);
 PixelView GetDCPixels(HDC dc);
 // The pattern of a pattern brush (read only); an empty view for other brushes.
