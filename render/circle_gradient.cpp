@@ -276,9 +276,10 @@ uint32_t CirclePixelFill(gdi::HDC hDC, const gdi::RECT& rect, gdi::COLORREF star
     }
   }
 
-  const gdi::HBITMAP bitmap = gdi::CreateBitmap(W, H, 1, 32, nullptr);
+  // The painter writes every pixel of its buffer, which the bitmap is.
+  const gdi::HBITMAP bitmap = gdi::CreateBitmapPainted(
+      W, H, [&](const gdi::PixelView& pixels) { PaintCircle(pixels, rule, ox, oy); });
   if (!bitmap) return 0;
-  PaintCircle(gdi::GetBitmapPixels(bitmap), rule, ox, oy);
   switch (kind) {
     case kCirclePatternBrush:
       return gdi::CreatePatternBrushAndDelete(bitmap);

@@ -6,6 +6,7 @@
 // outside one. Single-threaded, like the GUI thread that calls it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -111,6 +112,8 @@ constexpr int64_t kMaxPixels = int64_t{1} << 28;
 // 2^25 pixels (128 MiB of bitmap) is more than an 8K screen holds.
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 25;
 
+struct PixelView;
+
 // ---- Brushes ----
 HBRUSH CreateSolidBrush(COLORREF color);
 // The brush keeps the pixels as they are now, whatever is drawn on the bitmap afterwards; the
@@ -126,6 +129,10 @@ HGDIOBJ GetStockObject(int kind);
 // bytes from the top.
 HBITMAP CreateBitmap(int w, int h, unsigned planes, unsigned bits_per_pixel, const void* bits);
 HBITMAP CreateCompatibleBitmap(HDC dc, int w, int h);
+// A w x h bitmap for a caller that writes every one of its pixels through `paint` at once (a
+// painter's buffer made into a bitmap): nothing is cleared first. 0 when the size is out of
+// range or memory runs out, and then paint is not called.
+HBITMAP CreateBitmapPainted(int w, int h, const std::function<void(const PixelView&)>& paint);
 // A 32-bit BI_RGB section; *bits receives the pixel memory (rows from the top for a negative
 // biHeight, from the bottom otherwise), which lives as long as the bitmap.
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFOHEADER* info, uint32_t usage, void** bits);

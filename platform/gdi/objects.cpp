@@ -174,6 +174,13 @@ HBITMAP CreateBitmap(int w, int h, unsigned planes, unsigned bits_per_pixel, con
   return hb;
 }
 
+HBITMAP CreateBitmapPainted(int w, int h, const std::function<void(const PixelView&)>& paint) {
+  Stocks();
+  const HBITMAP hb = NewBitmap(w, h, false, false);
+  if (hb) paint(FindBitmap(hb)->View());
+  return hb;
+}
+
 HBITMAP CreateCompatibleBitmap(HDC dc, int w, int h) {
   Stocks();
   if (!ValidDcOrNone(dc)) return 0;
