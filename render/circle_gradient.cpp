@@ -50,7 +50,7 @@ struct CircleRule {
     if (*u > 100.0f) return end_pixel;
     // t * (end - start) + start with t = u * 0.01: the diagonal painter's blend, ends swapped.
     int32_t channel[3];
-    for (int c = 0; c < 3; ++c) channel[c] = internal::BlendChannel(*u, end[c], start[c]);
+    internal::BlendChannels(*u, end, start, channel);
     return Pixel(channel);
   }
 
