@@ -71,10 +71,9 @@ struct CircleRule {
 };
 
 // The colour of every squared distance 0 .. limit. Each channel is monotonic in the distance,
-// so equal colours lie in runs; the run ends are found with a few exact evaluations each.
-// One entry past the limit holds the end colour, so a capped index needs no test. The table
-// holds 16-bit numbers of the runs' colours (at most 3 x 255 + 2 runs): half the memory of
-// the colours themselves, which keeps it in the cache beside the pixels being written.
+// so equal colours lie in runs; the run ends are found with a few exact evaluations each. The
+// table holds 16-bit numbers of the runs' colours (at most 3 x 255 + 1 runs): half the memory
+// of the colours themselves, which keeps it in the cache beside the pixels being written.
 struct ColorTable {
   std::vector<uint32_t> palette;
   std::unique_ptr<uint16_t[]> run;  // every entry is written, so it is not cleared first
@@ -113,7 +112,7 @@ int64_t RunEnd(const CircleRule& rule, int64_t s, uint32_t color, int64_t limit,
 
 ColorTable MakeColorTable(const CircleRule& rule, int64_t limit) {
   ColorTable table;
-  table.run.reset(new uint16_t[static_cast<size_t>(limit) + 2]);
+  table.run.reset(new uint16_t[static_cast<size_t>(limit) + 1]);
   int64_t s = 0;
   uint32_t color = rule(0);
   while (s <= limit) {
@@ -134,8 +133,6 @@ ColorTable MakeColorTable(const CircleRule& rule, int64_t limit) {
     s = end;
     color = next;
   }
-  table.run[static_cast<size_t>(limit) + 1] = static_cast<uint16_t>(table.palette.size());
-  table.palette.push_back(rule.end_pixel);
   return table;
 }
 
@@ -173,7 +170,6 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
   const ColorTable table = MakeColorTable(rule, limit);
   const uint32_t* palette = table.palette.data();
   const uint16_t* runs = table.run.get();
-  const int64_t cap = limit + 1;
   // Columns [from, to) of one row at squared row distance dy2 (at most the limit). Columns
   // farther from the centre than the table reaches are past the radius: one run of the end
   // colour. Along a row the squared distance grows by 2 dx + 1 per column.
@@ -203,7 +199,7 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
     const auto copy_below = [&] {
       if (dy < 0 && below < H) std::memcpy(out.Row(static_cast<int>(below)), row, size_t(W) * 4);
     };
-    const int64_t dy2 = dy < -kFarRow || dy > kFarRow ? cap : dy * dy;
+    const int64_t dy2 = dy < -kFarRow || dy > kFarRow ? limit + 1 : dy * dy;
     if (dy2 > limit) {
       gdi::FillPixels(row, size_t(W), rule.end_pixel);
       copy_below();
