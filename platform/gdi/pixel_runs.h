@@ -9,6 +9,9 @@ namespace gdi {
 // n copies of value from out on.
 void FillPixels(uint32_t* out, size_t n, uint32_t value);
 
+// out[i] := in[i], for runs that do not overlap.
+void CopyPixels(uint32_t* out, const uint32_t* in, size_t n);
+
 // n copies of a 16-bit value (the painters' tables of colour numbers).
 void Fill16(uint16_t* out, size_t n, uint16_t value);
 
