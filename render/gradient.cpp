@@ -65,7 +65,8 @@ void InPlace(const gdi::PixelView& v, const gdi::RECT& rect, const Ramp& ramp, b
   const int32_t lines = vertical ? v.height : v.width, across = vertical ? v.width : v.height;
   // A band from before line 0 to line 0 itself paints none of it: its last step's lines wrap
   // to 65535 .. 0, an empty fill.
-  const int32_t lo = std::max(first, 0), hi = first < 0 && last == 0 ? -1 : std::min(last, lines - 1);
+  const int32_t lo = std::max(first, 0);
+  const int32_t hi = first < 0 && last == 0 ? -1 : std::min(last, lines - 1);
   const int32_t from = std::max(vertical ? rect.left : rect.top, 0);
   const int32_t to = std::min(vertical ? rect.right : rect.bottom, across);
   if (lo > hi || from >= to) return;

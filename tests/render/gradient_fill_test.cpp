@@ -170,7 +170,8 @@ std::vector<LaidBand> PlainLayout(double top, double left, double bottom, double
     auto cut = [](double v) { return static_cast<int32_t>(std::trunc(v)); };
     out.push_back({vertical ? gdi::RECT{cut(left), cut(top), cut(right), cut(end)}
                             : gdi::RECT{cut(left), cut(top), cut(end), cut(bottom)},
-                   static_cast<gdi::COLORREF>(grad[i].from), static_cast<gdi::COLORREF>(grad[i].to)});
+                   static_cast<gdi::COLORREF>(grad[i].from),
+                   static_cast<gdi::COLORREF>(grad[i].to)});
     first = end + 1;
     if (first > last) break;
   }
@@ -187,8 +188,9 @@ std::vector<uint32_t> PlainFill(std::vector<uint32_t> words, int w, int h, doubl
 }
 
 TEST(GradientFillTest, EveryPixelFollowsTheRuleBandByBand) {
-  // The columns or lines no band paints (a band of one line, bounds past the bitmap) keep what
-  // they held, and a later band lies over an earlier one.
+  // A horizontal fill paints its bands into one row and copies that row into every row it
+  // covers; the columns no band paints (a band of one column, bounds past the bitmap) keep what
+  // each row held, and a later band lies over an earlier one.
   const gdi::COLORREF far1 = 0x000000, far2 = 0xFFFFFF, mid = 0xFEDCBA, near = 0xFEDCBB;
   struct Case {
     const char* name;
@@ -207,7 +209,8 @@ TEST(GradientFillTest, EveryPixelFollowsTheRuleBandByBand) {
       {"position 0.1: column 0 keeps its pixels", 16, 6, 0, 0, 6, 15, TwoStep(0.1, far1, far2)},
       {"a band of one column between two", 24, 4, 0, 0, 4, 23,
        Grad{{0.5, far1, far2}, {1.0 / 24, mid, mid}, {1, far2, far1}}},
-      {"fractions over 1", 20, 5, 0, 0, 5, 19, Grad{{0.8, far1, far2}, {0.8, mid, near}, {0.5, far2, far2}}},
+      {"fractions over 1", 20, 5, 0, 0, 5, 19,
+       Grad{{0.8, far1, far2}, {0.8, mid, near}, {0.5, far2, far2}}},
       {"a negative fraction: a later band over an earlier", 20, 5, 0, 0, 5, 19,
        Grad{{0.6, far1, far2}, {-0.3, mid, mid}, {0.2, far2, far1}, {1, near, mid}}},
       {"wholly outside", 10, 5, 0, 20, 5, 40, TwoStep(0.5, far1, far2)},
@@ -232,6 +235,46 @@ TEST(GradientFillTest, EveryPixelFollowsTheRuleBandByBand) {
         for (int x = 0; x < k.w; ++x)
           ASSERT_EQ(c.Word(x, y), want[static_cast<size_t>(y) * k.w + x])
               << k.name << (vertical ? ", vertical" : ", horizontal") << " at " << x << "," << y;
+    }
+  }
+}
+
+TEST(GradientFillTest, AHorizontalFillWithFewHandlesLeftPaintsAsBandByBand) {
+  // The row a horizontal fill paints first takes handles of its own; with few left, the fill
+  // paints what its bands give painted one by one into the target with as few handles. A band
+  // past the 16-bit positions holds two brushes at once.
+  struct Case {
+    const char* name;
+    double left, right;
+  };
+  const Case cases[] = {{"within the positions", 0, 29}, {"past 65535", 65530, 65559}};
+  const Grad grad = TwoStep(0.5, 16761992, 3145727);
+  // Runs paint(dc) with only `spare` handles left in the table.
+  auto with_spare = [](size_t spare, const auto& paint) {
+    std::vector<gdi::HBRUSH> filler;
+    while (const gdi::HBRUSH b = gdi::CreateSolidBrush(0)) filler.push_back(b);
+    for (size_t i = 0; i < spare && !filler.empty(); ++i) {
+      gdi::DeleteObject(filler.back());
+      filler.pop_back();
+    }
+    paint();
+    for (const gdi::HBRUSH b : filler) gdi::DeleteObject(b);
+  };
+  for (const Case& k : cases) {
+    for (size_t spare = 0; spare <= 6; ++spare) {
+      Canvas want(30, 8, kBack), got(30, 8, kBack);
+      with_spare(spare, [&] {
+        for (const LaidBand& b : PlainLayout(0, k.left, 8, k.right, grad, false))
+          GradientBandFill(want.dc(), b.rect, b.from, b.to, false);
+      });
+      with_spare(spare, [&] { GRADIENTFILL(got.dc(), 0, k.left, 8, k.right, grad, false); });
+      EXPECT_EQ(got.All(), want.All()) << k.name << ", " << spare << " handles to spare";
+      if (spare == 0) {
+        EXPECT_EQ(got.All(), std::vector<gdi::COLORREF>(240, kBack)) << k.name;
+      }
+      if (spare == 6) {
+        EXPECT_NE(got.At(0, 0), kBack) << k.name;
+      }
     }
   }
 }
