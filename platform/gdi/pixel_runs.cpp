@@ -1,5 +1,7 @@
 #include "platform/gdi/pixel_runs.h"
 
+#include <cstring>
+
 namespace gdi {
 
 // One clone per vector width, picked when the program loads.
@@ -21,8 +23,35 @@ TINTARA_PIXEL_LOOP TINTARA_NOT_A_CALL void CopyPixels(uint32_t* __restrict out,
   for (size_t i = 0; i < n; ++i) out[i] = in[i];
 }
 
-TINTARA_PIXEL_LOOP void Fill16(uint16_t* out, size_t n, uint16_t value) {
-  for (size_t i = 0; i < n; ++i) out[i] = value;
+namespace {
+
+// Eight pixels in one store: one vector of the AVX2 clone, two of the default one.
+using Eight = uint32_t __attribute__((vector_size(32)));
+
+inline void Store8(uint32_t* at, Eight pixels) { std::memcpy(at, &pixels, sizeof pixels); }
+
+}  // namespace
+
+TINTARA_PIXEL_LOOP void WriteRuns(uint32_t* out, const int32_t* ends, const uint32_t* colours,
+                                  size_t n) {
+  constexpr int32_t kVector = 8;
+  const int32_t total = n ? ends[n - 1] : 0;
+  int32_t at = 0;
+  size_t i = 0;
+  // While a run starts a vector or more before the end, its first store stays inside.
+  for (; i < n && at + kVector <= total; ++i) {
+    const Eight colour = Eight{} + colours[i];
+    const int32_t end = ends[i];
+    Store8(out + at, colour);
+    if (end - at > kVector) {
+      // Whole vectors, the last one ending where the run ends.
+      for (int32_t p = at + kVector; p + kVector < end; p += kVector) Store8(out + p, colour);
+      Store8(out + end - kVector, colour);
+    }
+    at = end;
+  }
+  for (; i < n; ++i)
+    for (; at < ends[i]; ++at) out[at] = colours[i];
 }
 
 TINTARA_PIXEL_LOOP void CopyColorsKeepingByte3(uint32_t* out, const uint32_t* colors,
