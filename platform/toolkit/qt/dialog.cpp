@@ -99,7 +99,9 @@ void TDialog::CreateUnboundControls() {
       const RcRect r = DluToPixels(c.rect);
       widget->setGeometry(r.x, r.y, r.cx, r.cy);
     }
-    tab_order_.push_back(widget);
+    // Qt chains only controls that take the focus: a label in between would break the chain,
+    // and the window's first stop would fall on the control after it.
+    if (widget->focusPolicy() != Qt::NoFocus) tab_order_.push_back(widget);
   }
   for (std::size_t i = 1; i < tab_order_.size(); ++i) setTabOrder(tab_order_[i - 1], tab_order_[i]);
 }
