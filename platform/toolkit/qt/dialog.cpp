@@ -99,11 +99,17 @@ void TDialog::CreateUnboundControls() {
       const RcRect r = DluToPixels(c.rect);
       widget->setGeometry(r.x, r.y, r.cx, r.cy);
     }
-    // Qt chains only controls that take the focus: a label in between would break the chain,
-    // and the window's first stop would fall on the control after it.
-    if (widget->focusPolicy() != Qt::NoFocus) tab_order_.push_back(widget);
+    tab_order_.push_back(widget);
   }
   for (std::size_t i = 1; i < tab_order_.size(); ++i) setTabOrder(tab_order_[i - 1], tab_order_[i]);
+  // Qt keeps the order round the ring of controls, not where the ring starts: the window's
+  // first stop is the template's first control that takes the focus, as on the platform.
+  for (QWidget* widget : tab_order_) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
+      widget->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
 }
 
 void TDialog::Activate(const ActivateOptions& options) {
