@@ -2,7 +2,8 @@
 // What a screen reader finds in a window: the role and name of every shown control, in the
 // order of the accessibility tree, reached from the window through QAccessible alone. The walk
 // goes into the folder, its tab row, its stack of pages and the page shown; every other
-// control is a leaf (an edit's scroll bars, a combo box's list are the control's own).
+// control is a leaf (an edit's scroll bars, a combo box's list are the control's own). With it,
+// the tables the windows are compared with and the way into a modal window.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -104,10 +105,9 @@ inline void ExpectWindows(const std::map<std::string, Controls>& found,
   EXPECT_EQ(found.size(), expected.size());
 }
 
-// Clicks `button`, whose action opens a modal window; `inside` runs in that window's loop with
-// it, then the window ends.
-inline void InModal(tk::TBtnBmp* button, const std::function<void(tk::TDialog&)>& inside) {
-  ASSERT_NE(button, nullptr);
+// Runs `open`, which opens a modal window; `inside` runs in that window's loop with it, then
+// the window ends (if `inside` did not end it), so that no test waits on it.
+inline void InModal(const std::function<void()>& open, const std::function<void(tk::TDialog&)>& inside) {
   bool opened = false;
   QTimer::singleShot(0, [&] {
     auto* dlg = dynamic_cast<tk::TDialog*>(QApplication::activeModalWidget());
@@ -116,8 +116,13 @@ inline void InModal(tk::TBtnBmp* button, const std::function<void(tk::TDialog&)>
     inside(*dlg);
     if (dlg->lActive()) dlg->End();
   });
-  button->Click();
+  open();
   EXPECT_TRUE(opened);
+}
+// The same for a button whose click opens the window.
+inline void InModal(tk::TBtnBmp* button, const std::function<void(tk::TDialog&)>& inside) {
+  ASSERT_NE(button, nullptr);
+  InModal([button] { button->Click(); }, inside);
 }
 
 // The button of `parent` with the prompt.
