@@ -99,7 +99,9 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
   tk::XBrowseColumn& start = oData->AddCol("START", 52, nullptr);
   start.nHeadStrAlign = tk::AL_CENTER;
   start.aBitmaps = {sys + "Checkon.bmp", sys + "Checkoff.bmp", sys + "Info.bmp"};
-  start.bBmpData = [record](int n) { return record(n).FieldGet("LSELECTED").logical() ? 1 : 2; };
+  auto marked = [record](int n) { return record(n).FieldGet("LSELECTED").logical(); };
+  start.bMarked = marked;
+  start.bBmpData = [marked](int n) { return marked(n) ? 1 : 2; };
   start.bAlphaLevel = [record](int n) { return record(n).Deleted() ? kDeletedAlpha : 255; };
   start.nFooterBmpNo = 3;
   start.bToolTip = [oData](int row) { return row == oData->KeyNo() ? std::string(kStartTip) : std::string(); };

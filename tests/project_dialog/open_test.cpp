@@ -8,11 +8,7 @@ namespace {
 using pd_test::DialogTest;
 using pd_test::Row;
 
-const std::vector<Row> kRows = {
-    {"Test", true, {{"NVALRGB", 100}}},
-    {"alpha", false, {{"NVALRGB", 200}}},
-    {"Beta", false, {{"NVALRGB", 300}}},
-};
+const std::vector<Row>& kRows = pd_test::kThreeRows;
 
 TEST_F(DialogTest, OpeningReadsTheRecordAgainAndNamesIt) {
   Open(kRows);

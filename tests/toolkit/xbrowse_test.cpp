@@ -1,5 +1,6 @@
 // The grid in array mode: the order in which clicks and keys run the row-change and click
-// blocks, and the rows' colours.
+// blocks, the right click from the keyboard, and the rows' colours.
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include "platform/toolkit/qt/dialog.h"
@@ -109,6 +110,48 @@ TEST_F(XBrowseTest, AMoveEndsTheEditOnItsOwnRowFirst) {
     grid_test::LeaveEdit(c.how, grid_, RowPoint(5), nullptr);
     EXPECT_EQ(events_, c.events) << grid_test::Name(c.how);
     EXPECT_EQ(grid_test::OpenEditor(grid_), nullptr) << grid_test::Name(c.how);
+  }
+}
+
+// The keyboard's right click is on the current cell, once per key: the platform sends the
+// context-menu key as a context-menu event and then as the key itself.
+TEST_F(XBrowseTest, TheKeyboardsRightClickIsOnTheCurrentCellOncePerKey) {
+  grid_->bRClicked = [this](int row, int col) {
+    events_.push_back("right " + std::to_string(grid_->KeyNo()) + " at " + std::to_string(row) + "," +
+                      std::to_string(col));
+  };
+  grid_->setFocus();
+  QTest::keyClick(grid_, Qt::Key_Down);
+  QTest::keyClick(grid_, Qt::Key_Down);
+  events_.clear();
+  const tk::Rect row = *grid_->RowRect(3);
+  const tk::Rect col = grid_->ColRect(1);
+  const std::string right = "right 3 at " + std::to_string((row.top + row.bottom) / 2) + "," +
+                            std::to_string((col.left + col.right) / 2);
+  auto menu_event = [this](QContextMenuEvent::Reason reason) {
+    QContextMenuEvent event(reason, QPoint(5, 5), grid_->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(grid_, &event);
+  };
+  const struct {
+    const char* how;
+    std::function<void()> press;
+    int rights;
+  } cases[] = {
+      {"Shift+F10", [this] { QTest::keyClick(grid_, Qt::Key_F10, Qt::ShiftModifier); }, 1},
+      {"F10 alone", [this] { QTest::keyClick(grid_, Qt::Key_F10); }, 0},
+      {"menu key", [this] { QTest::keyClick(grid_, Qt::Key_Menu); }, 1},
+      {"menu key from the platform",
+       [&] {
+         menu_event(QContextMenuEvent::Keyboard);
+         QTest::keyClick(grid_, Qt::Key_Menu);
+       },
+       1},
+      {"mouse's context menu event", [&] { menu_event(QContextMenuEvent::Mouse); }, 0},
+  };
+  for (const auto& c : cases) {
+    events_.clear();
+    c.press();
+    EXPECT_EQ(events_, std::vector<std::string>(static_cast<std::size_t>(c.rights), right)) << c.how;
   }
 }
 

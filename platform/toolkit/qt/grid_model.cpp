@@ -92,6 +92,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       if (const auto c = colours()) return QColorOf(c->second);
       return {};
     case Qt::ToolTipRole: return col.bToolTip ? Text(col.bToolTip(row)) : QVariant();
+    case Qt::CheckStateRole:
+      if (col.bMarked) return col.bMarked(row) ? Qt::Checked : Qt::Unchecked;
+      return {};
     case kPictureRole: return Text(col.bBmpData ? col.Picture(col.bBmpData(row)) : std::string());
     case kAlphaRole: return col.bAlphaLevel ? col.bAlphaLevel(row) : 255;
     default: return {};

@@ -42,6 +42,9 @@ struct XBrowseColumn {
   int nFooterBmpNo = 0;
   // The tooltip over a cell of the row; empty for none.
   std::function<std::string(int nRow)> bToolTip;
+  // For a column of marks shown as pictures (the start mark): whether the row's is set, which a
+  // screen reader tells as the cell's checked state.
+  std::function<bool(int nRow)> bMarked;
 
   // In-place edit (nEditType 1): the text it starts from (the cell's text when none) and its
   // length limit; bOnPostEdit gets the column, the edited text and the key that ended it

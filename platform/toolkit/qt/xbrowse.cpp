@@ -40,6 +40,8 @@ TXBrowse::TXBrowse(TDialog& oWnd, const Placement& where, GridModel* model)
   editor_ = new CellEditor(viewport(), [this](int key) { EndEdit(key); });
   setItemDelegate(new GridDelegate(*this, *editor_));
   setModel(model_);
+  // Columns made after the rows: the current row's cell is there now.
+  connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { MirrorCurrent(); });
   // The cells' tooltips follow the mouse.
   setMouseTracking(true);
   viewport()->setMouseTracking(true);
