@@ -37,9 +37,10 @@ QImage Surface::View() const {
 QImage Surface::Image() const {
   // The fourth byte means nothing to the raster; Qt must not read it as alpha.
   QImage copy = View().copy();
+  const int w = copy.width();
   for (int y = 0; y < copy.height(); ++y) {
     auto* row = reinterpret_cast<quint32*>(copy.scanLine(y));
-    for (int x = 0; x < copy.width(); ++x) row[x] |= 0xFF000000u;
+    for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
   }
   return copy;
 }
