@@ -155,6 +155,33 @@ TEST_F(XBrowseTest, TheKeyboardsRightClickIsOnTheCurrentCellOncePerKey) {
   }
 }
 
+// The dotted current cell shows no focus by itself: a Tab to the grid frames the whole row too,
+// inverting what it lies on; a focus given otherwise (a click, the program) leaves the look as
+// it was.
+TEST_F(XBrowseTest, TheKeyboardsFocusFramesTheCurrentRow) {
+  grid_test::Activate(dlg_.get());
+  auto inverted = [this] {
+    grid_->PaintNow();
+    const tk::Rect row = *grid_->RowRect(1);
+    const tk::Rect value = grid_->ColRect(2);
+    // The frame inverts the black swatch of row 1 and the white of its value cell alike.
+    int count = 0;
+    for (int x = 4; x < value.right - 4; ++x) {
+      const gdi::COLORREF inverse = x < value.left ? 0xFFFFFFu : 0u;
+      count += ColourAt(grid_->PaintBitmap(), x, row.top + 2) == inverse;
+    }
+    return count;
+  };
+  grid_->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(inverted(), 0);
+  grid_->clearFocus();
+  QTest::keyClick(dlg_.get(), Qt::Key_Tab);
+  ASSERT_TRUE(grid_->hasFocus());
+  EXPECT_GT(inverted(), 20);
+  grid_->clearFocus();
+  EXPECT_EQ(inverted(), 0);
+}
+
 TEST_F(XBrowseTest, FirstColumnShowsEachRowsColour) {
   grid_->PaintNow();
   for (int row = 1; row <= 3; ++row) {

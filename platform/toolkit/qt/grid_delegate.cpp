@@ -78,13 +78,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   p.setPen(QColorOf(colours.first));
   PaintText(p, 0, 0, w, h, Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()),
             index.data(Qt::DisplayRole).toString());
-  // The current cell's dotted frame, a pixel inside the cell and clear of its divider lines.
-  if (grid_.nMarqueeStyle == 1 && index.row() + 1 == grid_.KeyNo() && index.column() + 1 == grid_.nColSel()) {
-    QPen dotted(QColor(0, 0, 0));
-    dotted.setStyle(Qt::DotLine);
-    p.setPen(dotted);
-    p.drawRect(1, 1, w - 4, h - 4);
-  }
+  if (grid_.nMarqueeStyle == 1 && index.row() + 1 == grid_.KeyNo() && index.column() + 1 == grid_.nColSel())
+    PaintDottedFrame(p, 0, 0, w, h);
   p.end();
   painter->drawImage(option.rect.topLeft(), cell_.Image());
 }

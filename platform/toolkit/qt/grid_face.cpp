@@ -34,6 +34,22 @@ void PaintText(QPainter& p, int left, int top, int w, int h, Qt::Alignment align
   p.drawText(QRect(left + kCellPadding, top, w - 2 * kCellPadding, h), align, text);
 }
 
+void PaintDottedFrame(QPainter& p, int left, int top, int w, int h) {
+  QPen dotted(QColor(0, 0, 0));
+  dotted.setStyle(Qt::DotLine);
+  p.setPen(dotted);
+  p.drawRect(left + 1, top + 1, w - 4, h - 4);
+}
+
+void PaintFocusFrame(QPainter& p, int left, int top, int w, int h) {
+  QPen dotted(QColor(255, 255, 255));
+  dotted.setStyle(Qt::DotLine);
+  p.setPen(dotted);
+  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  p.drawRect(left + 2, top + 2, w - 6, h - 6);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
 GridPictures::~GridPictures() {
   for (const auto& [file, picture] : pictures_)
     if (picture.hBitmap) gdi::DeleteObject(picture.hBitmap);

@@ -30,6 +30,12 @@ void PaintLine(gdi::HDC hDC, const Rect& line);
 // A text in its cell (left, top, w, h) inside the padding, in the painter's font and pen.
 void PaintText(QPainter& p, int left, int top, int w, int h, Qt::Alignment align, const QString& text);
 
+// The dotted frame of the current cell (left, top, w, h): a pixel inside it, clear of its lines.
+void PaintDottedFrame(QPainter& p, int left, int top, int w, int h);
+// The keyboard's focus frame round a row (left, top, w, h), inside the cell's frame: dotted and
+// inverting what it lies on, as the platform's focus rectangle, so it shows on every colour.
+void PaintFocusFrame(QPainter& p, int left, int top, int w, int h);
+
 // The pictures a grid shows, each read from its file once, centred in their cells: one with an
 // alpha channel blended by it at the cell's alpha, one without keyed on its top-left pixel. The
 // blended ones go under the divider lines, the keyed ones over them, as two passes.

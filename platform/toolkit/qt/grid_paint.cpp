@@ -44,6 +44,13 @@ void TXBrowse::paintEvent(QPaintEvent* event) {
   model_->Repainting();
   QPainter(viewport()).drawImage(0, 0, RowsBackground());
   QTableView::paintEvent(event);
+  // The dotted cell looks the same with the focus and without it: once the keyboard brought the
+  // focus (Tab), the whole current row is framed too, as a list's focus rectangle is.
+  if (nMarqueeStyle == 1 && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+    if (const std::optional<Rect> row = RowRect(key_)) {
+      QPainter p(viewport());
+      PaintFocusFrame(p, 0, row->top - HeaderHeight(), row->Width(), row->Height());
+    }
 }
 
 void TXBrowse::PaintNow() {
