@@ -85,9 +85,9 @@ void TXBrowse::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 void TXBrowse::mouseMoveEvent(QMouseEvent* event) { FollowTip(ClientOf(viewport(), event->position().toPoint())); }
 
 void TXBrowse::wheelEvent(QWheelEvent* event) {
-  // The wheel over the rows turns the scroll bar: it moves the current row.
-  if (scroll_ && scroll_->isVisible()) QApplication::sendEvent(scroll_, event);
-  else event->ignore();
+  // The wheel over the rows scrolls nothing (the rows show round the current one); over the
+  // scroll bar it moves the current row.
+  event->ignore();
 }
 
 void TXBrowse::keyPressEvent(QKeyEvent* event) {
