@@ -51,6 +51,16 @@ inline void Wheel(QWidget* over, int notches) {
   QApplication::sendEvent(over, &wheel);
 }
 
+// A click as the pointer gives it: to the widget inside the grid that lies under the point
+// (its rows' area, its header), at the point in that widget. `at` is in the grid's pixels.
+inline void UserClick(QWidget* grid, QPoint at, Qt::MouseButton button = Qt::LeftButton, bool twice = false) {
+  QWidget* under = grid->childAt(at);
+  if (!under) under = grid;
+  const QPoint there = under->mapFrom(grid, at);
+  if (twice) QTest::mouseDClick(under, button, {}, there);
+  else QTest::mouseClick(under, button, {}, there);
+}
+
 // The window comes to the front with its focus, as a user's click on it brings it.
 inline void Activate(QWidget* window) {
   window->activateWindow();

@@ -70,6 +70,23 @@ TEST_F(XBrowseTest, ClicksRunChangeThenClickAndTheCurrentRowOnlyClick) {
   EXPECT_EQ(events_, expected);
 }
 
+// The same clicks where a pointer puts them: on the rows' area and the header inside the grid.
+TEST_F(XBrowseTest, ClicksOnTheGridsPartsRunTheSameBlocks) {
+  grid_test::UserClick(grid_, RowPoint(3));
+  grid_test::UserClick(grid_, RowPoint(3));
+  grid_test::UserClick(grid_, QPoint(20, grid_->height() - 3));                  // below the rows
+  grid_test::UserClick(grid_, QPoint(grid_->width() - 2, RowPoint(1).y()));      // right of them
+  grid_test::UserClick(grid_, QPoint(20, 3));                                     // the header
+  grid_test::UserClick(grid_, RowPoint(5), Qt::RightButton);
+  const std::vector<std::string> expected = {"change 3", "click 3", "click 3", "click 3", "click 3", "change 5"};
+  EXPECT_EQ(events_, expected);
+  // A double click on the current cell of an editable column opens the edit there.
+  grid_->aCols()[1].nEditType = 1;
+  grid_test::UserClick(grid_, RowPoint(5), Qt::LeftButton, true);
+  ASSERT_NE(grid_test::OpenEditor(grid_), nullptr);
+  EXPECT_EQ(grid_test::OpenEditor(grid_)->text().toStdString(), "CLR_5");
+}
+
 TEST_F(XBrowseTest, KeyboardRunsChangeAtEveryMove) {
   grid_->setFocus();
   QTest::keyClick(grid_, Qt::Key_Down);
