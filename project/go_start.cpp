@@ -34,7 +34,7 @@ void SeekStartProject(dbf::Engine& db) {
   // same reading of the table as the keys.
   const int selected = db.FieldPos("LSELECTED");
   const dbf::Filter marked = [selected](const dbf::Record& r) { return r.FieldGet(selected).logical(); };
-  if (const dbf::Result indexed = db.IndexOn(kTagName, kTagKey, marked); !indexed)
+  if (const rt::Status indexed = db.IndexOn(kTagName, kTagKey, marked); !indexed)
     EndWith(db, WithReason("PROJECT.DBF can't be indexed", indexed.message()));
 }
 

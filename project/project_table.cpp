@@ -80,7 +80,7 @@ void NEW_DBF(dbf::Engine& db, const std::string& cAppPath) {
   rt::FERASE(file);
   // Whether the table exists afterwards is what counts; the engine's word only says why not,
   // where the folder itself does not.
-  const dbf::Result created = db.Create(file, structure);
+  const rt::Status created = db.Create(file, structure);
   if (rt::FILE(file)) {
     tk::MSGINFO("New DBF created ! ( " + std::to_string(structure.size()) + " Fields )",
                 "New Structure");

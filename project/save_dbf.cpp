@@ -80,12 +80,12 @@ SaveResult SAVE_DBF(dbf::Engine& db, const WorkState& state) {
   if (!tableaccess::NET_RLOCK(db, kTries, kWaitSeconds)) return {SaveStatus::kNotLocked, {}};
   SaveResult result;
   for (const auto& [pos, value] : writes) {
-    const dbf::Result put = db.FieldPut(pos, value);
+    const rt::Status put = db.FieldPut(pos, value);
     // Checked above; a refusal here means the engine and the checks disagree.
     if (!put.ok() && result.saved()) result = {SaveStatus::kRefused, put.message()};
   }
   // Written while the lock is held, so that a failed write is not taken for a save.
-  if (const dbf::Result written = db.Commit(); !written.ok() && result.saved())
+  if (const rt::Status written = db.Commit(); !written.ok() && result.saved())
     result = {SaveStatus::kNotWritten, written.message()};
   tableaccess::NET_ULOCK(db);
   return result;

@@ -8,7 +8,7 @@ namespace tableaccess {
 bool NET_APPEND(dbf::Engine& db, int nTries, int nWait) {
   // The engine refuses an append with kHeldElsewhere, and sets NETERR, exactly when the new
   // record is locked elsewhere: only then is the question asked.
-  const dbf::Result appended = RetryInSets(
+  const rt::Status appended = RetryInSets(
       nTries, nWait, [&] { return db.Append(); },
       [&] {
         return tk::MSGYESNO("Append in : " + dbf::UPPER(db.Alias()) + " not possible !" +

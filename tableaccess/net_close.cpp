@@ -13,9 +13,9 @@ bool NET_CLOSE(dbf::Engine& db, int nTries, int nWait) {
     // A flag left over from an earlier failed open or append must not make a good close look
     // failed: each close is judged by its own result.
     db.SetNETERR(false);
-    const dbf::Result closed = db.Close();
+    const rt::Status closed = db.Close();
     // Closing an area that holds no table any more (after a failed close) leaves it closed.
-    if (closed.ok() || closed.status() == dbf::Status::kNoTable) return true;
+    if (closed.ok() || closed.code() == rt::Code::kNoTable) return true;
     if (!tk::MSGYESNO("Close of file : " + name + " not possible !" + " Try again ?",
                       "Network-Error !"))
       return false;

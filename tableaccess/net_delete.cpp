@@ -13,10 +13,10 @@ namespace {
 bool SetMark(dbf::Engine& db, int nTries, bool deleted, const std::string& verb,
              const std::string& final_message) {
   const std::string alias = dbf::UPPER(db.Alias());
-  const dbf::Result done = RetryInSets(
+  const rt::Status done = RetryInSets(
       nTries, kImplicitWaitSeconds,
       [&] {
-        if (dbf::Result locked = db.RLock(); !locked) return locked;
+        if (rt::Status locked = db.RLock(); !locked) return locked;
         return deleted ? db.Delete() : db.Recall();
       },
       [&] {

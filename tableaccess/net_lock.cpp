@@ -6,7 +6,7 @@
 namespace tableaccess {
 
 bool NET_RLOCK(dbf::Engine& db, int nTries, int nWait) {
-  const dbf::Result locked = RetryInSets(
+  const rt::Status locked = RetryInSets(
       nTries, nWait, [&] { return db.RLock(); },
       [] { return tk::MSGYESNO("Not possible, to lock the record ! Try again ?", "Network Error !"); });
   if (!locked) tk::NMSGBOX(WithCause("Files are not saved !!!", locked), "Attention !");

@@ -28,7 +28,7 @@ void NotOpened(const std::string& cFile, const std::string& other_mode) {
 // after a pack, so that the caller can go on using the alias. A pack the engine refused says
 // why, on a line of its own.
 bool Failed(dbf::Engine& db, const std::string& cFile, const std::string& alias, int nTries,
-            int order, const dbf::Result& refused = {}) {
+            int order, const rt::Status& refused = {}) {
   tk::MSGALERT(WithCause("Error during Pack of File : " + cFile, refused), "Attention !");
   // A close that could not write the pending record left the table open, as usable as before;
   // opening it again under the alias in use could only fail.
@@ -58,7 +58,7 @@ bool NET_PACK(dbf::Engine& db, const std::string& cFile, int nTries) {
     NotOpened(cFile, "SHARED");
     return Failed(db, cFile, alias, nTries, order);
   }
-  dbf::Result packed;
+  rt::Status packed;
   tk::MSGRUN("Pack File :  " + dbf::UPPER(cFile), "Please wait.......",
              [&] { packed = PACK1(db); });
   // A pack the engine refused is not reported as done.
@@ -77,7 +77,7 @@ bool NET_PACK(dbf::Engine& db, const std::string& cFile, int nTries) {
   return true;
 }
 
-dbf::Result PACK1(dbf::Engine& db) { return db.Pack(); }
+rt::Status PACK1(dbf::Engine& db) { return db.Pack(); }
 
 int NET_ORDER(dbf::Engine& db) { return db.IndexOrd(); }
 

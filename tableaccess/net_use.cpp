@@ -34,19 +34,19 @@ bool NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAlia
   const int per_set = nTries < 1 ? 1 : nTries;
   int left = per_set;
   for (;;) {
-    const dbf::Result opened =
+    const rt::Status opened =
         db.Use(cFile, cAliasName, lShared ? dbf::Share::kShared : dbf::Share::kExclusive);
     if (opened) {
       // Told once, at the open: the index was rebuilt without a tag this program cannot keep
       // current, so that the table takes writes.
-      if (opened.status() == dbf::Status::kIndexTagDropped) tk::MSGALERT(opened.message(), kAlertTitle);
+      if (opened.code() == rt::Code::kIndexTagDropped) tk::MSGALERT(opened.message(), kAlertTitle);
       return true;
     }
     // Only another program holding the table is worth another try. A damaged file, one the
     // user may not open or write, or one on a read-only file system never opens on a retry:
     // the engine's words say which file and what is wrong, and the program ends.
-    if (opened.status() == dbf::Status::kNotFound) EndMissing(db, cFile);
-    if (opened.status() != dbf::Status::kHeldElsewhere) {
+    if (opened.code() == rt::Code::kNotFound) EndMissing(db, cFile);
+    if (opened.code() != rt::Code::kHeldElsewhere) {
       tk::MSGALERT(opened.message(), kAlertTitle);
       QUIT(db, opened.message());
     }

@@ -6,14 +6,14 @@
 
 namespace tableaccess {
 
-dbf::Result RetryInSets(int nTries, int nWait, const std::function<dbf::Result()>& attempt,
+rt::Status RetryInSets(int nTries, int nWait, const std::function<rt::Status()>& attempt,
                         const std::function<bool()>& ask_again) {
   const int per_set = std::max(nTries, 1);
   for (;;) {
-    dbf::Result last;
+    rt::Status last;
     for (int left = per_set; left > 0;) {
       last = attempt();
-      if (last.ok() || last.status() != dbf::Status::kHeldElsewhere) return last;
+      if (last.ok() || last.code() != rt::Code::kHeldElsewhere) return last;
       --left;
       if (left > 0 && nWait > 0) NET_WAIT(per_set, left, nWait);
     }
@@ -21,8 +21,8 @@ dbf::Result RetryInSets(int nTries, int nWait, const std::function<dbf::Result()
   }
 }
 
-std::string WithCause(const std::string& text, const dbf::Result& failure) {
-  if (failure.status() == dbf::Status::kHeldElsewhere || failure.message().empty()) return text;
+std::string WithCause(const std::string& text, const rt::Status& failure) {
+  if (failure.code() == rt::Code::kHeldElsewhere || failure.message().empty()) return text;
   return text + "\r\n" + failure.message();
 }
 

@@ -13,11 +13,11 @@ namespace tableaccess {
 // holds (kHeldElsewhere) is worth another try: any other failure (a full disk, an I/O error, a
 // file that may not be written) ends the tries at once, without a question. The last attempt's
 // result.
-dbf::Result RetryInSets(int nTries, int nWait, const std::function<dbf::Result()>& attempt,
+rt::Status RetryInSets(int nTries, int nWait, const std::function<rt::Status()>& attempt,
                         const std::function<bool()>& ask_again);
 
 // An operation's final message, with a line naming the cause and the file when the failure was
 // not a lock held elsewhere (which the question has told already).
-std::string WithCause(const std::string& text, const dbf::Result& failure);
+std::string WithCause(const std::string& text, const rt::Status& failure);
 
 }  // namespace tableaccess

@@ -10,13 +10,11 @@
 // Every operation acts on the engine's current work area; the caller selects it first.
 #include <string>
 
+#include "platform/runtime/status.h"
 #include "tableaccess/program_end.h"
 #include "tableaccess/wait_clock.h"
 
-namespace dbf {
-class Engine;
-class Result;
-}  // namespace dbf
+namespace dbf { class Engine; }
 namespace tk { class Meter; }
 
 namespace tableaccess {
@@ -63,7 +61,7 @@ bool NET_CLOSE(dbf::Engine& db, int nTries, int nWait = 0);
 bool NET_PACK(dbf::Engine& db, const std::string& cFile, int nTries);
 // Packs the table of the current work area, which must be open exclusively; the engine's
 // result, so that a refused pack is never reported as done.
-dbf::Result PACK1(dbf::Engine& db);
+rt::Status PACK1(dbf::Engine& db);
 // The number of the current work area's controlling order, 0 for none.
 int NET_ORDER(dbf::Engine& db);
 

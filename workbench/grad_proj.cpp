@@ -51,8 +51,8 @@ void StructureEdit(Program& p, GradProj& g, const std::string& value, int nLastK
   dbf::Engine& db = p.db;
   db.Select("SET");
   if (!tableaccess::NET_RLOCK(db, kTries, kWait)) return;
-  const dbf::Result put = db.FieldPut(n, *input.value);
-  const dbf::Result written = put ? db.Commit() : put;
+  const rt::Status put = db.FieldPut(n, *input.value);
+  const rt::Status written = put ? db.Commit() : put;
   tableaccess::NET_ULOCK(db);
   if (!written) {
     tk::MSGALERT("Field : " + field.name + "\r\n" + written.message(), "ERROR");

@@ -145,10 +145,10 @@ struct WorkArea {
 
   // An exclusive writer brings a header that counts fewer records than the file holds up to
   // date; shared copies leave the header to the appends, which hold the append lock.
-  Result RepairCount() {
-    if (shared || read_only) return Result::Ok();
+  Status RepairCount() {
+    if (shared || read_only) return Status::Ok();
     uint32_t count = Count();
-    if (count == header.record_count || WriteCount(count)) return Result::Ok();
+    if (count == header.record_count || WriteCount(count)) return Status::Ok();
     return IoError("writing the header of " + path);
   }
 
@@ -219,9 +219,9 @@ struct WorkArea {
 
   // A tag whose key the engine cannot compute would go stale: a table that still holds one
   // (open read-only, or kept so by a failed rebuild) takes no writes.
-  Result CheckKeys() const {
-    if (KeysComputable()) return Result::Ok();
-    return {Status::kUnsupported, path + ": an index tag has a key the engine cannot compute"};
+  Status CheckKeys() const {
+    if (KeysComputable()) return Status::Ok();
+    return Status::Unsupported(path + ": an index tag has a key the engine cannot compute");
   }
 
   // --- the index ---------------------------------------------------------------------------
@@ -286,11 +286,11 @@ struct WorkArea {
 
   // What the user is told of the dropped tags: the index file, which tags, and that the index
   // was rebuilt without them.
-  Result TagsDropped(const std::vector<std::string>& dropped) const {
+  Status TagsDropped(const std::vector<std::string>& dropped) const {
     std::string names;
     for (const std::string& d : dropped) names += (names.empty() ? "" : ", ") + d;
     const bool one = dropped.size() == 1;
-    return {Status::kIndexTagDropped,
+    return {Code::kIndexTagDropped,
             index->path + ": the index " + (one ? "tag " : "tags ") + names +
                 (one ? " cannot be kept current by this program; the index was rebuilt without it"
                      : " cannot be kept current by this program; the index was rebuilt without them")};
@@ -298,8 +298,8 @@ struct WorkArea {
 
   // A tag over names this table does not have, or whose key is not as long as this table
   // makes it, was copied from another table: its keys count as lost, the index as damaged.
-  Result CheckTagsBelong(IndexImage* image) const {
-    Result r = Result::Ok();
+  Status CheckTagsBelong(IndexImage* image) const {
+    Status r = Status::Ok();
     for (auto& t : image->tags) {
       auto k = KeyExpression::Compile(t.expression, structure());
       bool belongs = KeyExpression::ReadsOnlyFieldsOf(t.expression, structure()) &&
@@ -309,18 +309,18 @@ struct WorkArea {
       if (belongs) continue;
       t.tree_ok = false;
       t.keys.Clear();
-      r = {Status::kDamaged, "index: tag " + t.name + " was made for another table"};
+      r = Status::Damaged("index: tag " + t.name + " was made for another table");
     }
     return r;
   }
 
   // Reads the index file as far as its trees reach; one larger than any index of this table is
   // damaged, its definitions kept for the rebuild.
-  Result ReadIndexFile(IndexImage* image, uint64_t* size) {
+  Status ReadIndexFile(IndexImage* image, uint64_t* size) {
     *size = FileSize(index->fd);
     return NoMemoryAsResult("reading " + index->path, [&] {
       IndexFileSource source(index->fd, *size);
-      Result r = ParseIndex(source, image, Count());
+      Status r = ParseIndex(source, image, Count());
       // A read the system refused is no damage to rebuild over.
       if (source.error()) {
         errno = source.error();
@@ -340,19 +340,19 @@ struct WorkArea {
   }
 
   // Re-reads the index when another copy has changed it; the caller holds an index lock.
-  Result LoadIfChanged(bool* damaged) {
+  Status LoadIfChanged(bool* damaged) {
     *damaged = false;
     IndexState& ix = *index;
-    if (!IndexChanged()) return Result::Ok();
+    if (!IndexChanged()) return Status::Ok();
     uint64_t size = FileSize(ix.fd);
     IndexImage image;
     if (size == 0) {  // a new index file: no tag yet
       Install(std::move(image), 0, ControllingTag());
-      return Result::Ok();
+      return Status::Ok();
     }
-    Result r = ReadIndexFile(&image, &size);
+    Status r = ReadIndexFile(&image, &size);
     if (r) r = CheckTagsBelong(&image);
-    if (r.status() == Status::kDamaged) {
+    if (r.code() == Code::kDamaged) {
       *damaged = true;
       // Keep the definitions we know when the file lost its own; the keys of the damaged tags
       // stay empty until they are rebuilt.
@@ -363,7 +363,7 @@ struct WorkArea {
     }
     if (!r) return r;
     Install(std::move(image), size, ControllingTag());
-    return Result::Ok();
+    return Status::Ok();
   }
 
   // Calls visit(recno, bytes) for records 1 to `count`, read from the file in pieces of about a
@@ -449,7 +449,7 @@ struct WorkArea {
   // kTooLarge unless the keys of `count` records for tags of these key lengths fit this
   // machine's memory, sorting included: a table whose size claims billions of records is told,
   // never left to end the program in an allocation.
-  Result KeysFit(uint64_t count, const std::vector<int>& key_lengths) const {
+  Status KeysFit(uint64_t count, const std::vector<int>& key_lengths) const {
     uint64_t per_record = 0, widest = 0;
     for (int length : key_lengths) {
       per_record += uint64_t(length) + sizeof(uint32_t);
@@ -495,35 +495,35 @@ struct WorkArea {
   }
 
   // Writes the image with the next change counter; the caller holds the exclusive index lock.
-  Result WriteIndex() {
+  Status WriteIndex() {
     IndexState& ix = *index;
     ix.image.counter = ix.seen_counter + 1;
     std::string bytes;
-    if (Result r = BuildIndex(ix.image, &bytes); !r) return {r.status(), ix.path + ": " + r.message()};
+    if (Status r = BuildIndex(ix.image, &bytes); !r) return {r.code(), ix.path + ": " + r.message()};
     if (!WriteAll(ix.fd, bytes.data(), bytes.size(), 0) || ftruncate(ix.fd, off_t(bytes.size())) != 0)
       return IoError("writing " + ix.path);
     const std::string controlling = ControllingTag();
     IndexImage image = std::move(ix.image);
     Install(std::move(image), bytes.size(), controlling);
-    return Result::Ok();
+    return Status::Ok();
   }
 
   // Rebuilds every tag the engine keeps current from the table and drops the others (the ones
   // to tell the user of go to *dropped). The caller holds the append lock and the exclusive
   // index lock.
-  Result RebuildAllTags(std::vector<std::string>* dropped) {
+  Status RebuildAllTags(std::vector<std::string>* dropped) {
     std::vector<std::string> gone = DropTagsNotKept();
     if (dropped) dropped->insert(dropped->end(), gone.begin(), gone.end());
     IndexState& ix = *index;
     std::vector<int> lengths;
     for (const auto& t : ix.image.tags)
       lengths.push_back(KeyExpression::Compile(t.expression, structure())->length);
-    if (Result r = KeysFit(Count(), lengths); !r) return r;
+    if (Status r = KeysFit(Count(), lengths); !r) return r;
     for (auto& t : ix.image.tags) {
       t.keys = BuildKeys(*KeyExpression::Compile(t.expression, structure()), t.keys.descending(), &t.keys);
       t.tree_ok = true;
     }
-    return Result::Ok();
+    return Status::Ok();
   }
 
   // Changes the index under the append and exclusive index locks: re-reads it when another
@@ -532,17 +532,17 @@ struct WorkArea {
   // its own (a new tag) is applied after the rebuild too. A tag the engine cannot keep current
   // is left out of the file it writes (kIndexTagDropped, naming it).
   template <class Change>
-  Result ModifyIndex(bool append_lock_held, Change change, bool also_after_rebuild = false) {
-    return NoMemoryAsResult("indexing " + path, [&]() -> Result {
+  Status ModifyIndex(bool append_lock_held, Change change, bool also_after_rebuild = false) {
+    return NoMemoryAsResult("indexing " + path, [&]() -> Status {
       std::optional<ScopedLock> append;
       if (!append_lock_held) append.emplace(fd, AppendLockOffset(layout), LockKind::kExclusive);
       ScopedLock lock(index->fd, kIndexLockByte, LockKind::kExclusive);
       if (!lock.held() || (append && !append->held())) return IoError("locking " + index->path);
       bool damaged = false;
-      Result loaded = LoadIfChanged(&damaged);
+      Status loaded = LoadIfChanged(&damaged);
       if (!damaged && !loaded) return loaded;
       std::vector<std::string> dropped;
-      Result r = damaged ? RebuildAllTags(&dropped) : Result::Ok();
+      Status r = damaged ? RebuildAllTags(&dropped) : Status::Ok();
       if (!damaged) dropped = DropTagsNotKept();
       if (r && (!damaged || also_after_rebuild)) r = change(index->image);
       if (r) r = WriteIndex();
@@ -552,24 +552,24 @@ struct WorkArea {
         return r;
       }
       if (!dropped.empty()) return TagsDropped(dropped);
-      if (damaged) return {Status::kIndexRebuilt, loaded.message()};
-      return Result::Ok();
+      if (damaged) return Status::IndexRebuilt(loaded.message());
+      return Status::Ok();
     });
   }
 
   // Brings the cached index up to date before it is read.
   // Even the counter is read under the shared lock: a reader waits for a rebuild in progress.
-  Result RefreshIndex() {
-    if (!index) return Result::Ok();
+  Status RefreshIndex() {
+    if (!index) return Status::Ok();
     bool damaged = false;
-    Result r;
+    Status r;
     {
       ScopedLock lock(index->fd, kIndexLockByte, LockKind::kShared);
       if (!lock.held()) return IoError("locking " + index->path);
       r = LoadIfChanged(&damaged);
     }
     if (read_only || (!damaged && !(r && HoldsTagsNotKept()))) return r;
-    return ModifyIndex(false, [](IndexImage&) { return Result::Ok(); });
+    return ModifyIndex(false, [](IndexImage&) { return Status::Ok(); });
   }
 
   // A hash of one index entry; summed over a tag, equal sums mean equal sets of entries (a
@@ -623,7 +623,7 @@ struct WorkArea {
   // True when every computable tag holds each of the `count` records once, under the key the
   // record makes. Both sides are read in their own order and compared as sums of entry
   // hashes: looking each record's key up in the tag would cost a cache miss a record.
-  Result TagsMatchRecords(uint32_t count, bool* match) {
+  Status TagsMatchRecords(uint32_t count, bool* match) {
     struct Check {
       const KeyExpression* key;
       uint64_t index_sum = 0, table_sum = 0;
@@ -633,7 +633,7 @@ struct WorkArea {
     for (size_t t = 0; t < index->image.tags.size(); ++t) {
       if (!index->keys[t]) continue;
       const std::optional<uint64_t> sum = EntrySum(index->image.tags[t].keys, count);
-      if (!sum) return Result::Ok();
+      if (!sum) return Status::Ok();
       checks.push_back({&*index->keys[t], *sum});
     }
     std::string key;
@@ -648,7 +648,7 @@ struct WorkArea {
       return IoError("reading " + path);
     *match = std::all_of(checks.begin(), checks.end(),
                          [](const Check& c) { return c.index_sum == c.table_sum; });
-    return Result::Ok();
+    return Status::Ok();
   }
 
   // Checks, while nobody appends, that every computable tag holds each record once under its
@@ -656,21 +656,21 @@ struct WorkArea {
   // killed between a record and its key, a pack killed between the table and its index). A
   // tag the engine cannot keep current is dropped here, once, and the user told
   // (kIndexTagDropped): left in, it would refuse every write of the session.
-  Result CheckIndexAgainstTable() {
+  Status CheckIndexAgainstTable() {
     bool stale = false, not_kept = false;
     {
       ScopedLock append(fd, AppendLockOffset(layout), LockKind::kShared);
       ScopedLock lock(index->fd, kIndexLockByte, LockKind::kShared);
       if (!append.held() || !lock.held()) return IoError("locking " + index->path);
       bool damaged = false;
-      Result r = LoadIfChanged(&damaged);
+      Status r = LoadIfChanged(&damaged);
       if (damaged) {
         stale = true;
       } else if (!r) {
         return r;
       } else {
         bool match = false;
-        if (Result m = NoMemoryAsResult("reading " + index->path,
+        if (Status m = NoMemoryAsResult("reading " + index->path,
                                         [&] { return TagsMatchRecords(Count(), &match); });
             !m)
           return m;
@@ -678,13 +678,13 @@ struct WorkArea {
       }
       not_kept = HoldsTagsNotKept();
     }
-    if (read_only) return stale ? Damaged(index->path, "its keys do not match the table") : Result::Ok();
-    if (!stale && !not_kept) return Result::Ok();
-    Result r = ModifyIndex(false, [this, stale](IndexImage&) {
-      return stale ? RebuildAllTags(nullptr) : Result::Ok();
+    if (read_only) return stale ? Damaged(index->path, "its keys do not match the table") : Status::Ok();
+    if (!stale && !not_kept) return Status::Ok();
+    Status r = ModifyIndex(false, [this, stale](IndexImage&) {
+      return stale ? RebuildAllTags(nullptr) : Status::Ok();
     });
-    if (!r || r.status() == Status::kIndexTagDropped) return r;
-    return {Status::kIndexRebuilt, "index did not match the table and was rebuilt"};
+    if (!r || r.code() == Code::kIndexTagDropped) return r;
+    return Status::IndexRebuilt("index did not match the table and was rebuilt");
   }
 
   const KeyList* OrderKeys() const {
@@ -787,12 +787,12 @@ struct WorkArea {
   }
 
   // Writes a changed record and keeps the index in step with its keys.
-  Result Flush() {
+  Status Flush() {
     if (!dirty || eof) {
       dirty = false;
-      return Result::Ok();
+      return Status::Ok();
     }
-    if (Result r = RepairCount(); !r) return r;
+    if (Status r = RepairCount(); !r) return r;
     uint32_t recno = rec.recno_;
     if (!WriteAll(fd, rec.bytes_.data(), rec.bytes_.size(),
                   uint64_t(hl()) + uint64_t(recno - 1) * rl()))
@@ -800,11 +800,11 @@ struct WorkArea {
     std::string before = std::move(disk);
     disk = rec.bytes_;
     dirty = false;
-    if (!index) return Result::Ok();
+    if (!index) return Status::Ok();
     bool changed = false;
     for (const auto& k : index->keys)
       if (k && k->Key(before) != k->Key(disk)) changed = true;
-    if (!changed) return Result::Ok();
+    if (!changed) return Status::Ok();
     return ModifyIndex(false, [&](IndexImage& image) {
       for (size_t t = 0; t < image.tags.size(); ++t) {
         const auto& k = index->keys[t];
@@ -814,28 +814,28 @@ struct WorkArea {
         image.tags[t].keys.Erase(old_key, recno);
         image.tags[t].keys.Insert(new_key, recno);
       }
-      return Result::Ok();
+      return Status::Ok();
     });
   }
 
   // Before a move in the order: the changed record is written and the order brought up to
   // date (kIndexRebuilt when that rebuilt a damaged index).
-  Result PrepareMove() {
-    if (Result r = Flush(); !r) return r;
-    return order ? RefreshIndex() : Result::Ok();
+  Status PrepareMove() {
+    if (Status r = Flush(); !r) return r;
+    return order ? RefreshIndex() : Status::Ok();
   }
 
-  Result OpenIndex(bool create) {
+  Status OpenIndex(bool create) {
     std::string path = IndexPathFor(this->path);
     int ifd = -1;
-    Result opened = OpenRegularFile(path, read_only, &ifd);
-    if (opened.status() == Status::kNotFound && create) {
+    Status opened = OpenRegularFile(path, read_only, &ifd);
+    if (opened.code() == Code::kNotFound && create) {
       // A new index is made in place, exclusively and never through a link. It is not renamed
       // in: every copy that opens the table opens this one file at once and keeps it, so a
       // rename could put another file under a copy that made the index a moment earlier.
       ifd = rt::CreateExclusive(path);
       if (ifd >= 0) {
-        opened = Result::Ok();
+        opened = Status::Ok();
       } else if (errno == EEXIST) {  // made by another copy meanwhile, or a link planted there
         opened = OpenRegularFile(path, read_only, &ifd, /*follow_links=*/false);
       } else {
@@ -847,7 +847,7 @@ struct WorkArea {
     index->fd = ifd;
     index->path = path;
     layout = LockLayout::kCompoundIndex;
-    return Result::Ok();
+    return Status::Ok();
   }
 
   void CloseFiles() {

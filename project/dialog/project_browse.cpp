@@ -39,7 +39,7 @@ void Rename(dbf::Engine& db, tk::TXBrowse& oData, const std::string& value, int 
     return;
   }
   if (tableaccess::NET_RLOCK(db, kTries, kWait)) {
-    if (const dbf::Result r = db.FieldPut("CPROJECT", *input.value); !r) tk::MSGALERT(r.message(), "ERROR");
+    if (const rt::Status r = db.FieldPut("CPROJECT", *input.value); !r) tk::MSGALERT(r.message(), "ERROR");
   }
   tableaccess::NET_ULOCK(db);
   oData.Refresh();
