@@ -122,6 +122,8 @@ class [[nodiscard]] StatusOr {
   T& value() & { return *Checked(); }
   T&& value() && { return std::move(*Checked()); }
   const T* operator->() const { return &value(); }
+  // The value, or `fallback` when there is none (a bitmap handle 0 for a picture not read).
+  T value_or(T fallback) const { return value_ ? *value_ : std::move(fallback); }
 
  private:
   const std::optional<T>& Checked() const {

@@ -110,10 +110,10 @@ TEST_F(WorkbenchTest, BarClickChangesOnlyTheShadeUntilUseBright) {
   wb::RGB_UPD1(w_, 255);
   ClickAt(w_.oBrightGrd, 60, 10);
   // The shade is the snapshot's pixel at the click, counted from the bar's outer corner.
-  const gdi::BmpResult shot = gdi::LoadBmpFile(sys_ + "RGB.bmp");
-  ASSERT_TRUE(shot.bitmap);
-  const int shade = static_cast<int>(gdi::ColorOf(gdi::GetBitmapPixels(shot.bitmap).Row(60)[10]) & 0xFFFFFF);
-  gdi::DeleteObject(shot.bitmap);
+  const rt::StatusOr<gdi::HBITMAP> shot = gdi::LoadBmpFile(sys_ + "RGB.bmp");
+  ASSERT_TRUE(shot.value_or(0));
+  const int shade = static_cast<int>(gdi::ColorOf(gdi::GetBitmapPixels(shot.value_or(0)).Row(60)[10]) & 0xFFFFFF);
+  gdi::DeleteObject(shot.value_or(0));
   EXPECT_EQ(state_.nResBright, shade);
   EXPECT_NE(shade, 255);
   EXPECT_EQ(state_.nValRGB, 255);
