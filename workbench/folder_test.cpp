@@ -42,16 +42,8 @@ void SET_GRAD(project::WorkState& s, int k) {
 }
 
 void SaveProject(dbf::Engine& db, const project::WorkState& s) {
-  const project::SaveResult result = project::SAVE_DBF(db, s);
-  switch (result.status) {
-    case project::SaveStatus::kRefused:
-    case project::SaveStatus::kNotWritten:
-    case project::SaveStatus::kNoTable:
-      tk::MSGALERT("Files are not saved !!!\r\n" + result.message, "Attention !");
-      break;
-    default:
-      break;
-  }
+  const rt::Status saved = project::SAVE_DBF(db, s);
+  if (project::ToTell(saved)) tk::MSGALERT("Files are not saved !!!\r\n" + saved.message(), "Attention !");
 }
 
 void DesignClick(FolderTest& f, int m, int k) {

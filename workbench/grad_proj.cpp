@@ -11,8 +11,6 @@
 namespace project_dialog {
 namespace {
 
-constexpr int kTries = 3;
-constexpr int kWait = 3;
 constexpr int kStruSelBack = 12632256;  // 192/192/192
 constexpr int kEditBack = 65535;        // yellow
 constexpr int kDialogWidth = 850;
@@ -50,7 +48,7 @@ void StructureEdit(Program& p, GradProj& g, const std::string& value, int nLastK
   }
   dbf::Engine& db = p.db;
   db.Select("SET");
-  if (!tableaccess::NET_RLOCK(db, kTries, kWait)) return;
+  if (!tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds)) return;
   const rt::Status put = db.FieldPut(n, *input.value);
   const rt::Status written = put ? db.Commit() : put;
   tableaccess::NET_ULOCK(db);
@@ -107,11 +105,11 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
 void New(Program& p, GradProj& g) {
   dbf::Engine& db = p.db;
   db.Select("SET");
-  if (tableaccess::NET_APPEND(db, kTries, kWait)) {
-    tableaccess::NET_RLOCK(db, kTries, kWait);
-    const project::SaveResult saved = project::SAVE_DBF(db, p.s);
-    if (!saved.saved() && !saved.message.empty()) tk::MSGALERT(saved.message, "ERROR");
-    if (tableaccess::NET_RLOCK(db, kTries, kWait)) (void)db.FieldPut("CPROJECT", "???");
+  if (tableaccess::NET_APPEND(db, project::kTries, project::kWaitSeconds)) {
+    (void)tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds);
+    const rt::Status saved = project::SAVE_DBF(db, p.s);
+    if (project::ToTell(saved)) tk::MSGALERT(saved.message(), "ERROR");
+    if (tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds)) (void)db.FieldPut("CPROJECT", "???");
     tableaccess::NET_ULOCK(db);
   }
   g.data.oData->Refresh();
@@ -123,18 +121,13 @@ void New(Program& p, GradProj& g) {
 void Delete(Program& p, GradProj& g) {
   dbf::Engine& db = p.db;
   db.Select("SET");
-  tableaccess::NET_RLOCK(db, kTries, kWait);
-  tableaccess::NET_DELETE(db, kTries);
+  (void)tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds);
+  (void)tableaccess::NET_DELETE(db, project::kTries);
   tableaccess::NET_ULOCK(db);
-  // Packed or not, the table is open again afterwards (on its first record after a pack).
-  try {
-    tableaccess::NET_PACK(db, p.s.cAppPath + "PROJECT.dbf", kTries);
-  } catch (const tableaccess::ProgramEnd&) {
-    // Not thrown through the window system's event loop: the windows close in order instead.
-    g.oDlg3->End();
-    if (p.bProgramEnd) p.bProgramEnd();
-    return;
-  }
+  // Packed or not, the table is open again afterwards (on its first record after a pack),
+  // unless the program ends: its windows are ending then, this dialog first.
+  const rt::Status packed = tableaccess::NET_PACK(db, p.s.cAppPath + "PROJECT.dbf", project::kTries);
+  if (packed.code() == rt::Code::kProgramEnd) return;
   db.Select("SET");
   g.data.oData->Refresh();
   g.oStru->Refresh();

@@ -29,6 +29,7 @@ const char* CodeName(Code code) {
     case Code::kNotLocked: return "not locked";
     case Code::kNotExclusive: return "not exclusive";
     case Code::kNoRecord: return "no record";
+    case Code::kCanceled: return "canceled";
     case Code::kProgramEnd: return "program end";
   }
   return "?";

@@ -37,6 +37,7 @@ enum class Code : uint8_t {
   kNotLocked,        // a shared table's record changed without its lock
   kNotExclusive,     // the operation needs the table opened exclusively
   kNoRecord,         // the work area stands past its last record: nothing to store into
+  kCanceled,         // the user declined the operation
   kProgramEnd,       // the program must end; its tables are closed and its windows ending
 };
 
@@ -73,6 +74,7 @@ class [[nodiscard]] Status {
   static Status NotLocked(std::string m) { return {Code::kNotLocked, std::move(m)}; }
   static Status NotExclusive(std::string m) { return {Code::kNotExclusive, std::move(m)}; }
   static Status NoRecord(std::string m = {}) { return {Code::kNoRecord, std::move(m)}; }
+  static Status Canceled(std::string m) { return {Code::kCanceled, std::move(m)}; }
   static Status ProgramEnd(std::string m) { return {Code::kProgramEnd, std::move(m)}; }
 
   // True when the operation was done (kIndexRebuilt and kIndexTagDropped included).

@@ -72,7 +72,7 @@ class FolderViewTest : public StoreTest {
   // are kept.
   void Open(const std::vector<Row>& rows) {
     MakeRows(rows);
-    fv::StartUp(v_, app_);
+    EXPECT_TRUE(fv::StartUp(v_, app_));
     fv::RunMainWindow(v_, false);
     QApplication::processEvents();
   }

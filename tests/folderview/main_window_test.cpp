@@ -342,7 +342,7 @@ TEST_F(Backgrounds, PicturesThatAreNoPicturesAreToldForWhatTheyAre) {
 }
 
 TEST_F(MainWindow, AMissingTableEndsBeforeAnyWindowShows) {
-  EXPECT_THROW(fv::StartUp(v_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(fv::StartUp(v_, app_).code(), rt::Code::kProgramEnd);
   EXPECT_EQ(Describe(boxes().Shown()), std::vector<std::string>{"alert PROJECT.DBF doesn't exist | Attention"});
   EXPECT_FALSE(std::filesystem::exists(file_));
   EXPECT_FALSE(v_.oDlg1->isVisible());

@@ -82,10 +82,9 @@ class DialogTest : public wb_test::WorkbenchTest {
   tk::TFont font10_{"ARIAL", 0, -10};
   tk::TFont font12_{"ARIAL", 0, -12};
   int get_array_ = 0;
-  int ended_ = 0;
-  project_dialog::Program p_{db_,      state_,   window_,
-                             nullptr,  &font10_, &font12_,
-                             [this] { ++get_array_; }, [this] { ++ended_; }};
+  project_dialog::Program p_{db_,     state_,   window_,
+                             nullptr, &font10_, &font12_,
+                             [this] { ++get_array_; }};
   std::unique_ptr<project_dialog::GradProj> g_;
 };
 

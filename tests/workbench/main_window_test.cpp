@@ -32,14 +32,14 @@ TEST_F(WorkbenchTest, OpensAtFiveFiveWithTheProjectsTitle) {
 
 TEST_F(WorkbenchTest, MissingTableIsCreatedOnYesAndEndsTheProgramOnNo) {
   boxes().Answer(false);
-  EXPECT_THROW(wb::StartUp(w_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(wb::StartUp(w_, app_).code(), rt::Code::kProgramEnd);
   ASSERT_FALSE(boxes().Shown().empty());
   EXPECT_EQ(boxes().Shown().back().text, "Pixwell closed !!!");
   EXPECT_FALSE(std::filesystem::exists(file_));
 
   FreshBoxes();
   boxes().Answer(true);
-  wb::StartUp(w_, app_);
+  EXPECT_TRUE(wb::StartUp(w_, app_));
   wb::RunMainWindow(w_, false);
   EXPECT_EQ(w_.oDlg->cTitle(), std::string(kTitle) + "Test");
   EXPECT_EQ(w_.oWordRGB->cText(), "CLR_HRED       ");  // the field's full width
