@@ -6,6 +6,8 @@
 #include <memory>
 #include <numeric>
 
+#include "platform/runtime/text.h"
+
 namespace dbf {
 namespace {
 
@@ -599,7 +601,7 @@ Status ParseIndex(IndexSource& file, IndexImage* out, uint64_t records) {
     }
     IndexTag tag;
     std::string_view name = names.key(i);
-    tag.name.assign(name.substr(0, name.find_last_not_of(' ') + 1));
+    tag.name = rt::RTRIM(name);
     tag.expression = h.expression;
     tag.for_expression = h.for_expression;
     tag.unique = h.options & kOptUnique;

@@ -234,8 +234,7 @@ bool Engine::IsLocked(uint32_t recno) const {
 Status Engine::Append() {
   neterr_ = false;
   WorkArea& a = *area();
-  if (!a.used()) return Status::NoTable();
-  if (a.read_only) return Status::ReadOnly(a.path + " is open read-only");
+  if (Status r = a.CheckOpenForWrites(); !r) return r;
   if (Status r = a.CheckKeys(); !r) return r;
   if (Status r = a.Flush(); !r) return r;
   // The append bytes of both layouts, compound first: a copy whose index is not open yet
@@ -284,8 +283,7 @@ Status Engine::Append() {
 namespace {
 
 Status CheckWritable(const WorkArea& a) {
-  if (!a.used()) return Status::NoTable();
-  if (a.read_only) return Status::ReadOnly(a.path + " is open read-only");
+  if (Status r = a.CheckOpenForWrites(); !r) return r;
   if (Status r = a.CheckKeys(); !r) return r;
   if (!a.eof && a.shared && !a.HoldsLock(a.rec.RecNo()))
     return Status::NotLocked("record " + std::to_string(a.rec.RecNo()) + " is not locked");
@@ -314,8 +312,7 @@ Status Engine::Commit() {
 
 Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, const Filter& locate) {
   WorkArea& a = *area();
-  if (!a.used()) return Status::NoTable();
-  if (a.read_only) return Status::ReadOnly(a.path + " is open read-only");
+  if (Status r = a.CheckOpenForWrites(); !r) return r;
   std::string name = UPPER(tag_name);
   if (!ValidTagName(name)) return Status::BadArgument("bad tag name \"" + name + "\"");
   auto key = KeyExpression::Compile(expression, a.structure());

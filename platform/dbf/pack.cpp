@@ -181,8 +181,7 @@ Status PackFiles(WorkArea& a) {
 
 Status Engine::Pack() {
   WorkArea& a = *area();
-  if (!a.used()) return Status::NoTable();
-  if (a.read_only) return Status::ReadOnly(a.path + " is open read-only");
+  if (Status r = a.CheckOpenForWrites(); !r) return r;
   if (a.shared) return Status::NotExclusive("packing needs " + a.path + " opened exclusively");
   if (Status r = a.CheckKeys(); !r) return r;
   if (Status r = a.Flush(); !r) return r;

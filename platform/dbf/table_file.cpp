@@ -116,10 +116,11 @@ Status ParseHeader(std::string_view b, uint64_t file_size, TableHeader* out) {
     return damaged("header length does not fit the file");
   std::vector<FieldDef> fields;
   size_t at = kHeaderPrefixLength;
+  constexpr const char* kPastHeader = "field descriptors run past the header";
   for (;; at += kDescriptorLength) {
-    if (at >= h.header_length) return damaged("field descriptors run past the header");
+    if (at >= h.header_length) return damaged(kPastHeader);
     if (uint8_t(b[at]) == kHeaderEnd) break;
-    if (at + kDescriptorLength > h.header_length) return damaged("field descriptors run past the header");
+    if (at + kDescriptorLength > h.header_length) return damaged(kPastHeader);
     std::string_view d = b.substr(at, kDescriptorLength);
     FieldDef f;
     size_t name_end = d.substr(0, kFieldNameLength).find('\0');

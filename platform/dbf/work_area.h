@@ -217,6 +217,13 @@ struct WorkArea {
     return true;
   }
 
+  // kNoTable without a table, kReadOnly for a table opened read-only.
+  Status CheckOpenForWrites() const {
+    if (!used()) return Status::NoTable();
+    if (read_only) return Status::ReadOnly(path + " is open read-only");
+    return Status::Ok();
+  }
+
   // A tag whose key the engine cannot compute would go stale: a table that still holds one
   // (open read-only, or kept so by a failed rebuild) takes no writes.
   Status CheckKeys() const {
