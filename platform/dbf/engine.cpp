@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/dbf/file_io.h"
+#include "platform/dbf/file_lock.h"
 #include "platform/dbf/work_area.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/new_file.h"
 
 namespace dbf {
 namespace {
-
 
 // Tries of an open whose file was replaced between the open and its lock.
 constexpr int kReplacedTries = 16;
@@ -239,7 +242,8 @@ Status Engine::Append() {
   if (Status r = a.Flush(); !r) return r;
   // The append bytes of both layouts, compound first: a copy whose index is not open yet
   // appends under the plain byte, and two appends must never count the records alike.
-  ScopedLock append(a.fd, AppendLockOffset(LockLayout::kCompoundIndex), LockKind::kExclusive);
+  ScopedLock append(a.fd, AppendLockOffset(LockLayout::kCompoundIndex), LockKind::kExclusive,
+                    &a.held.append);
   ScopedLock plain_append(a.fd, AppendLockOffset(LockLayout::kPlain), LockKind::kExclusive);
   if (!append.held() || !plain_append.held()) return IoError("waiting for the append lock of " + a.path);
   uint32_t count = a.Count();

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/dbf/engine.h"
+#include "platform/dbf/file_io.h"
+#include "platform/dbf/file_lock.h"
 #include "platform/dbf/work_area.h"
 
 namespace dbf {
@@ -20,7 +22,7 @@ Status Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, siz
   return NoMemoryAsResult("reading " + a.path, [&]() -> Status {
     std::optional<ScopedLock> lock;
     if (a.index && a.OrderKeys()) {
-      lock.emplace(a.index->fd, kIndexLockByte, LockKind::kShared);
+      lock.emplace(a.index->fd, kIndexLockByte, LockKind::kShared, &a.held.index_shared);
       if (!lock->held()) return IoError("locking " + a.index->path);
       bool damaged = false;
       if (Status r = a.LoadIfChanged(&damaged); !r) return r;

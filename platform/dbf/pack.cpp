@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "platform/dbf/engine.h"
+#include "platform/dbf/file_io.h"
+#include "platform/dbf/file_lock.h"
 #include "platform/dbf/work_area.h"
 #include "platform/runtime/new_file.h"
 
