@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foldertest/foldertest.h"
-#include "folderview/store.h"
+#include "folderstore/store.h"
 #include "platform/toolkit/qt/btn_bmp.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/folder_ex.h"

@@ -12,7 +12,7 @@
 #include "folderview/folderview.h"
 #include "platform/toolkit/qt/get.h"
 #include "platform/toolkit/qt/image.h"
-#include "store_fixture.h"
+#include "tests/folderstore/store_fixture.h"
 
 namespace fv_test {
 

@@ -1,6 +1,6 @@
 #include "platform/dbf/engine.h"
 #include "project/project.h"
-#include "folderview/store.h"
+#include "folderstore/store.h"
 
 namespace fv {
 

@@ -7,7 +7,7 @@
 
 #include "platform/dbf/engine.h"
 #include "project/project.h"
-#include "store_fixture.h"
+#include "tests/folderstore/store_fixture.h"
 #include "tests/tableaccess/box_text.h"
 
 namespace fv_test {

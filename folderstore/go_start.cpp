@@ -2,7 +2,7 @@
 #include "platform/runtime/files.h"
 #include "platform/toolkit/boxes.h"
 #include "project/project.h"
-#include "folderview/store.h"
+#include "folderstore/store.h"
 #include "tableaccess/tableaccess.h"
 
 namespace fv {
