@@ -5,8 +5,7 @@
 namespace fv {
 
 void LOAD_DBF(dbf::Engine& db, project::PageDesigns& pages, project::TitleSink& oWnd, bool lWrap) {
-  if (lWrap) project::WrapAround(db);
-  oWnd.SetTitle(std::string(kFolderTitle) + project::ProjectName(db));
+  project::NameProject(db, oWnd, kFolderTitle, lWrap);
   project::ReadPageDesigns(db, pages);
 }
 

@@ -5,6 +5,7 @@
 // The program's end (a table that is missing and not created, or that cannot be opened) is a
 // status of kProgramEnd, given once every table is closed; MAIN returns on it.
 #include <string>
+#include <string_view>
 
 #include "project/project_table.h"
 #include "project/stored_fields.h"
@@ -15,9 +16,6 @@
 namespace dbf { class Engine; }
 
 namespace project {
-
-// The main window's caption before a project is loaded; LOAD_DBF adds "  => " and the name.
-constexpr const char* kWorkbenchTitle = "Tintara => Release 3.2   /   19.08.2014";
 
 // `text`, then on a line of its own the reason the system gives for it, when it gives one: what
 // a box says when the program folder or the table lets this user down.
@@ -46,12 +44,14 @@ void SkipProject(dbf::Engine& db, int direction);
 void WrapAround(dbf::Engine& db);
 // CPROJECT of the current record without trailing blanks.
 std::string ProjectName(const dbf::Engine& db);
-// The workbench's caption for the current record, as LOAD_DBF sets it.
-std::string WorkbenchCaption(const dbf::Engine& db);
+// What both programs' loads do first: lWrap turns a position past either end round, then
+// oWnd's caption names the current project after cHead, the program's own words before it.
+void NameProject(dbf::Engine& db, TitleSink& oWnd, std::string_view cHead, bool lWrap);
 
 // Loads the current record of the current work area ("SET") into the 64 stored values and
-// names the project in oWnd's title. lWrap first wraps a position past either end.
-void LOAD_DBF(dbf::Engine& db, WorkState& state, TitleSink& oWnd, bool lWrap = false);
+// names the project in oWnd's title after cHead. lWrap first wraps a position past either end.
+void LOAD_DBF(dbf::Engine& db, WorkState& state, TitleSink& oWnd, std::string_view cHead,
+              bool lWrap = false);
 
 // Writes the 64 stored values into the current record of "SET" under its lock. Every value is
 // checked against its field first, so a save writes all of them or none: a value its field

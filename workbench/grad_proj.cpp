@@ -2,6 +2,7 @@
 #include "platform/dbf/engine.h"
 #include "platform/runtime/text.h"
 #include "platform/toolkit/boxes.h"
+#include "workbench/caption.h"
 #include "workbench/grad_proj.h"
 #include "project/project.h"
 #include "project/stored_fields.h"
@@ -30,7 +31,7 @@ void DataChanged(Program& p, GradProj& g) {
   g.oStru->Refresh();
   if (g.nKeep == 2) g.oStru->SetKeyNo(g.nStruRow);
   p.db.Select("SET");
-  project::LOAD_DBF(p.db, p.s, p.oWnd, false);
+  project::LOAD_DBF(p.db, p.s, p.oWnd, wb::CaptionHead(), false);
   RefreshTiles(g.aTiles);
 }
 
@@ -138,7 +139,7 @@ void Delete(Program& p, GradProj& g) {
 
 void Select(Program& p, GradProj& g) {
   p.db.Select("SET");
-  project::LOAD_DBF(p.db, p.s, p.oWnd, false);
+  project::LOAD_DBF(p.db, p.s, p.oWnd, wb::CaptionHead(), false);
   if (p.GET_ARRAY) p.GET_ARRAY();
   g.oDlg3->End();
 }
@@ -153,7 +154,7 @@ std::unique_ptr<GradProj> BuildGradProj(Program& p) {
   tk::TDialog& dlg = *g->oDlg3;
   p.db.Select("SET");
   // The current record is read again: what the main window had not saved is dropped.
-  project::LOAD_DBF(p.db, p.s, p.oWnd, false);
+  project::LOAD_DBF(p.db, p.s, p.oWnd, wb::CaptionHead(), false);
   g->aStru = p.db.DbStruct();
 
   BrowseSetup setup;

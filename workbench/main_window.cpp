@@ -9,6 +9,7 @@
 #include "controlpaint/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
 #include "colours/colour.h"
+#include "workbench/caption.h"
 #include "workbench/controls.h"
 #include "workbench/folder_test.h"
 #include "workbench/grad_proj.h"
@@ -19,7 +20,7 @@ namespace {
 
 void LoadInto(Workbench& w, bool wrap) {
   ft::DialogTitle title(*w.oDlg);
-  project::LOAD_DBF(w.db, w.s, title, wrap);
+  project::LOAD_DBF(w.db, w.s, title, CaptionHead(), wrap);
 }
 
 tk::TBitmap* ColourBitmap(Workbench& w, int id, std::function<render::DrawBmpArgs()> args) {
@@ -76,7 +77,7 @@ void OpenFolderTest(Workbench& w) {
                                .fonts = w.Pointers(),
                                .showRgb1 = WorkbenchTemplate("SHOWRGB1"),
                                .showRgb2 = WorkbenchTemplate("SHOWRGB2")});
-  w.oDlg->SetText(project::WorkbenchCaption(w.db));
+  w.oDlg->SetText(WorkbenchCaption(w.db));
   w.oDlg->Update();
 }
 
@@ -134,7 +135,7 @@ void OwnControls(Workbench& w) {
 rt::Status StartUp(Workbench& w, const std::string& cAppPath) {
   w.s.cAppPath = cAppPath;
   w.s.cSysPath = ft::StartWindows(cAppPath, w);
-  w.oDlg = std::make_unique<tk::TDialog>(WorkbenchTemplate("RGB"), project::kWorkbenchTitle,
+  w.oDlg = std::make_unique<tk::TDialog>(WorkbenchTemplate("RGB"), kWorkbenchTitle,
                                          w.oFont10.get(), nullptr, "oDlg");
   if (rt::Status started = project::GO_START(w.db, w.s.cAppPath); !started) return started;
   LoadInto(w, false);

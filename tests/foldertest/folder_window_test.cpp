@@ -14,6 +14,7 @@
 #include "tests/foldertest/button_case.h"
 #include "tests/foldertest/folder_fixture.h"
 #include "tests/foldertest/shown_window.h"
+#include "workbench/caption.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using ft_test::Row;
 using ft_test::ShowAndExit;
 using ft_test::ShownWindow;
 
-const std::string kTitle = project::kWorkbenchTitle;
+const std::string kTitle = wb::kWorkbenchTitle;
 
 int Beeps(const tk::ScriptedBoxes& boxes) {
   int n = 0;

@@ -20,8 +20,6 @@ namespace {
 
 using tableaccess_test::Describe;
 
-const std::string kTitle = "Tintara => Release 3.2   /   19.08.2014  => ";
-
 // The names in tag order, from the top, with the table left where it was found.
 std::vector<std::string> NamesInTagOrder(dbf::Engine& db) {
   const uint32_t at = db.RecNo();
@@ -121,7 +119,7 @@ TEST_F(GoStart, StandsOnTheFirstMarkedProjectInTagOrder) {
     SCOPED_TRACE(c.name);
     MakeTable(c.rows);
     EXPECT_TRUE(project::GO_START(db_, app_));
-    project::LOAD_DBF(db_, state_, window_);
+    project::LOAD_DBF(db_, state_, window_, kTitle);
     EXPECT_EQ(window_.title, c.title);
     EXPECT_TRUE(boxes().Shown().empty());
     db_.CloseAll();
@@ -133,7 +131,7 @@ TEST_F(GoStart, FindsTheTableWhateverTheCaseOfItsName) {
   MakeTable({{"lower", true}});
   std::filesystem::rename(file_, dir_ / "project.dbf");
   EXPECT_TRUE(project::GO_START(db_, app_));
-  project::LOAD_DBF(db_, state_, window_);
+  project::LOAD_DBF(db_, state_, window_, kTitle);
   EXPECT_EQ(window_.title, kTitle + "lower");
   EXPECT_TRUE(boxes().Shown().empty());
 }
@@ -171,7 +169,7 @@ TEST_F(GoStart, ATagAnotherToolAddedIsToldOnceAndSavesAndAppendsGoThrough) {
 
   FreshBoxes();
   EXPECT_TRUE(project::GO_START(db_, app_));
-  project::LOAD_DBF(db_, state_, window_);
+  project::LOAD_DBF(db_, state_, window_, kTitle);
   EXPECT_EQ(Describe(boxes().Shown()),
             std::vector<std::string>{"alert " + cdx.string() +
                                      ": the index tag LEFTP on LEFT(CPROJECT,10) cannot be kept "

@@ -14,7 +14,6 @@ namespace {
 using tableaccess_test::Describe;
 using tableaccess_test::WaitBox;
 
-const std::string kTitle = "Tintara => Release 3.2   /   19.08.2014  => ";
 
 class LoadSave : public ProjectTest {};
 
@@ -42,7 +41,7 @@ TEST_F(LoadSave, WholeNumbersInAFieldWithDecimalsKeepThem) {
   state_.nGradPos = rt::Num(1, 0);
   state_.pages[2].nDiagPos = rt::Num(0.9, 1);
   ASSERT_TRUE(project::SAVE_DBF(db_, state_).ok());
-  project::LOAD_DBF(db_, state_, window_);
+  project::LOAD_DBF(db_, state_, window_, kTitle);
   EXPECT_EQ(state_.nGradPos.Text(), "1.0");
   EXPECT_EQ(state_.pages[2].nDiagPos.Text(), "0.90");
 }
@@ -87,7 +86,7 @@ TEST_F(LoadSave, WrapsAtBothEnds) {
     if (c.from == -1) (void)db_.GoBottom();
     if (c.from == 9) (void)db_.Goto(0);
     (void)db_.Skip(c.skip);
-    project::LOAD_DBF(db_, state_, window_, c.wrap);
+    project::LOAD_DBF(db_, state_, window_, kTitle, c.wrap);
     EXPECT_EQ(window_.title, kTitle + c.loaded);
     EXPECT_EQ(state_.pages[0].nGrad, c.loaded.empty() ? 0 : 2);
     db_.CloseAll();
@@ -130,7 +129,7 @@ TEST_F(LoadSave, SaveStoresTheWorkingStateRoundedToEachField) {
   Window other_window;
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
   EXPECT_TRUE(project::SeekStartProject(other_));
-  project::LOAD_DBF(other_, seen, other_window);
+  project::LOAD_DBF(other_, seen, other_window, kTitle);
   EXPECT_EQ(seen.nResRGB, 65280);
   EXPECT_EQ(seen.nDiagPos.Text(), "0.13");
   EXPECT_EQ(seen.pages[4].nGrad, 4);
@@ -208,7 +207,7 @@ TEST_F(LoadSave, EveryStoredValueReachesItsOwnFieldAndComesBack) {
   project::WorkState loaded;
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
   EXPECT_TRUE(project::SeekStartProject(other_));
-  project::LOAD_DBF(other_, loaded, window_);
+  project::LOAD_DBF(other_, loaded, window_, kTitle);
   for (Stored& c : cases) {
     SCOPED_TRACE(c.field);
     std::visit(
@@ -246,7 +245,7 @@ TEST_F(LoadSave, ValueWiderThanItsFieldIsRefusedAndNothingWritten) {
   const std::string before = RecordBytes(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    project::LOAD_DBF(db_, state_, window_);
+    project::LOAD_DBF(db_, state_, window_, kTitle);
     state_.nGradCol1 = 4321;  // a value that fits, which must not be written either
     c.change(state_);
     const rt::Status result = project::SAVE_DBF(db_, state_);

@@ -22,6 +22,9 @@
 
 namespace project_test {
 
+// The workbench's caption before the project's name, which the loads here are given.
+inline const std::string kTitle = "Tintara => Release 3.2   /   19.08.2014  => ";
+
 struct Window : project::TitleSink {
   std::string title;
   void SetTitle(const std::string& text) override { title = text; }
@@ -66,7 +69,7 @@ class ProjectTest : public ::testing::Test {
   // Starts as the workbench does, the boxes of the start forgotten.
   void Start() {
     EXPECT_TRUE(project::GO_START(db_, app_));
-    project::LOAD_DBF(db_, state_, window_);
+    project::LOAD_DBF(db_, state_, window_, kTitle);
     FreshBoxes();
   }
 

@@ -7,6 +7,7 @@
 #include "project/dialog/project_dialog.h"
 #include "workbench/grad_proj.h"
 #include "tests/workbench/workbench_fixture.h"
+#include "workbench/caption.h"
 
 namespace pd_test {
 
@@ -75,7 +76,7 @@ class DialogTest : public wb_test::WorkbenchTest {
   }
   // What the main window's title names.
   std::string Titled() const {
-    const std::string head = std::string(project::kWorkbenchTitle) + "  => ";
+    const std::string head = std::string(wb::kWorkbenchTitle) + "  => ";
     return window_.title.rfind(head, 0) == 0 ? window_.title.substr(head.size()) : "?" + window_.title;
   }
 

@@ -8,6 +8,7 @@
 #include "platform/toolkit/qt/xbrowse.h"
 #include "tests/controlpaint/bad_pictures.h"
 #include "tests/workbench/workbench_fixture.h"
+#include "workbench/caption.h"
 #include "colours/colour.h"
 #include "colours/pickers.h"
 
@@ -180,7 +181,7 @@ TEST_F(WorkbenchTest, ProjectButtonOpensTheProjectDialogThenUpdatesTheWindow) {
   EXPECT_EQ(seen, "PROJECT - selection");
   EXPECT_EQ(state_.nValRGB, db_.FieldGet("NVALRGB").num().value());  // read again
   EXPECT_EQ(w_.oValRGB->cText(), std::to_string(state_.nValRGB));     // and shown
-  EXPECT_EQ(w_.oDlg->cTitle(), std::string(project::kWorkbenchTitle) + "  => Test");
+  EXPECT_EQ(w_.oDlg->cTitle(), std::string(wb::kWorkbenchTitle) + "  => Test");
 }
 
 // The folder test steps to the next project; once it is closed the main window names that
@@ -200,8 +201,8 @@ TEST_F(WorkbenchTest, AfterTheFolderTestTheWindowShowsTheProjectTheTableStandsOn
     folder->End();
   });
   Press(500);
-  EXPECT_EQ(folder_title, std::string(project::kWorkbenchTitle) + " => A");
-  EXPECT_EQ(w_.oDlg->cTitle(), std::string(project::kWorkbenchTitle) + "  => B");
+  EXPECT_EQ(folder_title, std::string(wb::kWorkbenchTitle) + " => A");
+  EXPECT_EQ(w_.oDlg->cTitle(), std::string(wb::kWorkbenchTitle) + "  => B");
   EXPECT_EQ(w_.oValRGB->cText(), "4242");
 }
 
