@@ -25,7 +25,7 @@ void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
 std::vector<uint8_t> EncodeBmp(HBITMAP bitmap, int bits_per_pixel) {
   BitmapObj* b = FindBitmap(bitmap);
   if (!b || b->stock || (bits_per_pixel != 24 && bits_per_pixel != 32)) return {};
-  PixelView v = b->View();
+  PixelView v = b->ReadView();
   // Invariant: bitmaps never exceed kMaxPixels, so every size below fits 32 bits.
   uint64_t stride = ((uint64_t(v.width) * bits_per_pixel + 31) / 32) * 4;
   uint64_t image = stride * v.height;

@@ -6,6 +6,7 @@
 // outside one. Single-threaded, like the GUI thread that calls it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -113,9 +114,12 @@ constexpr int64_t kMaxPixels = int64_t{1} << 28;
 // 2^25 pixels (128 MiB of bitmap) is more than an 8K screen holds.
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 25;
 
+struct PixelView;
+
 // ---- Brushes ----
 HBRUSH CreateSolidBrush(COLORREF color);
-// The brush keeps its own copy of the pixels; the bitmap may be deleted afterwards.
+// The brush keeps the pixels as they are now, whatever is drawn on the bitmap afterwards; the
+// bitmap may be deleted.
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 // CreatePatternBrush and then DeleteObject of the bitmap, without copying the pixels. A bitmap
 // selected into a DC is refused (0) and stays.
@@ -127,6 +131,10 @@ HGDIOBJ GetStockObject(int kind);
 // bytes from the top.
 HBITMAP CreateBitmap(int w, int h, unsigned planes, unsigned bits_per_pixel, const void* bits);
 HBITMAP CreateCompatibleBitmap(HDC dc, int w, int h);
+// A w x h bitmap for a caller that writes every one of its pixels through `paint` at once (a
+// painter's buffer made into a bitmap): nothing is cleared first. 0 when the size is out of
+// range or memory runs out, and then paint is not called.
+HBITMAP CreateBitmapPainted(int w, int h, const std::function<void(const PixelView&)>& paint);
 // A 32-bit BI_RGB section; *bits receives the pixel memory (rows from the top for a negative
 // biHeight, from the bottom otherwise), which lives as long as the bitmap.
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFOHEADER* info, uint32_t usage, void** bits);
@@ -175,7 +183,10 @@ struct PixelView {
   ptrdiff_t stride = 0;     // bytes from one row to the next; negative for a bottom-up section
   uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(bits + y * stride); }
 };
-// The pixels of a bitmap, or of the bitmap selected into a DC. Empty view for a bad handle.
+// The pixels of a bitmap, or of the bitmap selected into a DC, to read and write. Empty view
+// for a bad handle. A view taken before a pattern brush is made of the bitmap is not written
+// through afterwards: the brush shares the pixels until the bitmap is next drawn on, which a
+// new view (or any drawing call) sees to.
 PixelView GetBitmapPixels(HBITMAP bitmap);
 PixelView GetDCPixels(HDC dc);
 // The pattern of a pattern brush (read only); an empty view for other brushes.

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -186,34 +187,48 @@ void TDialog::Update() {
   }
 }
 
-void TDialog::PaintNow() {
+void TDialog::PaintNow() { Paint(QRect(0, 0, width(), height())); }
+
+void TDialog::Paint(const QRect& damaged) {
+  const QSize before(surface().width(), surface().height());
   surface().Resize(width(), height());
+  const QRect all(0, 0, surface().width(), surface().height());
+  // Outside the damage the surface holds what the last paint left there, which is what this
+  // one would paint again: the brush is laid from the window's corner, and a change of brush
+  // repaints the whole window. Not so for a surface just made, nor for a paint block, which
+  // paints the whole window over its background.
+  const bool whole = !painted_ || bPainted || before != all.size();
+  const QRect part = whole ? all : damaged & all;
   painting_ = true;
   const gdi::HDC dc = surface().dc();
+  const Rect r{part.top(), part.left(), part.bottom() + 1, part.right() + 1};
   const auto paint_background = [&] {
     TBrush* brush = oBrush();
     if (brush && brush->hBrush()) {
-      FILLRECT(dc, {0, 0, surface().height(), surface().width()}, brush->hBrush());
+      FILLRECT(dc, r, brush->hBrush());
     } else {
-      FillSolid(dc, {0, 0, surface().height(), surface().width()}, kFaceColor);
+      FillSolid(dc, r, kFaceColor);
     }
   };
   paint_background();
   if (bPainted) {
-    const TBrush* before = oBrush();
-    const gdi::HBRUSH before_handle = before ? before->hBrush() : 0;
+    const TBrush* before_brush = oBrush();
+    const gdi::HBRUSH before_handle = before_brush ? before_brush->hBrush() : 0;
     bPainted(dc);
     // A paint block that gave the window a new brush shows it now, without a paint loop.
     const gdi::HBRUSH after_handle = oBrush() ? oBrush()->hBrush() : 0;
-    if (oBrush() != before || after_handle != before_handle) paint_background();
+    if (oBrush() != before_brush || after_handle != before_handle) paint_background();
   }
   painting_ = false;
+  painted_ = painted_ || whole;
 }
 
-void TDialog::paintEvent(QPaintEvent*) {
-  PaintNow();
+void TDialog::paintEvent(QPaintEvent* event) {
+  Paint(event->rect());
+  // Only the damaged part goes to the screen: a caret's blink shows a few pixels, not the window.
+  const QRect shown = event->rect() & QRect(0, 0, surface().width(), surface().height());
   QPainter p(this);
-  p.drawImage(0, 0, surface().Image());
+  p.drawImage(shown.topLeft(), surface().Image(shown));
 }
 
 void TDialog::resizeEvent(QResizeEvent*) { surface().Resize(width(), height()); }
