@@ -96,11 +96,12 @@ void ShootPages(tk::TDialog& dlg, const std::string& name) {
   fld.SetOption(1);
 }
 
-void Workbench(const std::string& app) {
+// False when the program ended at its start.
+bool Workbench(const std::string& app) {
   dbf::Engine db;
   project::WorkState state;
   wb::Workbench w(db, state);
-  wb::StartUp(w, app);
+  if (!wb::StartUp(w, app)) return false;
   wb::RunMainWindow(w, false);
   tk::TDialog& main = *w.oDlg;
   Save(main, "rgb");
@@ -118,12 +119,13 @@ void Workbench(const std::string& app) {
   });
   main.End();
   wb::ShutDown(w);
+  return true;
 }
 
-void FolderView(const std::string& app) {
+bool FolderView(const std::string& app) {
   dbf::Engine db;
   fv::FolderView v(db);
-  fv::StartUp(v, app);
+  if (!fv::StartUp(v, app)) return false;
   fv::RunMainWindow(v, false);
   tk::TDialog& main = *v.oDlg1;
   Save(main, "folder");
@@ -131,6 +133,7 @@ void FolderView(const std::string& app) {
   ShootModal(v.oLoad, "folder-chooser");
   main.End();
   fv::ShutDown(v);
+  return true;
 }
 
 }  // namespace
@@ -154,10 +157,7 @@ int main(int argc, char** argv) {
   boxes.Answers({true, true, true});  // create the table on the workbench's first start
   tk::SetBoxes(&boxes);
   const std::string app = home.string() + "/";
-  try {
-    Workbench(app);
-    FolderView(app);
-  } catch (const tableaccess::ProgramEnd&) {
+  if (!Workbench(app) || !FolderView(app)) {
     std::fprintf(stderr, "window_shots: a program ended at its start\n");
     ++failures;
   }
