@@ -17,6 +17,7 @@ namespace {
 // The colour of a pixel at squared distance `sum` from the offset centre.
 struct CircleRule {
   double radius = 0;  // held as a double
+  double per_cent = 0;  // 100 / radius: within CertainFloat's margin of the quotient's steps
   int32_t start[3] = {}, end[3] = {};
   uint32_t start_pixel = 0, end_pixel = 0;
 
@@ -44,21 +45,16 @@ struct CircleRule {
   uint32_t operator()(int64_t sum) const {
     if (sum == 0) return start_pixel;
     if (!(radius > 0)) return end_pixel;  // d / 0 is infinite
-    const auto u = internal::CertainFloat(std::sqrt(static_cast<double>(sum)) / radius * 100.0);
+    const auto u = internal::CertainFloat(std::sqrt(static_cast<double>(sum)) * per_cent);
     if (!u) return Extended(sum);
     if (*u > 100.0f) return end_pixel;
+    // t * (end - start) + start with t = u * 0.01: the diagonal painter's blend, ends swapped.
     int32_t channel[3];
-    for (int c = 0; c < 3; ++c) {
-      const double v = static_cast<double>(*u) * 0.01 * static_cast<double>(end[c] - start[c]) +
-                       start[c];
-      const auto t = internal::CertainTrunc(v);
-      if (!t) return Extended(sum);
-      channel[c] = *t;
-    }
+    internal::BlendChannels(*u, end, start, channel);
     return Pixel(channel);
   }
 
-  // Roughly where the colour after `sum` (of colour `pixel`) next changes: the squared
+  // Roughly where the colour after `sum` (of colour `pixel`) next changes: the first squared
   // distance at which some channel reaches its next level, or the radius is passed.
   int64_t NextChangeGuess(int64_t sum, uint32_t pixel) const {
     double best = radius * radius;
@@ -70,62 +66,82 @@ struct CircleRule {
       if (span < 0 && level > end[c]) t = (level - start[c]) / span;
       if (t >= 0) best = std::min(best, (t * radius) * (t * radius));
     }
-    return std::max<int64_t>(sum + 1, static_cast<int64_t>(best));
+    return std::max<int64_t>(sum + 1, static_cast<int64_t>(std::ceil(best)));
   }
 };
 
 // The colour of every squared distance 0 .. limit. Each channel is monotonic in the distance,
-// so equal colours lie in runs; the run ends are found with a few exact evaluations each.
-// One entry past the limit holds the end colour, so a capped index needs no test. The table
-// holds 16-bit numbers of the runs' colours (at most 3 x 255 + 2 runs): half the memory of
-// the colours themselves, which keeps it in the cache beside the pixels being written.
+// so equal colours lie in runs; the run ends are found with a few exact evaluations each. The
+// table holds 16-bit numbers of the runs' colours (at most 3 x 255 + 1 runs): half the memory
+// of the colours themselves, which keeps it in the cache beside the pixels being written.
 struct ColorTable {
   std::vector<uint32_t> palette;
   std::unique_ptr<uint16_t[]> run;  // every entry is written, so it is not cleared first
 };
 
+// The first squared distance after s whose colour is not `color` (limit + 1 when none is up to
+// the limit), found from `guess` by widening and halving.
+int64_t RunEnd(const CircleRule& rule, int64_t s, uint32_t color, int64_t limit, int64_t guess) {
+  auto same = [&](int64_t x) { return x <= limit && rule(x) == color; };
+  // Bracket the run's end (lo has the colour, hi does not), starting at the guess.
+  int64_t lo = s, hi = std::min(guess, limit + 1);
+  if (same(hi)) {
+    lo = hi;
+    for (int64_t step = 1;; step *= 2) {
+      hi = lo + step;
+      if (!same(hi)) break;
+      lo = hi;
+    }
+  } else {
+    for (int64_t step = 1;; step *= 2) {
+      const int64_t probe = hi - step;
+      if (probe <= lo) break;
+      if (same(probe)) {
+        lo = probe;
+        break;
+      }
+      hi = probe;
+    }
+  }
+  while (hi - lo > 1) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    (same(mid) ? lo : hi) = mid;
+  }
+  return std::min(hi, limit + 1);
+}
+
 ColorTable MakeColorTable(const CircleRule& rule, int64_t limit) {
   ColorTable table;
-  table.run.reset(new uint16_t[static_cast<size_t>(limit) + 2]);
+  table.run.reset(new uint16_t[static_cast<size_t>(limit) + 1]);
   int64_t s = 0;
   uint32_t color = rule(0);
   while (s <= limit) {
-    auto same = [&](int64_t x) { return x <= limit && rule(x) == color; };
-    // Bracket the run's end (lo has the colour, hi does not), starting at the guess.
-    int64_t lo = s, hi = std::min(rule.NextChangeGuess(s, color), limit + 1);
-    if (same(hi)) {
-      lo = hi;
-      for (int64_t step = 1;; step *= 2) {
-        hi = lo + step;
-        if (!same(hi)) break;
-        lo = hi;
-      }
-    } else {
-      for (int64_t step = 1;; step *= 2) {
-        const int64_t probe = hi - step;
-        if (probe <= lo) break;
-        if (same(probe)) {
-          lo = probe;
-          break;
-        }
-        hi = probe;
-      }
+    // The guess is nearly always the run's end: the two distances either side of it are worked
+    // out together (neither waits for the other), and the colour after the end comes with them.
+    const int64_t guess = std::min(rule.NextChangeGuess(s, color), limit + 1);
+    const uint32_t before = rule(guess - 1), at = rule(std::min(guess, limit));
+    int64_t end = guess;
+    uint32_t next = at;
+    if (before != color || (guess <= limit && at == color)) {
+      end = RunEnd(rule, s, color, limit, guess);
+      next = end <= limit ? rule(end) : 0;
     }
-    while (hi - lo > 1) {
-      const int64_t mid = lo + (hi - lo) / 2;
-      (same(mid) ? lo : hi) = mid;
-    }
-    hi = std::min(hi, limit + 1);
     assert(table.palette.size() < 0xFFFF);  // each run moves a channel one level at least
-    gdi::Fill16(table.run.get() + s, static_cast<size_t>(hi - s),
+    gdi::Fill16(table.run.get() + s, static_cast<size_t>(end - s),
                 static_cast<uint16_t>(table.palette.size()));
     table.palette.push_back(color);
-    s = hi;
-    if (s <= limit) color = rule(s);
+    s = end;
+    color = next;
   }
-  table.run[static_cast<size_t>(limit) + 1] = static_cast<uint16_t>(table.palette.size());
-  table.palette.push_back(rule.end_pixel);
   return table;
+}
+
+// The largest r with r * r <= n, for 0 <= n < 2^52.
+int64_t FloorSqrt(int64_t n) {
+  int64_t r = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
+  while (r * r > n) --r;
+  while ((r + 1) * (r + 1) <= n) ++r;
+  return r;
 }
 
 // Paints the circle into `out` (W x H pixels of the area).
@@ -154,25 +170,19 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
   const ColorTable table = MakeColorTable(rule, limit);
   const uint32_t* palette = table.palette.data();
   const uint16_t* runs = table.run.get();
-  const int64_t cap = limit + 1;
-  // Columns [from, to) of one row at squared row distance dy2 (at most the limit). Along a row
-  // the squared distance grows by 2 dx + 1 per column.
+  // Columns [from, to) of one row at squared row distance dy2 (at most the limit). Columns
+  // farther from the centre than the table reaches are past the radius: one run of the end
+  // colour. Along a row the squared distance grows by 2 dx + 1 per column.
   auto run = [&](uint32_t* row, int64_t from, int64_t to, int64_t dy2) {
     if (from >= to) return;
-    int64_t dx = from - ox;
-    // Far beyond the radius a square could overflow 64 bits; any such pixel is past the radius.
-    constexpr int64_t kFar = 3'000'000'000;
-    if (dx < -kFar || to - ox > kFar) {
-      for (int64_t x = from; x < to; ++x) {
-        const int64_t d = x - ox;
-        const bool far = d < -kFar || d > kFar;
-        row[x] = far ? rule.end_pixel : palette[runs[std::min(d * d + dy2, cap)]];
-      }
-      return;
-    }
+    const int64_t reach = FloorSqrt(limit - dy2);
+    const int64_t lo = std::clamp(ox - reach, from, to), hi = std::clamp(ox + reach + 1, lo, to);
+    gdi::FillPixels(row + from, static_cast<size_t>(lo - from), rule.end_pixel);
+    gdi::FillPixels(row + hi, static_cast<size_t>(to - hi), rule.end_pixel);
+    const int64_t dx = lo - ox;
     int64_t sum = dx * dx + dy2, step = 2 * dx + 1;
-    for (int64_t x = from; x < to; ++x) {
-      row[x] = palette[runs[std::min(sum, cap)]];
+    for (int64_t x = lo; x < hi; ++x) {
+      row[x] = palette[runs[sum]];
       sum += step;
       step += 2;
     }
@@ -182,15 +192,17 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
   for (int y = 0; y < H; ++y) {
     const int64_t dy = y - oy;
     uint32_t* row = out.Row(y);
-    // Rows at the same distance above and below the centre are equal: copy the one done.
-    const int64_t mirror = oy - dy;
-    if (dy > 0 && mirror >= 0 && mirror < y) {
-      std::memcpy(row, out.Row(static_cast<int>(mirror)), size_t(W) * 4);
-      continue;
-    }
-    const int64_t dy2 = dy < -kFarRow || dy > kFarRow ? cap : dy * dy;
+    // Rows at the same distance above and below the centre are equal: the one below is copied
+    // from the one above as soon as that is done, while it is still in the cache.
+    if (dy > 0 && oy - dy >= 0) continue;
+    const int64_t below = oy - dy;
+    const auto copy_below = [&] {
+      if (dy < 0 && below < H) std::memcpy(out.Row(static_cast<int>(below)), row, size_t(W) * 4);
+    };
+    const int64_t dy2 = dy < -kFarRow || dy > kFarRow ? limit + 1 : dy * dy;
     if (dy2 > limit) {
       gdi::FillPixels(row, size_t(W), rule.end_pixel);
+      copy_below();
       continue;
     }
     run(row, split, W, dy2);
@@ -202,6 +214,7 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
     } else {
       run(row, 0, split, dy2);
     }
+    copy_below();
   }
 }
 
@@ -234,6 +247,7 @@ uint32_t CirclePixelFill(gdi::HDC hDC, const gdi::RECT& rect, gdi::COLORREF star
   CircleRule rule;
   rule.radius = static_cast<double>(
       sqrtl(static_cast<long double>(static_cast<double>(int64_t{cx} * cx + int64_t{cy} * cy))));
+  rule.per_cent = rule.radius > 0 ? 100.0 / rule.radius : 0;
   for (int c = 0; c < 3; ++c) {
     rule.start[c] = (startColor >> (8 * c)) & 0xFF;
     rule.end[c] = (endColor >> (8 * c)) & 0xFF;
@@ -258,9 +272,10 @@ uint32_t CirclePixelFill(gdi::HDC hDC, const gdi::RECT& rect, gdi::COLORREF star
     }
   }
 
-  const gdi::HBITMAP bitmap = gdi::CreateBitmap(W, H, 1, 32, nullptr);
+  // The painter writes every pixel of its buffer, which the bitmap is.
+  const gdi::HBITMAP bitmap = gdi::CreateBitmapPainted(
+      W, H, [&](const gdi::PixelView& pixels) { PaintCircle(pixels, rule, ox, oy); });
   if (!bitmap) return 0;
-  PaintCircle(gdi::GetBitmapPixels(bitmap), rule, ox, oy);
   switch (kind) {
     case kCirclePatternBrush:
       return gdi::CreatePatternBrushAndDelete(bitmap);

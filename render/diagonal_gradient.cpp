@@ -12,16 +12,16 @@ namespace {
 
 // The colour of step k of a band of `steps` diagonals, as a raster pixel word: pct rounded to
 // a float from the extended quotient, each channel blended and truncated.
-uint32_t StepColor(int64_t k, int64_t steps, const int32_t from[3], const int32_t to[3]) {
-  const auto quick = internal::CertainFloat(static_cast<double>(steps - k) /
-                                            static_cast<double>(steps) * 100.0);
+uint32_t StepColor(int64_t k, int64_t steps, double per_cent, const int32_t from[3],
+                   const int32_t to[3]) {
+  const auto quick = internal::CertainFloat(static_cast<double>(steps - k) * per_cent);
   const float pct = quick ? *quick
                           : static_cast<float>(static_cast<long double>(steps - k) /
                                                static_cast<long double>(steps) * 100.0L);
+  int32_t channel[3];
+  internal::BlendChannels(pct, from, to, channel);
   uint32_t pixel = 0;
-  for (int c = 0; c < 3; ++c)
-    pixel |= static_cast<uint32_t>(internal::BlendChannel(pct, from[c], to[c]) & 0xFF)
-             << (8 * (2 - c));
+  for (int c = 0; c < 3; ++c) pixel |= static_cast<uint32_t>(channel[c] & 0xFF) << (8 * (2 - c));
   return pixel;
 }
 
@@ -41,9 +41,11 @@ void PaintBand(const gdi::PixelView& out, int64_t W, int64_t H, gdi::COLORREF cl
   }
   // One colour per diagonal, laid out so that every row reads a contiguous run of it.
   std::vector<uint32_t> table(static_cast<size_t>(dhi - dlo + 1));
+  // 100 / steps: the product stays within CertainFloat's margin of the quotient's steps.
+  const double per_cent = 100.0 / static_cast<double>(steps);
   for (int64_t d = dlo; d <= dhi; ++d) {
     const size_t at = static_cast<size_t>(direction ? d - dlo : dhi - d);
-    table[at] = StepColor(d - start, steps, from, to);
+    table[at] = StepColor(d - start, steps, per_cent, from, to);
   }
   const int64_t rows = std::min<int64_t>(H, out.height), cols = std::min<int64_t>(W, out.width);
   for (int64_t r = 0; r < rows; ++r) {

@@ -11,9 +11,10 @@ QIcon FavoriteIcon() {
   QIcon icon;
   for (int i = 0; i < kFavoriteIconImageCount; ++i) {
     const FavoriteIconImage& image = kFavoriteIconImages[i];
-    QImage decoded;
-    if (decoded.loadFromData(image.png, static_cast<int>(image.length), "PNG"))
-      icon.addPixmap(QPixmap::fromImage(decoded));
+    // The pixels stay where the program holds them; the pixmap takes its own copy.
+    const QImage pixels(reinterpret_cast<const uchar*>(image.argb), image.size, image.size,
+                        QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(pixels));
   }
   return icon;
 }

@@ -4,10 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdio>
-#include <map>
-#include <memory>
 
+#include "bench/ratio.h"
 #include "foldertest/foldertest.h"
 #include "platform/pictures/pictures.h"
 
@@ -69,27 +67,11 @@ void BM_SolidFillOfTheSameBitmaps(benchmark::State& state) {
 }
 BENCHMARK(BM_SolidFillOfTheSameBitmaps)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double grad = reporter.times["BM_FldGrad"];
-  const double fill = reporter.times["BM_SolidFillOfTheSameBitmaps"];
-  if (grad > 0 && fill > 0) std::printf("FLD_GRAD / solid fill of the same bitmaps: %.1f\n", grad / fill);
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithRatios(argc, argv, {{"BM_FldGrad", "BM_SolidFillOfTheSameBitmaps",
+                                            "FLD_GRAD / solid fill of the same bitmaps"}});
 }

@@ -59,7 +59,7 @@ class Bench {
     records_ = bench::WriteProjectTable(app_ + "PROJECT.DBF", n, NameOf, [n](int64_t i) { return i == n / 2; });
     state_.cAppPath = app_;
     state_.cSysPath = app_ + "SYSTEM/";
-    project::GO_START(db_, app_);
+    (void)project::GO_START(db_, app_);
   }
   ~Bench() {
     dialog_.reset();
@@ -92,7 +92,7 @@ class Bench {
   Title title_;
   tk::TFont font10_{"ARIAL", 0, -10};
   tk::TFont font12_{"ARIAL", 0, -12};
-  project_dialog::Program program_{db_, state_, title_, nullptr, &font10_, &font12_, nullptr, nullptr};
+  project_dialog::Program program_{db_, state_, title_, nullptr, &font10_, &font12_, nullptr};
   std::unique_ptr<project_dialog::GradProj> dialog_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "bench/ratio.h"
+
 #include "platform/gdi/gdi.h"
 #include "render/circle_gradient.h"
 #include "render/diagonal_gradient.h"
@@ -188,4 +190,19 @@ BENCHMARK(BM_QtRadial);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#ifdef TINTARA_BENCH_QT
+  const std::string plain = "BM_QImageFill";
+#else
+  const std::string plain = "BM_RasterSolidFill";
+#endif
+  return bench::RunWithRatios(argc, argv, {
+      {"BM_LinearPage", plain, "linear page, vertical / plain fill"},
+      {"BM_LinearPageHorizontal", plain, "linear page, horizontal / plain fill"},
+      {"BM_CirclePage", plain, "circle page / plain fill"},
+      {"BM_CirclePageOffCentre", plain, "circle page off-centre / plain fill"},
+      {"BM_CircleBrush", plain, "circle page brush / plain fill"},
+      {"BM_DiagonalPage", plain, "diagonal page / plain fill"},
+      {"BM_RasterSolidFill", plain, "the raster's solid fill / plain fill"},
+  });
+}

@@ -147,7 +147,7 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, uint
   if (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS)
     return FillWithRop(dst, x, y, cx, cy, rop);
   if (rop != SRCCOPY || !FindDc(dst) || !FindDc(src)) return 0;
-  PixelView dv = Surface(dst), sv0 = Surface(src);
+  PixelView dv = Surface(dst), sv0 = ReadSurface(src);
   if (!dv.bits || !sv0.bits || cx <= 0 || cy <= 0) return 1;
   int64_t dx = x, dy = y, sx = x1, sy = y1, w = cx, h = cy;
   auto cut = [](int64_t& a, int64_t& b, int64_t& n) {
@@ -175,7 +175,7 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int xs, int ys, in
   DcObj* d = FindDc(dst);
   if (!d || !FindDc(src)) return 0;
   if (w == ws && h == hs && w > 0 && h > 0) return BitBlt(dst, x, y, w, h, src, xs, ys, SRCCOPY);
-  PixelView dv = Surface(dst), sv0 = Surface(src);
+  PixelView dv = Surface(dst), sv0 = ReadSurface(src);
   if (!dv.bits || !sv0.bits || w == 0 || h == 0 || ws == 0 || hs == 0) return 1;
   int64_t dx = x, dy = y, dw = w, dh = h, sx = xs, sy = ys, sw = ws, sh = hs;
   bool fx = Normalise(dx, dw) != Normalise(sx, sw);
@@ -202,7 +202,7 @@ BOOL AlphaBlend(HDC dst, int x, int y, int w, int h, HDC src, int xs, int ys, in
                 BLENDFUNCTION blend) {
   if (!FindDc(dst) || !FindDc(src) || blend.BlendOp != AC_SRC_OVER) return 0;
   if (w <= 0 || h <= 0 || ws <= 0 || hs <= 0) return 0;
-  PixelView dv = Surface(dst), sv0 = Surface(src);
+  PixelView dv = Surface(dst), sv0 = ReadSurface(src);
   if (!sv0.bits) return 0;
   if (xs < 0 || ys < 0 || int64_t{xs} + ws > sv0.width || int64_t{ys} + hs > sv0.height) return 0;
   if (!dv.bits) return 1;

@@ -35,7 +35,7 @@ void FillClipped(const PixelView& v, RECT r, const BrushObj& b, POINT org) {
     return;
   }
   for (int y = t; y < bb; ++y) {
-    const uint32_t* src = &b.pat[static_cast<size_t>(Mod(int64_t{y} - org.y, b.height)) * b.width];
+    const uint32_t* src = b.pat->data() + static_cast<size_t>(Mod(int64_t{y} - org.y, b.height)) * b.width;
     uint32_t* dst = v.Row(y) + l;
     int px = Mod(int64_t{l} - org.x, b.width);
     size_t left = n;
@@ -61,7 +61,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
-  PixelView v = Surface(dc);
+  PixelView v = ReadSurface(dc);
   if (!v.bits || x < 0 || y < 0 || x >= v.width || y >= v.height) return CLR_INVALID;
   return ColorOf(v.Row(y)[x]);
 }

@@ -6,9 +6,12 @@
 // outside one. Single-threaded, like the GUI thread that calls it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/runtime/status.h"
 
 namespace gdi {
 
@@ -111,9 +114,12 @@ constexpr int64_t kMaxPixels = int64_t{1} << 28;
 // 2^25 pixels (128 MiB of bitmap) is more than an 8K screen holds.
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 25;
 
+struct PixelView;
+
 // ---- Brushes ----
 HBRUSH CreateSolidBrush(COLORREF color);
-// The brush keeps its own copy of the pixels; the bitmap may be deleted afterwards.
+// The brush keeps the pixels as they are now, whatever is drawn on the bitmap afterwards; the
+// bitmap may be deleted.
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 // CreatePatternBrush and then DeleteObject of the bitmap, without copying the pixels. A bitmap
 // selected into a DC is refused (0) and stays.
@@ -125,6 +131,10 @@ HGDIOBJ GetStockObject(int kind);
 // bytes from the top.
 HBITMAP CreateBitmap(int w, int h, unsigned planes, unsigned bits_per_pixel, const void* bits);
 HBITMAP CreateCompatibleBitmap(HDC dc, int w, int h);
+// A w x h bitmap for a caller that writes every one of its pixels through `paint` at once (a
+// painter's buffer made into a bitmap): nothing is cleared first. 0 when the size is out of
+// range or memory runs out, and then paint is not called.
+HBITMAP CreateBitmapPainted(int w, int h, const std::function<void(const PixelView&)>& paint);
 // A 32-bit BI_RGB section; *bits receives the pixel memory (rows from the top for a negative
 // biHeight, from the bottom otherwise), which lives as long as the bitmap.
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFOHEADER* info, uint32_t usage, void** bits);
@@ -173,7 +183,10 @@ struct PixelView {
   ptrdiff_t stride = 0;     // bytes from one row to the next; negative for a bottom-up section
   uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(bits + y * stride); }
 };
-// The pixels of a bitmap, or of the bitmap selected into a DC. Empty view for a bad handle.
+// The pixels of a bitmap, or of the bitmap selected into a DC, to read and write. Empty view
+// for a bad handle. A view taken before a pattern brush is made of the bitmap is not written
+// through afterwards: the brush shares the pixels until the bitmap is next drawn on, which a
+// new view (or any drawing call) sees to.
 PixelView GetBitmapPixels(HBITMAP bitmap);
 PixelView GetDCPixels(HDC dc);
 // The pattern of a pattern brush (read only); an empty view for other brushes.
@@ -190,38 +203,27 @@ constexpr COLORREF ColorOf(uint32_t pixel) {
 }
 
 // ---- BMP files ----
-enum class BmpError {
-  None,
-  NotFound,      // no file by that name (nor a folder on its way)
-  NotAFile,      // a folder, a pipe or a device: never opened so that it could block
-  NotAllowed,    // the file's rights do not let it be read
-  CannotOpen,    // any other failure to open or read it
-  CannotWrite,
-  NotBmp,        // no "BM" signature or a header too short
-  Truncated,     // a header, palette or pixel data reaches past the end of the file
-  BadHeader,     // a field out of range (size, planes, depth, offset, masks)
-  Unsupported,   // a valid variant this reader does not take (JPEG/PNG inside, ...)
-  TooLarge,      // more than kMaxPicturePixels, or a file longer than such a picture needs
-  NoMemory,      // the bitmap could not be allocated
-  BadData,       // compressed data that does not decode
-  BadBitmap,     // the handle to write is not a bitmap
-};
-struct BmpResult {
-  HBITMAP bitmap = 0;
-  BmpError error = BmpError::None;
-};
+// A picture that cannot be read is kNotFound (no file by that name, nor a folder on its way),
+// kNotAFile (a folder, a pipe or a device: never opened so that it could block), kAccessDenied
+// (its rights do not let it be read), kIoError (any other failure to open, read or write it),
+// kWrongFormat (no "BM" signature or a header too short), kTruncated (a header, palette or
+// pixel data reaches past the end of the file), kDamaged (a field out of range, or compressed
+// data that does not decode), kUnsupported (a valid variant this reader does not take: JPEG or
+// PNG inside, ...), kTooLarge (more than kMaxPicturePixels, or a file longer than such a picture
+// needs), kNoMemory (the bitmap could not be allocated); a handle to write that is no bitmap is
+// kBadArgument.
 // Reads 1-, 4-, 8-bit palette, 16-, 24- and 32-bit pictures, BI_RGB, BI_BITFIELDS, RLE4 and RLE8,
 // top-down and bottom-up. 32-bit pictures keep their fourth byte; other depths give 0 there.
 // Nothing is allocated for the pixels before the header and the file's length are found to
 // hold them; no exception escapes.
-BmpResult ReadBmp(std::span<const uint8_t> file);
+rt::StatusOr<HBITMAP> ReadBmp(std::span<const uint8_t> file);
 // The bytes of a picture file. Only a regular file is opened, and never so that a pipe put in
 // its place could block; a file longer than any picture in range needs is not read in.
-BmpError ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes);
-BmpResult LoadBmpFile(const std::string& path);
+rt::Status ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes);
+rt::StatusOr<HBITMAP> LoadBmpFile(const std::string& path);
 // An uncompressed bottom-up BMP of 24 or 32 bits; empty for a bad handle or depth.
 std::vector<uint8_t> EncodeBmp(HBITMAP bitmap, int bits_per_pixel);
-BmpError SaveBmpFile(const std::string& path, HBITMAP bitmap, int bits_per_pixel);
+rt::Status SaveBmpFile(const std::string& path, HBITMAP bitmap, int bits_per_pixel);
 // A pattern brush from a BMP file; 0 when the file cannot be read.
 HBRUSH LoadPatternBrush(const std::string& path);
 

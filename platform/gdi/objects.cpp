@@ -47,27 +47,42 @@ bool ValidDcOrNone(HDC dc) { return dc == 0 || FindDc(dc) != nullptr; }
 
 namespace internal {
 
-HBITMAP NewBitmap(int w, int h, bool bottom_up_dib) {
+HBITMAP NewBitmap(int w, int h, bool bottom_up_dib, bool clear) {
   if (w <= 0 || h <= 0 || int64_t{w} * h > kMaxPixels) return 0;
   BitmapObj b;
   b.width = w;
   b.height = h;
+  b.bottom_up = bottom_up_dib;
   // Out of memory is a refused bitmap, as the platform's calls report it.
   try {
-    b.store.assign(static_cast<size_t>(w) * h, 0u);
+    b.store = std::make_shared<Pixels>();
+    if (clear) {
+      b.store->assign(static_cast<size_t>(w) * h, 0u);
+    } else {
+      b.store->resize(static_cast<size_t>(w) * h);
+    }
   } catch (const std::bad_alloc&) {
     return 0;
   }
-  uint8_t* base = reinterpret_cast<uint8_t*>(b.store.data());
-  ptrdiff_t row = ptrdiff_t{w} * 4;
-  if (bottom_up_dib) {
-    b.row0 = base + (h - 1) * row;
-    b.stride = -row;
-  } else {
-    b.row0 = base;
-    b.stride = row;
-  }
   return AddBitmap(std::move(b));
+}
+
+PixelView BitmapObj::ReadView() const {
+  uint8_t* base = reinterpret_cast<uint8_t*>(store->data());
+  const ptrdiff_t row = ptrdiff_t{width} * 4;
+  return bottom_up ? PixelView{base + (height - 1) * row, width, height, -row}
+                   : PixelView{base, width, height, row};
+}
+
+PixelView BitmapObj::View() {
+  if (store.use_count() > 1) {
+    try {
+      store = std::make_shared<Pixels>(*store);
+    } catch (const std::bad_alloc&) {
+      return PixelView{};
+    }
+  }
+  return ReadView();
 }
 
 PixelView Surface(HDC dc) {
@@ -79,6 +94,12 @@ PixelView SurfaceOf(const DcObj& d) {
   BitmapObj* b = FindBitmap(d.bitmap);
   // The stock bitmap of a fresh memory DC is shared by all of them: nothing draws on it.
   return b && !b->stock ? b->View() : PixelView{};
+}
+
+PixelView ReadSurface(HDC dc) {
+  const DcObj* d = FindDc(dc);
+  const BitmapObj* b = d ? FindBitmap(d->bitmap) : nullptr;
+  return b && !b->stock ? b->ReadView() : PixelView{};
 }
 
 }  // namespace internal
@@ -96,21 +117,29 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   brush.pattern = true;
   brush.width = b->width;
   brush.height = b->height;
+  if (!b->dib) {
+    // The pattern is the bitmap's own pixels until the bitmap is drawn on again.
+    brush.pat = b->store;
+    return AddBrush(std::move(brush));
+  }
+  // A section's pixels are written through the pointer it gave out, and its rows may run from
+  // the bottom: the brush takes a copy, rows from the top.
   try {
-    brush.pat.resize(static_cast<size_t>(b->width) * b->height);
+    auto pat = std::make_shared<Pixels>(static_cast<size_t>(b->width) * b->height);
+    const PixelView v = b->ReadView();
+    for (int y = 0; y < v.height; ++y)
+      std::memcpy(pat->data() + static_cast<size_t>(y) * v.width, v.Row(y), size_t(v.width) * 4);
+    brush.pat = std::move(pat);
   } catch (const std::bad_alloc&) {
     return 0;
   }
-  PixelView v = b->View();
-  for (int y = 0; y < v.height; ++y)
-    std::memcpy(&brush.pat[static_cast<size_t>(y) * v.width], v.Row(y), size_t(v.width) * 4);
   return AddBrush(std::move(brush));
 }
 
 HBRUSH CreatePatternBrushAndDelete(HBITMAP bitmap) {
   BitmapObj* b = FindBitmap(bitmap);
   if (!b || b->stock || b->selected_in != 0) return 0;
-  if (b->stride != ptrdiff_t{b->width} * 4) {  // a bottom-up section: rows need turning
+  if (b->bottom_up) {  // rows need turning
     HBRUSH brush = CreatePatternBrush(bitmap);
     DeleteObject(bitmap);
     return brush;
@@ -137,11 +166,18 @@ HGDIOBJ GetStockObject(int kind) {
 HBITMAP CreateBitmap(int w, int h, unsigned planes, unsigned bits_per_pixel, const void* bits) {
   Stocks();
   if (planes != 1 || bits_per_pixel != 32) return 0;
-  HBITMAP hb = NewBitmap(w, h);
+  HBITMAP hb = NewBitmap(w, h, false, bits == nullptr);
   if (hb && bits) {
     BitmapObj* b = FindBitmap(hb);
-    std::memcpy(b->store.data(), bits, b->store.size() * 4);
+    std::memcpy(b->store->data(), bits, b->store->size() * 4);
   }
+  return hb;
+}
+
+HBITMAP CreateBitmapPainted(int w, int h, const std::function<void(const PixelView&)>& paint) {
+  Stocks();
+  const HBITMAP hb = NewBitmap(w, h, false, false);
+  if (hb) paint(FindBitmap(hb)->View());
   return hb;
 }
 
@@ -164,7 +200,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFOHEADER* info, uint32_t usage, v
   if (!hb) return 0;
   BitmapObj* b = FindBitmap(hb);
   b->dib = true;
-  if (bits) *bits = b->store.data();
+  if (bits) *bits = b->store->data();
   return hb;
 }
 
@@ -259,7 +295,7 @@ int GetObject(HGDIOBJ object, int size, void* out) {
   bm.bmWidth = b->width;
   bm.bmHeight = b->height;
   bm.bmWidthBytes = b->width * 4;
-  bm.bmBits = b->dib ? b->store.data() : nullptr;
+  bm.bmBits = b->dib ? b->store->data() : nullptr;
   std::memcpy(out, &bm, sizeof bm);
   return sizeof bm;
 }
@@ -300,7 +336,7 @@ PixelView GetDCPixels(HDC dc) {
 PixelView GetBrushPattern(HBRUSH brush) {
   BrushObj* b = FindBrush(brush);
   if (!b || !b->pattern) return {};
-  return PixelView{reinterpret_cast<uint8_t*>(b->pat.data()), b->width, b->height,
+  return PixelView{reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(b->pat->data())), b->width, b->height,
                    ptrdiff_t{b->width} * 4};
 }
 

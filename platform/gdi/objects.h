@@ -1,6 +1,8 @@
 #pragma once
 // The objects behind the handles, for the raster's own files only.
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -8,16 +10,54 @@
 
 namespace gdi::internal {
 
+// Pixel memory of the raster's bitmaps and brushes. Large blocks of deleted objects are kept
+// for the next object of the same size: the programs remake page and window backgrounds of the
+// same sizes again and again, and memory given back to the system returns a page fault at a
+// time. Single-threaded, like the raster.
+void* TakePixelMemory(size_t bytes);
+void GivePixelMemory(void* block, size_t bytes) noexcept;
+
+// The allocator of pixel vectors: memory from the kept blocks, and elements made without
+// clearing them, so memory written in full right after (a copy, a pattern) is not first
+// filled with zeros.
+template <typename T>
+struct PixelAllocator {
+  using value_type = T;
+  PixelAllocator() = default;
+  template <typename U>
+  PixelAllocator(const PixelAllocator<U>&) noexcept {}
+  T* allocate(size_t n) { return static_cast<T*>(TakePixelMemory(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { GivePixelMemory(p, n * sizeof(T)); }
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <typename U>
+  bool operator==(const PixelAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+using Pixels = std::vector<uint32_t, PixelAllocator<uint32_t>>;
+
 struct BitmapObj {
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> store;
-  uint8_t* row0 = nullptr;  // the top row
-  ptrdiff_t stride = 0;
+  // Shared with the pattern brushes made from the bitmap until the bitmap is drawn on: a brush
+  // made from a bitmap that is never drawn on again (a page or window background) costs no copy.
+  std::shared_ptr<Pixels> store;
+  bool bottom_up = false;  // a bottom-up DIB section
   HDC selected_in = 0;
   bool dib = false;
   bool stock = false;
-  PixelView View() { return PixelView{row0, width, height, stride}; }
+  // The pixels to draw on: a store a brush shares is copied first, so the brush keeps the
+  // pattern it was made with. Empty when that copy cannot be made.
+  PixelView View();
+  // The pixels to read.
+  PixelView ReadView() const;
 };
 
 struct BrushObj {
@@ -28,7 +68,7 @@ struct BrushObj {
   uint32_t pixel = 0;
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pat;  // width * height, rows from the top
+  std::shared_ptr<const Pixels> pat;  // width * height, rows from the top
 };
 
 struct DcObj {
@@ -76,8 +116,9 @@ HGDIOBJ AddBrush(BrushObj&& b);
 HGDIOBJ AddDc(DcObj&& d);
 void Remove(HGDIOBJ h);
 
-// A new bitmap of w x h (black), or 0 when the size is out of range or memory runs out.
-HBITMAP NewBitmap(int w, int h, bool bottom_up_dib = false);
+// A new bitmap of w x h (black, or not cleared for a caller that writes every pixel next), or
+// 0 when the size is out of range or memory runs out.
+HBITMAP NewBitmap(int w, int h, bool bottom_up_dib = false, bool clear = true);
 
 // Fills the part of rect inside v with brush b, a pattern laid from org.
 void FillClipped(const PixelView& v, RECT rect, const BrushObj& b, POINT org);
@@ -85,5 +126,7 @@ void FillClipped(const PixelView& v, RECT rect, const BrushObj& b, POINT org);
 // The surface a DC draws on: an empty view when it has none.
 PixelView Surface(HDC dc);
 PixelView SurfaceOf(const DcObj& dc);
+// The surface a DC is read from (the source of a copy).
+PixelView ReadSurface(HDC dc);
 
 }  // namespace gdi::internal

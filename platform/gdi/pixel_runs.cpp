@@ -18,6 +18,11 @@ TINTARA_PIXEL_LOOP void CopyColorsKeepingByte3(uint32_t* out, const uint32_t* co
   for (size_t i = 0; i < n; ++i) out[i] = (out[i] & 0xFF000000u) | colors[i];
 }
 
+TINTARA_PIXEL_LOOP void CopyOpaque(uint32_t* __restrict out, const uint32_t* __restrict in,
+                                   size_t n) {
+  for (size_t i = 0; i < n; ++i) out[i] = in[i] | 0xFF000000u;
+}
+
 TINTARA_PIXEL_LOOP void CopyReversed(uint32_t* __restrict out, const uint32_t* __restrict in,
                                      size_t n) {
   for (size_t i = 0; i < n; ++i) out[i] = in[n - 1 - i];

@@ -15,6 +15,9 @@ void Fill16(uint16_t* out, size_t n, uint16_t value);
 // out[i] := (out[i] & 0xFF000000) | colors[i]: new colours, each pixel's fourth byte kept.
 void CopyColorsKeepingByte3(uint32_t* out, const uint32_t* colors, size_t n);
 
+// out[i] := in[i] | 0xFF000000: pixels copied for a screen that reads the fourth byte as alpha.
+void CopyOpaque(uint32_t* out, const uint32_t* in, size_t n);
+
 // out[i] := in[n - 1 - i].
 void CopyReversed(uint32_t* out, const uint32_t* in, size_t n);
 

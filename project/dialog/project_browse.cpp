@@ -13,8 +13,6 @@
 namespace project_dialog {
 namespace {
 
-constexpr int kTries = 3;
-constexpr int kWait = 3;
 constexpr int kRowEven = 16772313;  // 217/236/255
 constexpr int kRowOdd = 16766378;   // 170/213/255
 constexpr int kDeletedText = 255;
@@ -39,8 +37,8 @@ void Rename(dbf::Engine& db, tk::TXBrowse& oData, const std::string& value, int 
     tk::MSGALERT(input.refusal, "ERROR");
     return;
   }
-  if (tableaccess::NET_RLOCK(db, kTries, kWait)) {
-    if (const dbf::Result r = db.FieldPut("CPROJECT", *input.value); !r) tk::MSGALERT(r.message(), "ERROR");
+  if (tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds)) {
+    if (const rt::Status r = db.FieldPut("CPROJECT", *input.value); !r) tk::MSGALERT(r.message(), "ERROR");
   }
   tableaccess::NET_ULOCK(db);
   oData.Refresh();
@@ -161,7 +159,7 @@ void CLEAR_SEL(dbf::Engine& db, tk::TXBrowse& oData) {
   (void)db.SetOrder(order);
   for (const uint32_t recno : wrong) {
     if (!db.Goto(recno)) continue;
-    if (tableaccess::NET_RLOCK(db, kTries, kWait)) (void)db.FieldPut("LSELECTED", db.RecNo() == key);
+    if (tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds)) (void)db.FieldPut("LSELECTED", db.RecNo() == key);
     tableaccess::NET_ULOCK(db);
   }
   (void)db.GoTop();

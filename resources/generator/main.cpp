@@ -1,4 +1,4 @@
-// Draws every picture of the programs' SYSTEM folder, and the program icon as PNG data that
+// Draws every picture of the programs' SYSTEM folder, and the program icon as the pixels that
 // the programs compile in.
 //   tintara_draw_pictures <SYSTEM folder> <icon folder>
 #include <QBuffer>
@@ -67,20 +67,24 @@ bool WriteIcon(const QDir& dir) {
   for (int size : kIconSizes) {
     const QImage icon = pictures::FavoriteIcon(size);
     if (!icon.save(dir.filePath(QString("favorite-%1.png").arg(size)), "PNG")) return false;
+    // The pixels the PNG image decodes to, so the programs show exactly what a decoder gives.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!icon.save(&buffer, "PNG")) return false;
-    out << "const unsigned char kPng" << size << "[] = {";
-    for (int i = 0; i < png.size(); ++i) {
-      const int byte = static_cast<unsigned char>(png[i]);
-      out << (i % 16 == 0 ? "\n    " : " ") << byte << ",";
+    QImage decoded;
+    if (!decoded.loadFromData(png, "PNG")) return false;
+    decoded = decoded.convertToFormat(QImage::Format_ARGB32);
+    out << "const std::uint32_t kArgb" << size << "[] = {";
+    for (int y = 0; y < size; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(decoded.constScanLine(y));
+      for (int x = 0; x < size; ++x)
+        out << ((y * size + x) % 8 == 0 ? "\n    " : " ") << "0x" << Qt::hex << row[x] << Qt::dec << "u,";
     }
     out << "\n};\n";
   }
   out << "}  // namespace\n\nconst FavoriteIconImage kFavoriteIconImages[] = {\n";
-  for (int size : kIconSizes)
-    out << "    {" << size << ", kPng" << size << ", sizeof kPng" << size << "},\n";
+  for (int size : kIconSizes) out << "    {" << size << ", kArgb" << size << "},\n";
   out << "};\nconst int kFavoriteIconImageCount = " << std::size(kIconSizes)
       << ";\n\n}  // namespace res\n";
   out.flush();

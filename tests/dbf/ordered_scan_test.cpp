@@ -96,9 +96,9 @@ TEST_F(OrderedScan, ARowReadMovesNothingAndWritesNothing) {
   ASSERT_TRUE(other.Goto(2));
   EXPECT_EQ(rt::RTRIM(other.FieldGet("CPROJECT").text()), "Beta");
   dbf::Record r;
-  EXPECT_EQ(e.ReadRecord("SET", 6, &r).status(), dbf::Status::kNotFound);
-  EXPECT_EQ(e.ReadRecord("SET", 0, &r).status(), dbf::Status::kNotFound);
-  EXPECT_EQ(e.ReadRecord("NONE", 1, &r).status(), dbf::Status::kNoWorkArea);
+  EXPECT_EQ(e.ReadRecord("SET", 6, &r).code(), rt::Code::kNoRecord);
+  EXPECT_EQ(e.ReadRecord("SET", 0, &r).code(), rt::Code::kNoRecord);
+  EXPECT_EQ(e.ReadRecord("NONE", 1, &r).code(), rt::Code::kNoTable);
   ASSERT_TRUE(e.Unlock());
   ASSERT_TRUE(other.Goto(2));
   EXPECT_EQ(rt::RTRIM(other.FieldGet("CPROJECT").text()), "Bravo");

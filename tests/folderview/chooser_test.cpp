@@ -179,9 +179,9 @@ TEST_F(ChooserTest, RightClickLeavesOneStartMarkThatTheNextStartOfEitherProgramO
   fv::ShutDown(v_);
 
   dbf::Engine preview, workbench;
-  fv::GO_START(preview, app_);
+  EXPECT_TRUE(fv::GO_START(preview, app_));
   EXPECT_EQ(project::ProjectName(preview), "Gamma");
-  project::GO_START(workbench, app_);
+  EXPECT_TRUE(project::GO_START(workbench, app_));
   EXPECT_EQ(project::ProjectName(workbench), "Gamma");
   preview.CloseAll();
   workbench.CloseAll();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "tests/gdi/canvas.h"
@@ -88,6 +91,61 @@ TEST(FillTest, PatternTilesFromTheBrushOrigin) {
   SetBrushOrgEx(c.dc(), 0, 0, &old);
   EXPECT_EQ(old.x, 5);
   EXPECT_EQ(old.y, 6);
+  DeleteObject(brush);
+}
+
+TEST(FillTest, APatternStaysAsItWasMadeWhateverIsDrawnOnItsBitmap) {
+  // Each way of drawing on the bitmap after the brush was made, and the brushes made before
+  // and after it: each brush shows the bitmap as it stood when the brush was made.
+  const std::function<void(HDC, HBITMAP)> draws[] = {
+      [](HDC dc, HBITMAP) {
+        const RECT r{0, 0, 2, 2};
+        const HBRUSH b = CreateSolidBrush(kInk);
+        FillRect(dc, &r, b);
+        DeleteObject(b);
+      },
+      [](HDC dc, HBITMAP) { SetPixel(dc, 1, 1, kInk); },
+      [](HDC dc, HBITMAP) { BitBlt(dc, 0, 0, 2, 2, 0, 0, 0, WHITENESS); },
+      [](HDC dc, HBITMAP) {
+        testing::Canvas ink(2, 2, kInk);
+        BitBlt(dc, 1, 0, 1, 2, ink.dc(), 0, 0, SRCCOPY);
+      },
+      [](HDC dc, HBITMAP) { BitBlt(dc, 1, 0, 1, 2, dc, 0, 0, SRCCOPY); },
+      [](HDC, HBITMAP bmp) { GetBitmapPixels(bmp).Row(0)[0] = PixelOf(kInk); },
+      [](HDC dc, HBITMAP) { GetDCPixels(dc).Row(1)[1] = PixelOf(kInk); },
+  };
+  for (size_t i = 0; i < std::size(draws); ++i) {
+    testing::Canvas c(2, 2, kBack);
+    SetPixel(c.dc(), 1, 0, RGB(9, 9, 9));
+    const std::vector<COLORREF> before = c.All();
+    const HBRUSH first = CreatePatternBrush(c.bitmap());
+    const HBRUSH second = CreatePatternBrush(c.bitmap());
+    draws[i](c.dc(), c.bitmap());
+    const std::vector<COLORREF> after = c.All();
+    EXPECT_NE(after, before) << "draw " << i;
+    const HBRUSH third = CreatePatternBrush(c.bitmap());
+    for (const auto& [brush, want] : {std::pair{first, before}, {second, before}, {third, after}}) {
+      testing::Canvas shown(2, 2, 0);
+      const RECT all{0, 0, 2, 2};
+      FillRect(shown.dc(), &all, brush);
+      EXPECT_EQ(shown.All(), want) << "draw " << i;
+      DeleteObject(brush);
+    }
+  }
+  // The pattern outlives its bitmap, and a section's pattern is its own although the section
+  // is written through the pointer it gave out.
+  BITMAPINFOHEADER info;
+  info.biWidth = 2;
+  info.biHeight = 2;  // bottom-up
+  void* bits = nullptr;
+  const HBITMAP section = CreateDIBSection(0, &info, DIB_RGB_COLORS, &bits);
+  static_cast<uint32_t*>(bits)[0] = PixelOf(kInk);  // the bottom-left pixel
+  const HBRUSH brush = CreatePatternBrush(section);
+  static_cast<uint32_t*>(bits)[0] = PixelOf(kBack);
+  DeleteObject(section);
+  const PixelView pattern = GetBrushPattern(brush);
+  EXPECT_EQ(ColorOf(pattern.Row(1)[0]), kInk);
+  EXPECT_EQ(ColorOf(pattern.Row(0)[0]), 0u);
   DeleteObject(brush);
 }
 

@@ -66,6 +66,17 @@ TEST(HandlesTest, SizesAndSizeLimits) {
                           {4, 4, 2, 32}, {4, 4, 1, 24}};
   for (const Case& c : refused)
     EXPECT_EQ(CreateBitmap(c.w, c.h, c.planes, c.bpp, nullptr), 0u) << c.w << "x" << c.h;
+  // A bitmap a painter fills at once holds what it wrote; no size the raster refuses is painted.
+  const HBITMAP painted = CreateBitmapPainted(3, 2, [](const PixelView& v) {
+    for (int y = 0; y < v.height; ++y)
+      for (int x = 0; x < v.width; ++x) v.Row(y)[x] = PixelOf(RGB(x, y, 7));
+  });
+  EXPECT_EQ(ColorOf(GetBitmapPixels(painted).Row(1)[2]), RGB(2, 1, 7));
+  DeleteObject(painted);
+  bool called = false;
+  EXPECT_EQ(CreateBitmapPainted(0, 5, [&](const PixelView&) { called = true; }), 0u);
+  EXPECT_EQ(CreateBitmapPainted(1 << 16, 1 << 16, [&](const PixelView&) { called = true; }), 0u);
+  EXPECT_FALSE(called);
 }
 
 TEST(HandlesTest, ScreenDcAndDibSection) {

@@ -65,7 +65,10 @@ TEST(CircleGradientTest, EveryPixelFollowsTheRule) {
     int w, h, ox, oy;
   };
   const Case cases[] = {{60, 45, 0, 0},   {60, 45, -23, 22}, {61, 40, 13, -14}, {7, 100, 3, 50},
-                        {45, 60, -200, 0}, {1, 1, 0, 0},     {2, 1, 0, 0},      {33, 3, 5, 1}};
+                        {45, 60, -200, 0}, {1, 1, 0, 0},     {2, 1, 0, 0},      {33, 3, 5, 1},
+                        // centres near or past an edge: rows cut where the radius ends
+                        {80, 50, 60, -30}, {50, 80, -40, 45}, {40, 33, 0, 300},  {64, 64, 31, 0},
+                        {64, 64, -33, -33}};
   const gdi::COLORREF start = gdi::RGB(250, 10, 128), end = gdi::RGB(3, 240, 128);
   for (const Case& k : cases) {
     const auto px = Circle(k.w, k.h, start, end, k.ox, k.oy);

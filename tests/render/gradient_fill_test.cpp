@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "render/gradient_fill.h"
 #include "tests/render/canvas.h"
 
@@ -67,6 +69,95 @@ TEST(GradientTest, ReadsTheRectangleTruncatedAndMissingAsZero) {
   Canvas c(2, 3, kBack);
   GRADIENT(c.dc(), Values{0, 0, 2, 2}, 0x7F0000FF, 0x7F0000FF, true);
   EXPECT_EQ(c.At(0, 0), gdi::COLORREF{0xFF});
+}
+
+// The words GRADIENT leaves on a w x h bitmap, by the rule written out step by step: positions
+// along the direction are 16-bit, n = bottom - top on them; step k fills lines p = top + k to
+// q = p + 1 (the last step to bottom) with channels (256 * start + k * trunc(256 * (end - start)
+// / n)) / 256, across from left to right - 1 (vertical) or top to bottom - 1 (horizontal). A
+// painted pixel's fourth byte is 0, as a solid fill writes it.
+std::vector<uint32_t> PlainBand(std::vector<uint32_t> words, int w, int h, const gdi::RECT& r,
+                                gdi::COLORREF c1, gdi::COLORREF c2, bool vertical) {
+  const int first = vertical ? r.top : r.left, last = vertical ? r.bottom : r.right;
+  const int from = vertical ? r.left : r.top, to = vertical ? r.right : r.bottom;
+  const uint16_t n = static_cast<uint16_t>(static_cast<uint16_t>(last) - static_cast<uint16_t>(first));
+  if (last < first || n == 0) return words;
+  for (int k = 0; k < n; ++k) {
+    const uint16_t p = static_cast<uint16_t>(first + k);
+    const uint16_t q = k + 1 == n ? static_cast<uint16_t>(last) : static_cast<uint16_t>(p + 1);
+    gdi::COLORREF color = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int a = (c1 >> (8 * c)) & 0xFF, b = (c2 >> (8 * c)) & 0xFF;
+      color |= static_cast<gdi::COLORREF>((256 * a + k * ((b - a) * 256 / n)) / 256) << (8 * c);
+    }
+    for (int line = p; line <= q && line < (vertical ? h : w); ++line) {
+      for (int across = std::max(from, 0); across < std::min(to, vertical ? w : h); ++across) {
+        const int x = vertical ? across : line, y = vertical ? line : across;
+        words[static_cast<size_t>(y) * w + x] = gdi::PixelOf(color);
+      }
+    }
+  }
+  return words;
+}
+
+TEST(GradientTest, EveryPixelFollowsTheRule) {
+  struct Case {
+    int w, h;         // canvas
+    gdi::RECT rect;   // left, top, right, bottom
+  };
+  const Case cases[] = {
+      {7, 9, {0, 0, 7, 8}},       {7, 9, {0, 0, 6, 9}},      // the whole canvas, either way
+      {7, 9, {1, 2, 4, 5}},                                  // inside
+      {7, 9, {-2, -3, 10, 12}},                              // cut at every edge
+      {7, 9, {-2, 0, 3, 4}},      {7, 9, {4, 5, 10, 12}},    // cut at the left and top, right and bottom
+      {7, 9, {0, -5, 7, 3}},      {7, 9, {-5, 0, 3, 9}},     // starting before the bitmap
+      {7, 9, {0, 20, 7, 30}},     {7, 9, {-30, -30, -20, -20}},  // wholly outside
+      {7, 9, {5, 0, 2, 8}},       {7, 9, {0, 6, 7, 2}},      // nothing across, or backwards
+      {7, 9, {0, 3, 7, 4}},       {7, 9, {3, 0, 4, 9}},      // two lines: both the start colour
+      {7, 9, {0, 3, 7, 3}},                                  // one line: nothing
+      {1, 1, {0, 0, 1, 1}},       {1, 1, {0, 0, 1, 5}},      {1, 1, {-1, -1, 2, 2}},
+      {1, 20, {0, 0, 1, 19}},     {20, 1, {0, 0, 19, 1}},    // one pixel across
+      {300, 2, {0, 0, 299, 2}},   {2, 300, {0, 0, 2, 299}},  // long ramps: steps below one level
+      {3, 3, {0, 0, 70000, 70000}},                          // n is taken on 16 bits
+      {3, 3, {-100, -100, 70000, 70000}},  {3, 3, {-100, -100, 65500, 65500}},
+      {3, 8, {65530, 65530, 65540, 65540}},  // the end wraps to the first lines
+      {1, 65546, {0, -10, 1, 20}},  {65546, 1, {-10, 0, 20, 1}},  // the start wraps into the bitmap
+      {1, 65546, {0, -10, 1, 65545}},
+  };
+  const std::pair<gdi::COLORREF, gdi::COLORREF> colors[] = {
+      {0x000000, 0xFFFFFF}, {0xFEDCBA, 0x123456}, {0x00FF00, 0xFF00FF}, {0x808080, 0x808080}};
+  for (const Case& k : cases) {
+    for (const auto& [c1, c2] : colors) {
+      for (bool vertical : {true, false}) {
+        Canvas c(k.w, k.h, kBack);
+        gdi::PixelView v = gdi::GetDCPixels(c.dc());
+        for (int y = 0; y < k.h; ++y)
+          for (int x = 0; x < k.w; ++x) v.Row(y)[x] |= static_cast<uint32_t>(x * 7 + y + 1) << 24;
+        const std::vector<uint32_t> want = PlainBand(
+            std::vector<uint32_t>(v.Row(0), v.Row(0) + k.w * k.h), k.w, k.h, k.rect, c1, c2, vertical);
+        GradientBandFill(c.dc(), k.rect, c1, c2, vertical);
+        for (int y = 0; y < k.h; ++y)
+          for (int x = 0; x < k.w; ++x)
+            ASSERT_EQ(c.Word(x, y), want[static_cast<size_t>(y) * k.w + x])
+                << k.w << "x" << k.h << " {" << k.rect.left << "," << k.rect.top << ","
+                << k.rect.right << "," << k.rect.bottom << "} " << std::hex << c1 << "->" << c2
+                << " vertical " << vertical << " at " << std::dec << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(GradientTest, NothingIsPaintedWhereNoBrushCanBeMade) {
+  // A band makes a brush for each line; with the handle table full none can be made, and the
+  // lines keep what they held.
+  Canvas c(6, 6, kBack);
+  std::vector<gdi::HBRUSH> filler;
+  while (const gdi::HBRUSH b = gdi::CreateSolidBrush(0)) filler.push_back(b);
+  for (bool vertical : {true, false}) GRADIENT(c.dc(), Values{0, 0, 5, 5}, 255, 0, vertical);
+  for (const gdi::HBRUSH b : filler) gdi::DeleteObject(b);
+  EXPECT_EQ(c.All(), std::vector<gdi::COLORREF>(36, kBack));
+  GRADIENT(c.dc(), Values{0, 0, 5, 5}, 255, 0, true);
+  EXPECT_EQ(c.At(0, 0), gdi::COLORREF{255});
 }
 
 TEST(GradientFillTest, TwentyPixelButton) {

@@ -148,11 +148,12 @@ void ShootLists(tk::TDialog& main) {
   Save(main, "rgb-lists");
 }
 
-void Workbench(const std::string& app) {
+// False when the program ended at its start.
+bool Workbench(const std::string& app) {
   dbf::Engine db;
   project::WorkState state;
   wb::Workbench w(db, state);
-  wb::StartUp(w, app);
+  if (!wb::StartUp(w, app)) return false;
   wb::RunMainWindow(w, false);
   tk::TDialog& main = *w.oDlg;
   Save(main, "rgb");
@@ -171,12 +172,13 @@ void Workbench(const std::string& app) {
   ShootLists(main);
   main.End();
   wb::ShutDown(w);
+  return true;
 }
 
-void FolderView(const std::string& app) {
+bool FolderView(const std::string& app) {
   dbf::Engine db;
   fv::FolderView v(db);
-  fv::StartUp(v, app);
+  if (!fv::StartUp(v, app)) return false;
   fv::RunMainWindow(v, false);
   tk::TDialog& main = *v.oDlg1;
   Save(main, "folder");
@@ -184,6 +186,7 @@ void FolderView(const std::string& app) {
   ShootModal(v.oLoad, "folder-chooser");
   main.End();
   fv::ShutDown(v);
+  return true;
 }
 
 }  // namespace
@@ -207,10 +210,7 @@ int main(int argc, char** argv) {
   boxes.Answer(true);  // create the table on the workbench's first start; every later question No
   tk::SetBoxes(&boxes);
   const std::string app = home.string() + "/";
-  try {
-    Workbench(app);
-    FolderView(app);
-  } catch (const tableaccess::ProgramEnd&) {
+  if (!Workbench(app) || !FolderView(app)) {
     std::fprintf(stderr, "window_shots: a program ended at its start\n");
     ++failures;
   }

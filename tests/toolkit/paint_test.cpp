@@ -8,6 +8,7 @@
 #include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/pictures/pictures.h"
+#include "platform/toolkit/qt/get.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 namespace {
@@ -119,6 +120,38 @@ TEST_F(PaintTest, WindowPaintedByItsBlockLiesBeneathItsControls) {
   EXPECT_EQ(ColourAt(bmp->PaintBitmap(), 0, 0), 65280u);
 }
 
+TEST_F(PaintTest, ACaretsBlinkRepaintsWhatLiesUnderTheCaretAlone) {
+  tk::TDialog dlg(TestTemplate(), "t");
+  tk::TBrush* brush = tk::TBrush::FromBitmap(Pattern());
+  dlg.SetBrush(brush);
+  brush->End();
+  std::string text = "typed";
+  auto* edit = new tk::TGet(dlg, 401, tk::GetVar::Of(text));
+  dlg.Activate({.lModal = false});
+  QApplication::processEvents();
+  // A mark in the window's pixels, away from the edit: a paint of the whole window covers it.
+  const gdi::PixelView surface = gdi::GetBitmapPixels(dlg.PaintBitmap());
+  ASSERT_GT(surface.width, 2);
+  surface.Row(1)[1] = gdi::PixelOf(gdi::RGB(1, 2, 3));
+  edit->setFocus();
+  const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-5, 0, 5, 1);
+  edit->update(caret);
+  QApplication::processEvents();
+  EXPECT_EQ(ColourAt(dlg.PaintBitmap(), 1, 1), gdi::RGB(1, 2, 3));
+  // The part under the caret (beneath the edit) has the pattern again, and so does the whole
+  // window after a paint of all of it.
+  const QPoint at = edit->mapTo(&dlg, caret.topLeft());
+  EXPECT_EQ(ColourAt(dlg.PaintBitmap(), at.x(), at.y()),
+            gdi::RGB(at.x() % 4 * 16, at.y() % 4 * 16, 200));
+  dlg.update();
+  QApplication::processEvents();
+  EXPECT_EQ(ColourAt(dlg.PaintBitmap(), 1, 1), gdi::RGB(16, 16, 200));
+  const QImage shown = dlg.grab().toImage();
+  for (const QPoint p : {QPoint(1, 1), QPoint(2, 3)})
+    EXPECT_EQ(shown.pixelColor(p), QColor(p.x() % 4 * 16, p.y() % 4 * 16, 200)) << p.x() << "," << p.y();
+  dlg.End();
+}
+
 TEST_F(PaintTest, ClickGivesClientRowAndColumnAtButtonDown) {
   tk::TDialog dlg(TestTemplate(), "t");
   auto* bmp = new tk::TBitmap(dlg, 100);
@@ -144,14 +177,14 @@ TEST_F(PaintTest, SaveToBmpWritesTheWholeControlBorderIncluded) {
     gdi::DeleteObject(blue);
   };
   ASSERT_TRUE(bmp->SaveToBmp(folder.File("RGB.bmp")));
-  const gdi::BmpResult read = gdi::LoadBmpFile(folder.File("RGB.bmp"));
-  ASSERT_EQ(read.error, gdi::BmpError::None);
-  EXPECT_EQ(tk::BitmapSize(read.bitmap).width, 40);
-  EXPECT_EQ(tk::BitmapSize(read.bitmap).height, 20);
-  EXPECT_EQ(ColourAt(read.bitmap, 0, 0), 0u);                    // the border
-  EXPECT_EQ(ColourAt(read.bitmap, 1, 1), gdi::RGB(0, 0, 255));   // client (0, 0)
-  EXPECT_EQ(ColourAt(read.bitmap, 2, 2), tk::kFaceColor);
-  gdi::DeleteObject(read.bitmap);
+  const rt::StatusOr<gdi::HBITMAP> read = gdi::LoadBmpFile(folder.File("RGB.bmp"));
+  ASSERT_EQ(read.status().code(), rt::Code::kOk);
+  EXPECT_EQ(tk::BitmapSize(read.value_or(0)).width, 40);
+  EXPECT_EQ(tk::BitmapSize(read.value_or(0)).height, 20);
+  EXPECT_EQ(ColourAt(read.value_or(0), 0, 0), 0u);                   // the border
+  EXPECT_EQ(ColourAt(read.value_or(0), 1, 1), gdi::RGB(0, 0, 255));  // client (0, 0)
+  EXPECT_EQ(ColourAt(read.value_or(0), 2, 2), tk::kFaceColor);
+  gdi::DeleteObject(read.value_or(0));
   // A folder that is not there: the failure is reported.
   EXPECT_FALSE(bmp->SaveToBmp(folder.File("missing/RGB.bmp")));
 }

@@ -152,10 +152,13 @@ gdi::HBITMAP TRasterControl::Snapshot() {
 
 void TRasterControl::Refresh() { TWindow::Refresh(); }
 
-void TRasterControl::paintEvent(QPaintEvent*) {
+void TRasterControl::paintEvent(QPaintEvent* event) {
   PaintNow();
+  // Only the damaged part of the face goes to the screen.
+  const QRect face(nBorder(), nBorder(), surface().width(), surface().height());
+  const QRect shown = event->rect() & face;
   QPainter p(this);
-  p.drawImage(nBorder(), nBorder(), surface().Image());
+  p.drawImage(shown.topLeft(), surface().Image(shown.translated(-nBorder(), -nBorder())));
   if (nBorder() > 0) {
     p.setPen(QColorOf(kWindowFrameColor));
     p.drawRect(0, 0, width() - 1, height() - 1);

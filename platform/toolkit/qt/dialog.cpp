@@ -5,15 +5,38 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 #include "platform/pictures/brush.h"
+#include "platform/toolkit/program_end.h"
 #include "platform/toolkit/qt/control.h"
 #include "platform/toolkit/qt/font.h"
 
 namespace tk {
+namespace {
+
+// The dialogs on the screen, in the order they were shown.
+std::vector<TDialog*>& Shown() {
+  static std::vector<TDialog*> shown;
+  return shown;
+}
+
+void Forget(TDialog* dialog) {
+  std::vector<TDialog*>& shown = Shown();
+  shown.erase(std::remove(shown.begin(), shown.end(), dialog), shown.end());
+}
+
+// A program that must end ends its windows newest first: each modal loop returns to the one
+// that opened it, and the first to the program's start.
+void EndShown() {
+  const std::vector<TDialog*> shown = Shown();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->End();
+}
+
+}  // namespace
 
 TDialog::TDialog(const RcDialog& tmpl, const std::string& cTitle, const TFont* oFont,
                  QWidget* oOwner, const std::string& cVarName)
@@ -47,6 +70,7 @@ void TDialog::Init(const std::string& cTitle, const TFont* oFont, const std::str
 }
 
 TDialog::~TDialog() {
+  Forget(this);
   // The children go first, while the window they unregister from still stands.
   const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* child : children) delete child;
@@ -113,6 +137,10 @@ void TDialog::Activate(const ActivateOptions& options) {
     }
   }
   active_ = true;
+  // The first window shown makes this layer the one that ends the program's windows.
+  static const bool kEndsWindows = (SetWindowsEnd(&EndShown), true);
+  (void)kEndsWindows;
+  Shown().push_back(this);
   if (options.bInit) options.bInit();
   if (!active_) return;  // the init block ended the window
   if (options.lModal) {
@@ -133,6 +161,7 @@ void TDialog::End() {
 void TDialog::done(int result) {
   // Escape, the close box and End all come here.
   active_ = false;
+  Forget(this);
   QDialog::done(result);
 }
 
@@ -158,34 +187,48 @@ void TDialog::Update() {
   }
 }
 
-void TDialog::PaintNow() {
+void TDialog::PaintNow() { Paint(QRect(0, 0, width(), height())); }
+
+void TDialog::Paint(const QRect& damaged) {
+  const QSize before(surface().width(), surface().height());
   surface().Resize(width(), height());
+  const QRect all(0, 0, surface().width(), surface().height());
+  // Outside the damage the surface holds what the last paint left there, which is what this
+  // one would paint again: the brush is laid from the window's corner, and a change of brush
+  // repaints the whole window. Not so for a surface just made, nor for a paint block, which
+  // paints the whole window over its background.
+  const bool whole = !painted_ || bPainted || before != all.size();
+  const QRect part = whole ? all : damaged & all;
   painting_ = true;
   const gdi::HDC dc = surface().dc();
+  const Rect r{part.top(), part.left(), part.bottom() + 1, part.right() + 1};
   const auto paint_background = [&] {
     TBrush* brush = oBrush();
     if (brush && brush->hBrush()) {
-      FILLRECT(dc, {0, 0, surface().height(), surface().width()}, brush->hBrush());
+      FILLRECT(dc, r, brush->hBrush());
     } else {
-      FillSolid(dc, {0, 0, surface().height(), surface().width()}, kFaceColor);
+      FillSolid(dc, r, kFaceColor);
     }
   };
   paint_background();
   if (bPainted) {
-    const TBrush* before = oBrush();
-    const gdi::HBRUSH before_handle = before ? before->hBrush() : 0;
+    const TBrush* before_brush = oBrush();
+    const gdi::HBRUSH before_handle = before_brush ? before_brush->hBrush() : 0;
     bPainted(dc);
     // A paint block that gave the window a new brush shows it now, without a paint loop.
     const gdi::HBRUSH after_handle = oBrush() ? oBrush()->hBrush() : 0;
-    if (oBrush() != before || after_handle != before_handle) paint_background();
+    if (oBrush() != before_brush || after_handle != before_handle) paint_background();
   }
   painting_ = false;
+  painted_ = painted_ || whole;
 }
 
-void TDialog::paintEvent(QPaintEvent*) {
-  PaintNow();
+void TDialog::paintEvent(QPaintEvent* event) {
+  Paint(event->rect());
+  // Only the damaged part goes to the screen: a caret's blink shows a few pixels, not the window.
+  const QRect shown = event->rect() & QRect(0, 0, surface().width(), surface().height());
   QPainter p(this);
-  p.drawImage(0, 0, surface().Image());
+  p.drawImage(shown.topLeft(), surface().Image(shown));
 }
 
 void TDialog::resizeEvent(QResizeEvent*) { surface().Resize(width(), height()); }

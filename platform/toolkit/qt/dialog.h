@@ -89,6 +89,9 @@ class TDialog : public QDialog, public TWindow {
 
  private:
   void Init(const std::string& cTitle, const TFont* oFont, const std::string& cVarName);
+  // Paints the background under `damaged` (all of it where the last paint's pixels cannot
+  // stand), then the paint block.
+  void Paint(const QRect& damaged);
   void CreateUnboundControls();
 
   std::optional<RcDialog> template_;
@@ -96,6 +99,7 @@ class TDialog : public QDialog, public TWindow {
   std::vector<QWidget*> tab_order_;
   bool active_ = false;
   bool created_ = false;
+  bool painted_ = false;  // the surface has been painted whole once
 };
 
 }  // namespace tk

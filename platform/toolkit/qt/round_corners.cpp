@@ -1,6 +1,9 @@
 #include "platform/toolkit/qt/round_corners.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <QPainterPath>
 
 namespace tk {
 
@@ -19,6 +22,25 @@ void RoundCorners(QImage& face, const QImage& background, int nRadius, QRect are
         const QPoint at = area.topLeft() + corners[c];
         if (face.rect().contains(at)) face.setPixel(at, background.pixel(corners[c]));
       }
+    }
+  }
+}
+
+void CutToRoundedRect(QImage& face, const QImage& beneath, const QRect& area, double nRadius) {
+  if (area.isEmpty()) return;
+  QPainterPath outline;
+  outline.addRoundedRect(QRectF(area), nRadius, nRadius);
+  // Qt cuts a radius to half the side; the arcs lie within squares of that size in the corners.
+  const int cx = std::min(area.width(), static_cast<int>(std::ceil(std::min(nRadius, area.width() / 2.0))));
+  const int cy = std::min(area.height(), static_cast<int>(std::ceil(std::min(nRadius, area.height() / 2.0))));
+  const auto test = [&](int x, int y) {
+    if (!outline.contains(QPointF(x + 0.5, y + 0.5))) face.setPixel(x, y, beneath.pixel(x, y));
+  };
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const bool corner_row = y < area.top() + cy || y > area.bottom() - cy;
+    if (!corner_row) continue;
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (x < area.left() + cx || x > area.right() - cx) test(x, y);
     }
   }
 }

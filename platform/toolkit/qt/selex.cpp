@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/round_corners.h"
 #include "render/gradient_fill.h"
 
 namespace tk {
@@ -70,14 +71,8 @@ void TSelex::PaintFace(gdi::HDC hDC) {
   gdi::DeleteObject(brush);
 
   QImage face = FaceView();
-  QPainterPath outline;
-  outline.addRoundedRect(QRectF(track.left, track.top, track.right - track.left, track.bottom - track.top),
-                         nRound, nRound);
-  for (int y = track.top; y < track.bottom; ++y) {
-    for (int x = track.left; x < track.right; ++x) {
-      if (!outline.contains(QPointF(x + 0.5, y + 0.5))) face.setPixel(x, y, outer.pixel(x, y));
-    }
-  }
+  CutToRoundedRect(face, outer, QRect(track.left, track.top, track.right - track.left, track.bottom - track.top),
+                   nRound);
 
   QPainter p(&face);
   p.setFont(font());

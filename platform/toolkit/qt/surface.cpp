@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/gdi/pixel_runs.h"
+
 namespace tk {
 
 Surface::Surface() : dc_(gdi::CreateCompatibleDC(0)) { Resize(1, 1); }
@@ -34,13 +36,18 @@ QImage Surface::View() const {
   return QImage(v.bits, v.width, v.height, static_cast<qsizetype>(v.stride), QImage::Format_RGB32);
 }
 
-QImage Surface::Image() const {
-  // The fourth byte means nothing to the raster; Qt must not read it as alpha.
-  QImage copy = View().copy();
-  const int w = copy.width();
-  for (int y = 0; y < copy.height(); ++y) {
-    auto* row = reinterpret_cast<quint32*>(copy.scanLine(y));
-    for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+QImage Surface::Image() const { return Image(QRect(0, 0, width_, height_)); }
+
+QImage Surface::Image(const QRect& part) const {
+  const QRect r = part & QRect(0, 0, width_, height_);
+  QImage copy(r.size(), QImage::Format_RGB32);
+  if (r.isEmpty()) return copy;
+  // The fourth byte means nothing to the raster; Qt must not read it as alpha. It is set as
+  // the pixels are copied, in one pass.
+  const gdi::PixelView v = gdi::GetBitmapPixels(bitmap_);
+  for (int y = 0; y < r.height(); ++y) {
+    gdi::CopyOpaque(reinterpret_cast<uint32_t*>(copy.scanLine(y)), v.Row(r.y() + y) + r.x(),
+                    static_cast<size_t>(r.width()));
   }
   return copy;
 }

@@ -22,8 +22,10 @@ class Surface {
   int height() const { return height_; }
   // A QImage over the raster's own pixels (no copy): QPainter on it draws into the bitmap.
   QImage View() const;
-  // A copy in a form any Qt painter shows opaque.
+  // A copy in a form any Qt painter shows opaque: of the whole surface, or of the part of it
+  // within `part`.
   QImage Image() const;
+  QImage Image(const QRect& part) const;
 
  private:
   gdi::HDC dc_ = 0;
