@@ -87,7 +87,7 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
   oStru->lColDividerComplete = true;
   oStru->lFastEdit = true;
   oStru->nRowHeight = 25;
-  oStru->bClrStd = [oStru] { return RowColours(oStru->KeyNo(), 0); };
+  oStru->oModel().bClrStd = [](int n) { return RowColours(n, 0); };
   oStru->bClrSel = [] { return tk::ClrPair(0, kStruSelBack); };
   oStru->bClrEdit = [] { return tk::ClrPair(0, kEditBack); };
   value.nEditType = 1;

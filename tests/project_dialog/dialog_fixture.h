@@ -13,6 +13,13 @@ namespace pd_test {
 
 using wb_test::Row;
 
+// Three projects, alpha, Beta and Test in name order, Test marked; their NVALRGB 200, 300, 100.
+inline const std::vector<Row> kThreeRows = {
+    {"Test", true, {{"NVALRGB", 100}}},
+    {"alpha", false, {{"NVALRGB", 200}}},
+    {"Beta", false, {{"NVALRGB", 300}}},
+};
+
 class DialogTest : public wb_test::WorkbenchTest {
  protected:
   void TearDown() override {

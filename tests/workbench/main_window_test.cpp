@@ -6,6 +6,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/toolkit/qt/xbrowse.h"
+#include "tests/toolkit/grid_user.h"
 #include "tests/controlpaint/bad_pictures.h"
 #include "tests/workbench/workbench_fixture.h"
 #include "workbench/caption.h"
@@ -226,6 +227,34 @@ TEST_F(WorkbenchTest, ListClickOnAnotherRowRunsTheUpdateTwiceWithThatRow) {
   QTest::keyClick(light, Qt::Key_Down);
   EXPECT_EQ(state_.cWordRGB, "CLR_HMAGENTA");
   EXPECT_EQ(state_.nValRGB, 16711935);
+}
+
+// A screen reader reads each named list as a table named by its group header, its cells by
+// their names, and the row the keys move to as the current one.
+TEST_F(WorkbenchTest, TheNamedListsReadAsTables) {
+  Start();
+  struct Case {
+    int grid;
+    const char* name;
+    int rows;
+    const char* second;
+  };
+  for (const Case& c : {Case{520, "DARK", 7, "CLR_BLUE"}, Case{530, "LIGHT", 8, "CLR_HBLUE"},
+                        Case{510, "METRO", 20, "METRO_GREEN"}}) {
+    auto* grid = Ctl<tk::TXBrowse>(c.grid);
+    const grid_test::ReadAloud read = grid_test::Read(grid);
+    EXPECT_EQ(read.role, QAccessible::Table) << c.name;
+    EXPECT_EQ(read.name, c.name);
+    EXPECT_EQ(read.headers, (std::vector<std::string>{"Col", "Value"})) << c.name;
+    EXPECT_EQ(read.rows, c.rows) << c.name;
+    EXPECT_EQ(read.current, std::make_pair(1, 1)) << c.name;
+    EXPECT_EQ(grid_test::CellName(grid, 2, 2), c.second);
+    EXPECT_TRUE(grid->focusPolicy() & Qt::TabFocus) << c.name;
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid_test::Read(grid).current, std::make_pair(2, 1)) << c.name;
+    EXPECT_EQ(grid_test::Read(grid).selected, (std::vector<std::pair<int, int>>{{2, 1}})) << c.name;
+  }
 }
 
 TEST_F(WorkbenchTest, BrightnessDecidesTheTextColour) {
