@@ -14,6 +14,7 @@
 #include "tests/foldertest/button_case.h"
 #include "tests/foldertest/folder_fixture.h"
 #include "tests/foldertest/shown_window.h"
+#include "workbench/caption.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using ft_test::Row;
 using ft_test::ShowAndExit;
 using ft_test::ShownWindow;
 
-const std::string kTitle = project::kWorkbenchTitle;
+const std::string kTitle = wb::kWorkbenchTitle;
 
 int Beeps(const tk::ScriptedBoxes& boxes) {
   int n = 0;
@@ -530,12 +531,12 @@ TEST_F(FolderTest, SaveWritesTheWorkingStateIntoTheCurrentRecord) {
 // The window's background is "Marble.bmp" repeated from its top-left corner; without the
 // picture the alert says so, the window keeps its own face and the pages still get theirs.
 TEST_F(FolderTest, TheWindowIsTiledWithMarbleAndAMissingMarbleIsTold) {
-  const gdi::BmpResult marble = gdi::LoadBmpFile(sys_ + "Marble.bmp");
-  ASSERT_NE(marble.bitmap, 0u);
+  const rt::StatusOr<gdi::HBITMAP> marble = gdi::LoadBmpFile(sys_ + "Marble.bmp");
+  ASSERT_NE(marble.value_or(0), 0u);
   Open();
   EXPECT_TRUE(boxes().Shown().empty());
   f_->oDlg->PaintNow();
-  const gdi::PixelView tile = gdi::GetBitmapPixels(marble.bitmap);
+  const gdi::PixelView tile = gdi::GetBitmapPixels(marble.value_or(0));
   const gdi::PixelView window = gdi::GetBitmapPixels(f_->oDlg->PaintBitmap());
   // Where no control stands: left of the folder, above it, and between it and the buttons.
   std::vector<QPoint> free;
@@ -545,7 +546,7 @@ TEST_F(FolderTest, TheWindowIsTiledWithMarbleAndAMissingMarbleIsTold) {
   for (const QPoint p : free)
     ASSERT_EQ(window.Row(p.y())[p.x()] & 0xFFFFFF, tile.Row(p.y() % tile.height)[p.x() % tile.width] & 0xFFFFFF)
         << p.x() << "," << p.y();
-  gdi::DeleteObject(marble.bitmap);
+  gdi::DeleteObject(marble.value_or(0));
   f_->exit->Click();
   f_.reset();
 

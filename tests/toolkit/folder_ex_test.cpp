@@ -187,7 +187,7 @@ TEST_F(FolderExTest, APromptOfAlignmentZeroIsCentredBesideThePicture) {
   const gdi::PixelView v = gdi::GetBitmapPixels(pic);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) v.Row(y)[x] = x == 0 && y == 0 ? 0x00FFFFFF : 0x000000FF;  // blue, white corner
-  ASSERT_EQ(gdi::SaveBmpFile(dir.File("p.bmp"), pic, 24), gdi::BmpError::None);
+  ASSERT_EQ(gdi::SaveBmpFile(dir.File("p.bmp"), pic, 24).code(), rt::Code::kOk);
   gdi::DeleteObject(pic);
   auto* fld = new tk::TFolderEx(*dlg_, tk::At{5, 10, 250, 150}, {dir.File("p.bmp")}, {"Wide &prompt"}, 5, nullptr,
                                 [](tk::TFolderEx&, int) { return gdi::CreateSolidBrush(0xFFFFFF); }, {0});
@@ -292,7 +292,7 @@ TEST_F(FolderExTest, AnAlphaPictureIsDrawnAtTheTabsLevel) {
   const gdi::PixelView v = gdi::GetBitmapPixels(pic);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) v.Row(y)[x] = 0xFFFFFFFF;
-  ASSERT_EQ(gdi::SaveBmpFile(dir.File("a.bmp"), pic, 32), gdi::BmpError::None);
+  ASSERT_EQ(gdi::SaveBmpFile(dir.File("a.bmp"), pic, 32).code(), rt::Code::kOk);
   gdi::DeleteObject(pic);
   auto* fld = new tk::TFolderEx(*dlg_, tk::At{5, 10, 250, 150}, {dir.File("a.bmp"), dir.File("a.bmp")},
                                 {"A", "B"}, 5, nullptr,
