@@ -31,7 +31,7 @@ Controls MainWindow(int k) {
          kTiles + Of(QAccessible::Button, {" Load from  Project", "SKIP previous", "SKIP next", "Exit Folder"});
 }
 
-const Controls kChooser = Controls{kGridAsItIsNow,
+const Controls kChooser = Controls{Grid("Projects"),
                                    {QAccessible::StaticText, "Seek project"},
                                    {QAccessible::StaticText, ""}} +  // the search text, empty
                           kTiles + Of(QAccessible::Button, {" Select    ", " Exit    "});

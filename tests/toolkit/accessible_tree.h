@@ -90,9 +90,8 @@ inline Controls FolderWithPage(std::initializer_list<const char*> tabs, int k, c
                   {QAccessible::EditableText, "Snippet"}};
 }
 
-// The grids are being rebuilt on QTableView; until that lands each reads as Qt's plain widget
-// (no role of its own, no name). GRID: then each reads as a table with its rows and headers.
-inline const Shown kGridAsItIsNow{QAccessible::Client, ""};
+// A grid reads as a table, named for what it lists.
+inline Shown Grid(const char* name) { return {QAccessible::Table, name}; }
 
 // Each window found reads as its table says, and every window of the table was found.
 inline void ExpectWindows(const std::map<std::string, Controls>& found,

@@ -53,9 +53,9 @@ Controls MainWindow() {
                   {QAccessible::Slider, "Gradient-direction"},
                   {QAccessible::Button, " Circle  "},
                   {QAccessible::Button, " Diag.  "},
-                  kGridAsItIsNow,
-                  kGridAsItIsNow,
-                  kGridAsItIsNow,
+                  Grid("DARK"),
+                  Grid("LIGHT"),
+                  Grid("METRO"),
                   {QAccessible::Graphic, "Color"},
                   {QAccessible::Graphic, "nRGB( 0, 255, 0 )"},
                   {QAccessible::Graphic, "Bright bar"},
@@ -89,10 +89,10 @@ Controls FolderTest(int k) {
 
 const Controls kSnippetWindow{{QAccessible::EditableText, "Snippet"}, {QAccessible::Button, "Exit "}};
 
-const Controls kProjectDialog{kGridAsItIsNow,
+const Controls kProjectDialog{Grid("Projects"),
                               {QAccessible::StaticText, "Seek project"},
                               {QAccessible::StaticText, ""},  // the search text, empty
-                              kGridAsItIsNow,
+                              Grid("Project structure"),
                               {QAccessible::Slider, "keep structure row-position"},
                               {QAccessible::Graphic, "Page 1, solid color"},
                               {QAccessible::Graphic, "Page 2, linear gradient"},
