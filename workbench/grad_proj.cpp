@@ -65,6 +65,7 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
   auto* oStru = new tk::TXBrowse(*g.oDlg3, tk::At{5, 10, 330, 120});
   g.oStru = oStru;
   oStru->SetVarName("oStru");
+  oStru->SetAccName("Project structure");
   oStru->SetFont(*p.oFont12);
   // The grid's default scroll bar, which only the named lists turn off: 66 rows need it.
   oStru->lVScroll = true;

@@ -88,32 +88,34 @@ void OwnControls(Workbench& w) {
   });
   w.oChart->SetToolTip(tk::Tooltip("Color"));
   w.oChart->bLClicked = [&w](int row, int col) { PICK_COLOR1(w, row, col); };
-  w.oResRGB = ColourBitmap(w, 900, [&s] { return render::DrawBmpArgs{.nMode = render::kDrawSolid, .nClr1 = s.nResRGB}; });
+  w.oResRGB = ColourSwatch(w, 900, s.nResRGB);
   w.oBrightGrd = ColourBitmap(w, 980, [&s] {
     return render::DrawBmpArgs{.nMode = render::kDrawGradient, .nClr1 = s.nBrightGrd, .nClr2 = kWhite,
                                .lDirect = true, .nPos = 0};
   });
-  w.oResBright = ColourBitmap(w, 982, [&s] { return render::DrawBmpArgs{.nMode = render::kDrawSolid, .nClr1 = s.nResBright}; });
+  w.oResBright = ColourSwatch(w, 982, s.nResBright);
   w.oDarkGrd = ColourBitmap(w, 981, [&s] {
     return render::DrawBmpArgs{.nMode = render::kDrawGradient, .nClr1 = s.nDarkGrd, .nClr2 = kBlack,
                                .lDirect = true, .nPos = 0};
   });
-  w.oResDark = ColourBitmap(w, 983, [&s] { return render::DrawBmpArgs{.nMode = render::kDrawSolid, .nClr1 = s.nResDark}; });
+  w.oResDark = ColourSwatch(w, 983, s.nResDark);
   w.oBrightGrd->bLClicked = [&w](int row, int col) {
     BarClick(w, *w.oBrightGrd, w.s.nResBright, *w.oResBright, row, col);
   };
   w.oDarkGrd->bLClicked = [&w](int row, int col) {
     BarClick(w, *w.oDarkGrd, w.s.nResDark, *w.oResDark, row, col);
   };
+  w.oBrightGrd->SetAccName("Bright bar");
+  w.oDarkGrd->SetAccName("Dark bar");
 
   Label(w, 910, "Value :");
-  w.oValRGB = BoundEdit(w, 920, tk::GetVar::Of(s.nValRGB), "99999999", "nValRGB");
-  w.oWordRGB = BoundEdit(w, 925, tk::GetVar::Of(s.cWordRGB), "", "cWordRGB");
+  w.oValRGB = BoundEdit(w, 920, tk::GetVar::Of(s.nValRGB), "99999999", "nValRGB", "Value");
+  w.oWordRGB = BoundEdit(w, 925, tk::GetVar::Of(s.cWordRGB), "", "cWordRGB", "Color name");
   Label(w, 930, "RGB - Value :");
-  w.oTextRGB = BoundEdit(w, 940, tk::GetVar::Of(s.cTextRGB), "", "cTextRGB");
+  w.oTextRGB = BoundEdit(w, 940, tk::GetVar::Of(s.cTextRGB), "", "cTextRGB", "RGB - Value");
   Label(w, 950, "Brightness :");
   // Three digits: the width of the stored brightness.
-  w.oBrightRGB = BoundEdit(w, 960, tk::GetVar::Of(s.nBrightRGB), "999", "nBrightRGB");
+  w.oBrightRGB = BoundEdit(w, 960, tk::GetVar::Of(s.nBrightRGB), "999", "nBrightRGB", "Brightness");
   w.oSayLight = Label(w, 970, "> 127.5 = Light");
 
   Button(w, 984, "Paint.Bmp", " use &Bright RGB", kButtonRed, "use as\r\nnew color", "COLOR",

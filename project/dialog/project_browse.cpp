@@ -61,6 +61,8 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
   auto* oData = new tk::TXBrowse(dlg, setup.browse, rows);
   b.oData = oData;
   oData->SetVarName("oData");
+  // The grid shows no title of its own; a screen reader names it for what it lists.
+  oData->SetAccName("Projects");
   if (setup.oFont12) oData->SetFont(*setup.oFont12);
   oData->nMarqueeStyle = 5;
   oData->nRowDividerStyle = 1;

@@ -78,7 +78,7 @@ void TXBrowse::SetGroupHeader(const std::string& cHeader, int nFrom, int nTo) {
   group_header_ = cHeader;
   group_from_ = nFrom;
   group_to_ = nTo;
-  setAccessibleName(QString::fromStdString(rt::ALLTRIM(cHeader)));
+  SetAccName(rt::ALLTRIM(cHeader));
   Repaint();
 }
 
