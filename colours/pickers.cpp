@@ -24,10 +24,10 @@ std::optional<int> PixelOf(gdi::HBITMAP bitmap, int row, int col) {
 }  // namespace
 
 std::optional<int> ChartPixel(const std::string& sys_path, int row, int col) {
-  const gdi::BmpResult read = gdi::LoadBmpFile(rt::ResolvePath(sys_path + "Colors.bmp").string());
-  if (!read.bitmap) return std::nullopt;
-  const std::optional<int> pixel = PixelOf(read.bitmap, row, col);
-  gdi::DeleteObject(read.bitmap);
+  const rt::StatusOr<gdi::HBITMAP> read = gdi::LoadBmpFile(rt::ResolvePath(sys_path + "Colors.bmp").string());
+  if (!read) return std::nullopt;
+  const std::optional<int> pixel = PixelOf(read.value(), row, col);
+  gdi::DeleteObject(read.value());
   return pixel;
 }
 

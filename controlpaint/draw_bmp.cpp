@@ -9,9 +9,9 @@ namespace {
 std::optional<PaintAlert> DrawPicture(const std::string& sys_path, int w0, int h0, gdi::HDC dc,
                                       std::string_view file) {
   // A file that is there but is no picture is told as what it is, as a missing one is.
-  const gdi::BmpResult read = tk::ReadBitmapFile(sys_path + std::string(file));
-  if (!read.bitmap) return PictureAlert(file, read.error, "to show Image !");
-  const gdi::HBITMAP picture = read.bitmap;
+  const rt::StatusOr<gdi::HBITMAP> read = tk::ReadBitmapFile(sys_path + std::string(file));
+  if (!read) return PictureAlert(file, read.status(), "to show Image !");
+  const gdi::HBITMAP picture = read.value();
   const tk::Size own = tk::BitmapSize(picture);
   const FitSize fit = FitPicture(w0, h0, own.width, own.height);
   // A picture shrunk to nothing is left out; drawing it at its own size would be wrong.

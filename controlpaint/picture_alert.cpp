@@ -3,26 +3,25 @@
 namespace render {
 namespace {
 
-std::string_view WhatIsWrong(gdi::BmpError why) {
+std::string_view WhatIsWrong(rt::Code why) {
   switch (why) {
-    case gdi::BmpError::NotFound: return "does not exist";
-    case gdi::BmpError::NotAFile: return "is not a file";
-    case gdi::BmpError::NotAllowed: return "is not allowed to be read";
-    case gdi::BmpError::TooLarge: return "is too large";
-    case gdi::BmpError::NoMemory: return "needs more memory than is free";
-    case gdi::BmpError::Unsupported: return "is in a picture format that can't be read";
-    case gdi::BmpError::NotBmp:
-    case gdi::BmpError::Truncated:
-    case gdi::BmpError::BadHeader:
-    case gdi::BmpError::BadData: return "is damaged";
+    case rt::Code::kNotFound: return "does not exist";
+    case rt::Code::kNotAFile: return "is not a file";
+    case rt::Code::kAccessDenied: return "is not allowed to be read";
+    case rt::Code::kTooLarge: return "is too large";
+    case rt::Code::kNoMemory: return "needs more memory than is free";
+    case rt::Code::kUnsupported: return "is in a picture format that can't be read";
+    case rt::Code::kWrongFormat:
+    case rt::Code::kTruncated:
+    case rt::Code::kDamaged: return "is damaged";
     default: return "can't be read";  // the disk refused it
   }
 }
 
 }  // namespace
 
-PaintAlert PictureAlert(std::string_view file, gdi::BmpError why, std::string_view purpose) {
-  return PaintAlert{"File : " + std::string(file) + "\r\n" + std::string(WhatIsWrong(why)) + "\r\n" +
+PaintAlert PictureAlert(std::string_view file, const rt::Status& why, std::string_view purpose) {
+  return PaintAlert{"File : " + std::string(file) + "\r\n" + std::string(WhatIsWrong(why.code())) + "\r\n" +
                         std::string(purpose),
                     "ATTENTION"};
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gdi/gdi.h"
+#include "platform/runtime/status.h"
 
 namespace render {
 
@@ -18,6 +18,6 @@ struct PaintAlert {
 // "File : " name CR LF "does not exist" CR LF purpose, under "ATTENTION", for a missing file;
 // a file that is there says what it is ("is not a file", "is damaged", "is too large", ...)
 // in place of "does not exist". `purpose` is the painter's own last line ("to show Image !").
-PaintAlert PictureAlert(std::string_view file, gdi::BmpError why, std::string_view purpose);
+PaintAlert PictureAlert(std::string_view file, const rt::Status& why, std::string_view purpose);
 
 }  // namespace render

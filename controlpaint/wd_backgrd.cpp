@@ -13,7 +13,7 @@ namespace render {
 namespace {
 
 // A picture that is missing or no picture leaves the window's brush as it was.
-void Unreadable(std::string_view file, gdi::BmpError why) {
+void Unreadable(std::string_view file, const rt::Status& why) {
   const PaintAlert alert = PictureAlert(file, why, "to create brush !");
   tk::MSGALERT(alert.text, alert.title);
 }
@@ -56,16 +56,16 @@ void WD_BACKGRD(const std::string& cSysPath, tk::TDialog& oWnd, const Background
       return;
     case kBackTiled: {
       // Read here rather than by the brush, so that a file that is no picture is told.
-      const gdi::BmpResult picture = tk::ReadBitmapFile(cSysPath + std::string(a.cImgFile));
-      if (!picture.bitmap) return Unreadable(a.cImgFile, picture.error);
-      brush = tk::TBrush::FromBitmap(picture.bitmap);
+      const rt::StatusOr<gdi::HBITMAP> picture = tk::ReadBitmapFile(cSysPath + std::string(a.cImgFile));
+      if (!picture) return Unreadable(a.cImgFile, picture.status());
+      brush = tk::TBrush::FromBitmap(picture.value());
       break;
     }
     case kBackStretched: {
-      const gdi::BmpResult picture = tk::LoadImageFile(cSysPath + std::string(a.cPicFile));
-      if (!picture.bitmap) return Unreadable(a.cPicFile, picture.error);
-      brush = tk::TBrush::FromBitmap(tk::RESIZEBMP(picture.bitmap, oWnd.nWidth(), oWnd.nHeight(), true));
-      gdi::DeleteObject(picture.bitmap);
+      const rt::StatusOr<gdi::HBITMAP> picture = tk::LoadImageFile(cSysPath + std::string(a.cPicFile));
+      if (!picture) return Unreadable(a.cPicFile, picture.status());
+      brush = tk::TBrush::FromBitmap(tk::RESIZEBMP(picture.value(), oWnd.nWidth(), oWnd.nHeight(), true));
+      gdi::DeleteObject(picture.value());
       break;
     }
     default:

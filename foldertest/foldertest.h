@@ -118,6 +118,9 @@ tk::TSay* F_PAGE(tk::TFolderEx& oFld, int k, FolderData& data, PageValues& value
 // Page k's show-function button with its prompt, which opens the page's snippet window.
 tk::TBtnBmp* ShowButton(tk::TFolderEx& oFld, int k, FolderData& data, const std::string& prompt);
 
+// What a screen reader names a field that shows a snippet, on a page or in its window.
+constexpr const char* kSnippetName = "Snippet";
+
 // The snippet window of page k, built but not shown; nothing for a mode other than 1 to 4.
 struct ShowRgbWindow {
   std::string text;  // the window's own copy, which its field edits

@@ -23,6 +23,7 @@ std::unique_ptr<ShowRgbWindow> ShowRgbDialog(tk::TFolderEx& oFld, int k, const F
   window->oDlg3 = std::make_unique<tk::TDialog>(*tmpl, caption, data.fonts.oFont10, &oFld, "oDlg3");
   tk::TDialog& dlg = *window->oDlg3;
   auto* field = new tk::TMultiGet(dlg, kFieldId, tk::GetVar::Of(window->text));
+  field->SetAccName(kSnippetName);
   if (data.fonts.oFont14) field->SetFont(*data.fonts.oFont14);
   field->SetColor(0, kWhite);
   auto* exit = new tk::TBtnBmp(dlg, kExitId, [&dlg] { dlg.End(); });

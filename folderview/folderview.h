@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foldertest/foldertest.h"
-#include "folderview/store.h"
+#include "folderstore/store.h"
 #include "platform/toolkit/qt/btn_bmp.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/folder_ex.h"
@@ -78,9 +78,9 @@ void RunChooser(FolderView& v, Chooser& c, bool lModal = true);
 void LOAD_PROJECT(FolderView& v);
 
 // Start-up up to the window's activation: paths, fonts, the window, GO_START and LOAD_DBF, the
-// folder, its pages and snippets, the tiles and the bottom row. Throws
-// tableaccess::ProgramEnd when the program ends.
-void StartUp(FolderView& v, const std::string& cAppPath);
+// folder, its pages and snippets, the tiles and the bottom row. kProgramEnd when the program
+// ends there.
+rt::Status StartUp(FolderView& v, const std::string& cAppPath);
 // Activates the main window centred (modal: until it closes); its init block tiles
 // "Marble.bmp" and lays the page backgrounds.
 void RunMainWindow(FolderView& v, bool lModal = true);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 590;
-constexpr int kCloseTries = 3;
 
 const tk::At kFolderPlace{10, 10, 380, 240};
 const tk::At kShowPlace{185, 325, 46, 29};
@@ -66,7 +65,7 @@ void StepProject(FolderView& v, int direction) {
   ShowLoaded(v);
 }
 
-void StartUp(FolderView& v, const std::string& cAppPath) {
+rt::Status StartUp(FolderView& v, const std::string& cAppPath) {
   v.cAppPath = cAppPath;
   v.cSysPath = ft::StartWindows(cAppPath, v);
   v.data.emplace(ft::FolderData{
@@ -85,7 +84,7 @@ void StartUp(FolderView& v, const std::string& cAppPath) {
   const std::vector<std::string> pictures{"Paint.Bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Exit.bmp"};
   v.oDlg1 = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, kFolderTitle, nullptr, nullptr, "oDlg1");
 
-  GO_START(v.db, v.cAppPath);
+  if (rt::Status started = GO_START(v.db, v.cAppPath); !started) return started;
   LoadShown(v, false);
 
   std::vector<std::string> prompts;
@@ -104,6 +103,7 @@ void StartUp(FolderView& v, const std::string& cAppPath) {
   v.oPrev = MakeButton(dlg, v.cSysPath, kPrev, [&v] { StepProject(v, -1); });
   v.oNext = MakeButton(dlg, v.cSysPath, kNext, [&v] { StepProject(v, 1); });
   v.oExit = MakeButton(dlg, v.cSysPath, ExitLayout(v), [&v] { v.oDlg1->End(); });
+  return rt::Status::Ok();
 }
 
 void RunMainWindow(FolderView& v, bool lModal) {
@@ -120,17 +120,13 @@ void RunMainWindow(FolderView& v, bool lModal) {
 void ShutDown(FolderView& v) {
   ft::EndFonts(v);
   // The program closes its table itself, whichever work area a window left current.
-  if (v.db.Select(project::kAlias)) tableaccess::NET_CLOSE(v.db, kCloseTries);
+  if (v.db.Select(project::kAlias)) (void)tableaccess::NET_CLOSE(v.db, project::kTries);
 }
 
 int MAIN() {
   dbf::Engine db;
   FolderView v(db);
-  try {
-    StartUp(v, rt::ProgramFolder());
-  } catch (const tableaccess::ProgramEnd&) {
-    return 0;
-  }
+  if (!StartUp(v, rt::ProgramFolder())) return 0;
   RunMainWindow(v, true);
   ShutDown(v);
   return 0;

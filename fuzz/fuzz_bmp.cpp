@@ -22,13 +22,13 @@ bool SamePixels(gdi::HBITMAP a, gdi::HBITMAP b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t live = gdi::LiveObjectCount();
-  const gdi::BmpResult r = gdi::ReadBmp(std::span<const uint8_t>(data, size));
-  if ((r.bitmap != 0) != (r.error == gdi::BmpError::None)) std::abort();
-  if (r.bitmap) {
-    const gdi::BmpResult again = gdi::ReadBmp(gdi::EncodeBmp(r.bitmap, 32));
-    if (again.error != gdi::BmpError::None || !SamePixels(r.bitmap, again.bitmap)) std::abort();
-    gdi::DeleteObject(again.bitmap);
-    gdi::DeleteObject(r.bitmap);
+  const rt::StatusOr<gdi::HBITMAP> r = gdi::ReadBmp(std::span<const uint8_t>(data, size));
+  if (r.ok() != (r.value_or(0) != 0) || r.ok() != r.status().ok()) std::abort();
+  if (r.ok()) {
+    const rt::StatusOr<gdi::HBITMAP> again = gdi::ReadBmp(gdi::EncodeBmp(r.value(), 32));
+    if (!again.ok() || !SamePixels(r.value(), again.value())) std::abort();
+    gdi::DeleteObject(again.value());
+    gdi::DeleteObject(r.value());
   }
   if (gdi::LiveObjectCount() != live) std::abort();  // a refused picture leaves no object
   return 0;

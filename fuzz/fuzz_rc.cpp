@@ -8,9 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const tk::RcResult<tk::RcFile> r = tk::ParseRc(text);
+  const rt::StatusOr<tk::RcFile> r = tk::ParseRc(text);
   if (!r) {
-    if (r.error().line < 0 || r.error().Text().empty()) std::abort();
+    if (r.status().code() != rt::Code::kDamaged || r.status().message().rfind("line ", 0) != 0) std::abort();
     return 0;
   }
   for (const tk::RcDialog& d : r->dialogs) {

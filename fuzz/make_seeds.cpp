@@ -30,7 +30,7 @@ void Pictures(const fs::path& out) {
   gdi::DeleteObject(b);
 }
 
-bool Check(const dbf::Result& r, const char* what) {
+bool Check(const rt::Status& r, const char* what) {
   if (!r) std::fprintf(stderr, "make_fuzz_seeds: %s failed\n", what);
   return r.ok();
 }

@@ -9,9 +9,20 @@
 namespace project {
 namespace {
 
-[[noreturn]] void EndWith(dbf::Engine& db, const std::string& text) {
+rt::Status EndWith(dbf::Engine& db, const std::string& text) {
   tk::MSGALERT(text, "Attention");
-  tableaccess::QUIT(db, text);
+  return tableaccess::QUIT(db, text);
+}
+
+// The table is missing: the offer to create it; declined, the program ends.
+rt::Status NewTable(dbf::Engine& db, const std::string& cAppPath) {
+  tk::MSGALERT(MissingTableText(cAppPath), "Attention");
+  if (!tk::MSGYESNO("Do You want create a new Files-dbf ? ", "FILES-DBF")) {
+    const std::string closed = "Pixwell closed !!!";
+    tk::MSGALERT(closed, "END");
+    return tableaccess::QUIT(db, closed);
+  }
+  return NEW_DBF(db, cAppPath);
 }
 
 }  // namespace
@@ -24,8 +35,8 @@ std::string MissingTableText(const std::string& cAppPath) {
   return WithReason("PROJECT.DBF doesn't exist", rt::FolderRefusal(cAppPath, rt::FolderUse::kLookInto));
 }
 
-void SeekStartProject(dbf::Engine& db) {
-  if (!db.Select(kAlias) || !db.Used()) EndWith(db, "PROJECT.DBF can't be opened");
+rt::Status SeekStartProject(dbf::Engine& db) {
+  if (!db.Select(kAlias) || !db.Used()) return EndWith(db, "PROJECT.DBF can't be opened");
   // Built at every start, also right after NEW_DBF, so that every copy locks in the layout of
   // tables with an index, and a stale index file left from an earlier table is rebuilt.
   // The engine's words say why, on a line of their own (the index may not be written, the
@@ -34,26 +45,20 @@ void SeekStartProject(dbf::Engine& db) {
   // same reading of the table as the keys.
   const int selected = db.FieldPos("LSELECTED");
   const dbf::Filter marked = [selected](const dbf::Record& r) { return r.FieldGet(selected).logical(); };
-  if (const dbf::Result indexed = db.IndexOn(kTagName, kTagKey, marked); !indexed)
-    EndWith(db, WithReason("PROJECT.DBF can't be indexed", indexed.message()));
+  if (const rt::Status indexed = db.IndexOn(kTagName, kTagKey, marked); !indexed)
+    return EndWith(db, WithReason("PROJECT.DBF can't be indexed", indexed.message()));
+  return rt::Status::Ok();
 }
 
-void GO_START(dbf::Engine& db, const std::string& cAppPath) {
+rt::Status GO_START(dbf::Engine& db, const std::string& cAppPath) {
   const std::string file = ProjectFile(cAppPath);
   // A folder, a pipe or a device of that name is there, and told as not a table: never as
-  // missing, with an offer to create it.
-  if (rt::PathExists(file)) {
-    // A give-up shows in SeekStartProject, which finds no "SET".
-    (void)tableaccess::NET_USE(db, file, kAlias, kTries, true);
-  } else {
-    tk::MSGALERT(MissingTableText(cAppPath), "Attention");
-    if (!tk::MSGYESNO("Do You want create a new Files-dbf ? ", "FILES-DBF")) {
-      tk::MSGALERT("Pixwell closed !!!", "END");
-      tableaccess::QUIT(db, "Pixwell closed !!!");
-    }
-    NEW_DBF(db, cAppPath);
-  }
-  SeekStartProject(db);
+  // missing, with an offer to create it. A give-up shows in SeekStartProject, which finds no
+  // "SET".
+  const rt::Status opened = rt::PathExists(file) ? tableaccess::NET_USE(db, file, kAlias, kTries, true)
+                                                 : NewTable(db, cAppPath);
+  if (opened.code() == rt::Code::kProgramEnd) return opened;
+  return SeekStartProject(db);
 }
 
 }  // namespace project

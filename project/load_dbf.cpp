@@ -18,13 +18,13 @@ void WrapAround(dbf::Engine& db) {
 
 std::string ProjectName(const dbf::Engine& db) { return rt::RTRIM(db.FieldGet("CPROJECT").text()); }
 
-std::string WorkbenchCaption(const dbf::Engine& db) {
-  return std::string(kWorkbenchTitle) + "  => " + ProjectName(db);
+void NameProject(dbf::Engine& db, TitleSink& oWnd, std::string_view cHead, bool lWrap) {
+  if (lWrap) WrapAround(db);
+  oWnd.SetTitle(std::string(cHead) + ProjectName(db));
 }
 
-void LOAD_DBF(dbf::Engine& db, WorkState& state, TitleSink& oWnd, bool lWrap) {
-  if (lWrap) WrapAround(db);
-  oWnd.SetTitle(WorkbenchCaption(db));
+void LOAD_DBF(dbf::Engine& db, WorkState& state, TitleSink& oWnd, std::string_view cHead, bool lWrap) {
+  NameProject(db, oWnd, cHead, lWrap);
   ReadStoredFields(db, state);
 }
 

@@ -74,13 +74,13 @@ std::vector<dbf::FieldDef> ProjectStructure() {
 
 std::string ProjectFile(const std::string& cAppPath) { return cAppPath + kTableName; }
 
-void NEW_DBF(dbf::Engine& db, const std::string& cAppPath) {
+rt::Status NEW_DBF(dbf::Engine& db, const std::string& cAppPath) {
   const std::string file = ProjectFile(cAppPath);
   const std::vector<dbf::FieldDef> structure = ProjectStructure();
   rt::FERASE(file);
   // Whether the table exists afterwards is what counts; the engine's word only says why not,
   // where the folder itself does not.
-  const dbf::Result created = db.Create(file, structure);
+  const rt::Status created = db.Create(file, structure);
   if (rt::FILE(file)) {
     tk::MSGINFO("New DBF created ! ( " + std::to_string(structure.size()) + " Fields )",
                 "New Structure");
@@ -91,13 +91,15 @@ void NEW_DBF(dbf::Engine& db, const std::string& cAppPath) {
   }
 
   // A missing file ends the program here, with NET_USE's own message.
-  if (!tableaccess::NET_USE(db, file, kAlias, kTries, true)) return;
+  if (rt::Status opened = tableaccess::NET_USE(db, file, kAlias, kTries, true); !opened) return opened;
   db.Select(kAlias);
-  if (tableaccess::NET_APPEND(db, kTries, kWaitSeconds) &&
-      tableaccess::NET_RLOCK(db, kTries, kWaitSeconds)) {
+  rt::Status written = tableaccess::NET_APPEND(db, kTries, kWaitSeconds);
+  if (written) written = tableaccess::NET_RLOCK(db, kTries, kWaitSeconds);
+  if (written) {
     for (const ProjectField& f : ProjectFields()) (void)db.FieldPut(f.def.name, f.first);
   }
   tableaccess::NET_ULOCK(db);
+  return written;
 }
 
 }  // namespace project

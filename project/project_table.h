@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dbf/value.h"
+#include "platform/runtime/status.h"
 
 namespace dbf { class Engine; }
 
@@ -37,6 +38,7 @@ std::string ProjectFile(const std::string& cAppPath);
 
 // Creates the table (replacing any old one; an index file beside it is left alone), opens it
 // shared as "SET" and writes the first record. When the open is given up, "SET" is not open.
-void NEW_DBF(dbf::Engine& db, const std::string& cAppPath);
+// The first failure, told already; kProgramEnd when the table is not there to open.
+rt::Status NEW_DBF(dbf::Engine& db, const std::string& cAppPath);
 
 }  // namespace project

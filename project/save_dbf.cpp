@@ -66,27 +66,25 @@ struct FieldCheck {
 
 }  // namespace
 
-SaveResult SAVE_DBF(dbf::Engine& db, const WorkState& state) {
-  if (!db.Select(kAlias) || !db.Used()) return {SaveStatus::kNoTable, "SET is not open"};
+rt::Status SAVE_DBF(dbf::Engine& db, const WorkState& state) {
+  if (!db.Select(kAlias) || !db.Used()) return rt::Status::NoTable("SET is not open");
   // Past the last record there is no record to store into.
-  if (db.Eof()) return {SaveStatus::kNoRecord, {}};
+  if (db.Eof()) return rt::Status::NoRecord();
 
   const std::vector<dbf::FieldDef> structure = db.DbStruct();
   std::vector<std::pair<int, dbf::Value>> writes;
   std::string refusal;
   ForEachStoredField(state, FieldCheck{structure, db, writes, refusal});
-  if (!refusal.empty()) return {SaveStatus::kRefused, refusal};
+  if (!refusal.empty()) return rt::Status::BadArgument(refusal);
 
-  if (!tableaccess::NET_RLOCK(db, kTries, kWaitSeconds)) return {SaveStatus::kNotLocked, {}};
-  SaveResult result;
+  if (rt::Status locked = tableaccess::NET_RLOCK(db, kTries, kWaitSeconds); !locked) return locked;
+  rt::Status result = rt::Status::Ok();
   for (const auto& [pos, value] : writes) {
-    const dbf::Result put = db.FieldPut(pos, value);
     // Checked above; a refusal here means the engine and the checks disagree.
-    if (!put.ok() && result.saved()) result = {SaveStatus::kRefused, put.message()};
+    if (rt::Status put = db.FieldPut(pos, value); !put && result) result = put;
   }
   // Written while the lock is held, so that a failed write is not taken for a save.
-  if (const dbf::Result written = db.Commit(); !written.ok() && result.saved())
-    result = {SaveStatus::kNotWritten, written.message()};
+  if (rt::Status written = db.Commit(); !written && result) result = written;
   tableaccess::NET_ULOCK(db);
   return result;
 }

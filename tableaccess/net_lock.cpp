@@ -5,12 +5,13 @@
 
 namespace tableaccess {
 
-bool NET_RLOCK(dbf::Engine& db, int nTries, int nWait) {
-  const dbf::Result locked = RetryInSets(
-      nTries, nWait, [&] { return db.RLock(); },
+rt::Status NET_RLOCK(dbf::Engine& db, int nTries, int nWait) {
+  const rt::Status locked = Retry(
+      {.tries = nTries, .wait = nWait}, [&] { return db.RLock(); },
       [] { return tk::MSGYESNO("Not possible, to lock the record ! Try again ?", "Network Error !"); });
-  if (!locked) tk::NMSGBOX(WithCause("Files are not saved !!!", locked), "Attention !");
-  return locked.ok();
+  if (locked) return locked;
+  tk::NMSGBOX(WithCause("Files are not saved !!!", locked), kAttention);
+  return locked.Told();
 }
 
 bool NET_ULOCK(dbf::Engine& db) {

@@ -4,6 +4,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/program.h"
 #include "platform/toolkit/boxes.h"
+#include "tableaccess/retry.h"
 #include "tableaccess/tableaccess.h"
 
 namespace tableaccess {
@@ -11,59 +12,47 @@ namespace {
 
 // Shown in the question's title when the system knows no login name.
 constexpr const char* kUnknownUser = "unknown";
-// Title of the alert for a table that no retry can open, and of the word on an index tag
-// dropped at the open.
-constexpr const char* kAlertTitle = "Attention !";
 
 std::string NetworkUser() {
   std::string user = rt::UserName();
   return user.empty() ? kUnknownUser : user;
 }
 
-[[noreturn]] void EndMissing(dbf::Engine& db, const std::string& cFile) {
-  tk::NMSGBOX("File -> " + cFile + " is missing !", "Attention !");
-  QUIT(db, "File -> " + cFile + " is missing !");
+rt::Status EndMissing(dbf::Engine& db, const std::string& cFile) {
+  const std::string text = "File -> " + cFile + " is missing !";
+  tk::NMSGBOX(text, kAttention);
+  return QUIT(db, text);
 }
 
 }  // namespace
 
-bool NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAliasName,
-             int nTries, bool lShared) {
-  // A folder, a pipe or a device of that name is there: the engine tells it as not a table.
-  if (!rt::PathExists(cFile)) EndMissing(db, cFile);
-  const int per_set = nTries < 1 ? 1 : nTries;
-  int left = per_set;
-  for (;;) {
-    const dbf::Result opened =
-        db.Use(cFile, cAliasName, lShared ? dbf::Share::kShared : dbf::Share::kExclusive);
-    if (opened) {
-      // Told once, at the open: the index was rebuilt without a tag this program cannot keep
-      // current, so that the table takes writes.
-      if (opened.status() == dbf::Status::kIndexTagDropped) tk::MSGALERT(opened.message(), kAlertTitle);
-      return true;
-    }
-    // Only another program holding the table is worth another try. A damaged file, one the
-    // user may not open or write, or one on a read-only file system never opens on a retry:
-    // the engine's words say which file and what is wrong, and the program ends.
-    if (opened.status() == dbf::Status::kNotFound) EndMissing(db, cFile);
-    if (opened.status() != dbf::Status::kHeldElsewhere) {
-      tk::MSGALERT(opened.message(), kAlertTitle);
-      QUIT(db, opened.message());
-    }
-    if (left == per_set) {
-      // The first failure of each set asks at once.
-      const std::string mode = lShared ? "SHARED" : "EXCLUSIVE";
-      if (!tk::MSGYESNO("Open " + mode + "  of " + dbf::UPPER(cFile) + " not possible !" +
-                            " try again ?",
-                        "Network-error -> " + NetworkUser() + " !"))
-        return false;
-    }
-    --left;
-    if (left > 0)
-      NET_WAIT(per_set, left, kImplicitWaitSeconds);
-    else
-      left = per_set;
+rt::Status NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAliasName,
+                   int nTries, bool lShared) {
+  // A folder, a pipe or a device of that name is there: the engine tells it as not a file.
+  if (!rt::PathExists(cFile)) return EndMissing(db, cFile);
+  const std::string mode = lShared ? "SHARED" : "EXCLUSIVE";
+  const rt::Status opened = Retry(
+      {.tries = nTries, .wait = kImplicitWaitSeconds, .ask = Ask::kAtTheFirst},
+      [&] { return db.Use(cFile, cAliasName, lShared ? dbf::Share::kShared : dbf::Share::kExclusive); },
+      [&] {
+        return tk::MSGYESNO("Open " + mode + "  of " + dbf::UPPER(cFile) + " not possible !" +
+                                " try again ?",
+                            "Network-error -> " + NetworkUser() + " !");
+      });
+  if (opened) {
+    if (opened.code() != rt::Code::kIndexTagDropped) return opened;
+    // Told once, at the open: the index was rebuilt without a tag this program cannot keep
+    // current, so that the table takes writes.
+    tk::MSGALERT(opened.message(), kAttention);
+    return opened.Told();
   }
+  // The user gave up while another program holds the table; the question has said so.
+  if (opened.code() == rt::Code::kHeldElsewhere) return opened.Told();
+  // A damaged file, one the user may not open or write, or one on a read-only file system never
+  // opens on a retry: the engine's words say which file and what is wrong, and the program ends.
+  if (opened.code() == rt::Code::kNotFound) return EndMissing(db, cFile);
+  tk::MSGALERT(opened.message(), kAttention);
+  return QUIT(db, opened.message());
 }
 
 }  // namespace tableaccess

@@ -1,12 +1,14 @@
 #include "tableaccess/program_end.h"
 
 #include "platform/dbf/engine.h"
+#include "platform/toolkit/program_end.h"
 
 namespace tableaccess {
 
-void QUIT(dbf::Engine& db, const std::string& why) {
+rt::Status QUIT(dbf::Engine& db, const std::string& why) {
   db.CloseAll();
-  throw ProgramEnd(why);
+  tk::EndProgram();
+  return rt::Status::ProgramEnd(why).Told();
 }
 
 }  // namespace tableaccess

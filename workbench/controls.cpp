@@ -11,11 +11,23 @@ void StyleButton(Workbench& w, tk::TBtnBmp& button, const std::string& picture,
                       kHoverColour, tip);
 }
 
-tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name) {
+tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name,
+                    const char* spoken) {
   auto* get = new tk::TGet(*w.oDlg, id, std::move(var), picture, name);
+  get->SetAccName(spoken);
   get->SetFont(*w.oFont16);
   get->lUpdate = true;
   return get;
+}
+
+tk::TBitmap* ColourSwatch(Workbench& w, int id, const int& colour) {
+  auto* bmp = new tk::TBitmap(*w.oDlg, id);
+  bmp->lUpdate = true;
+  bmp->bAccName = [&colour] { return ColourText(colour); };
+  bmp->bPainted = [&w, bmp, &colour](gdi::HDC dc) {
+    PaintControl(w, *bmp, dc, {.nMode = render::kDrawSolid, .nClr1 = colour});
+  };
+  return bmp;
 }
 
 tk::TBtnBmp* ExitButton(Workbench& w, tk::TDialog& dlg, int id, const std::string& tip_text) {

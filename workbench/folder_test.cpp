@@ -3,6 +3,7 @@
 #include "platform/toolkit/boxes.h"
 #include "project/project.h"
 #include "controlpaint/wd_backgrd.h"
+#include "workbench/caption.h"
 
 namespace ft {
 namespace {
@@ -42,16 +43,8 @@ void SET_GRAD(project::WorkState& s, int k) {
 }
 
 void SaveProject(dbf::Engine& db, const project::WorkState& s) {
-  const project::SaveResult result = project::SAVE_DBF(db, s);
-  switch (result.status) {
-    case project::SaveStatus::kRefused:
-    case project::SaveStatus::kNotWritten:
-    case project::SaveStatus::kNoTable:
-      tk::MSGALERT("Files are not saved !!!\r\n" + result.message, "Attention !");
-      break;
-    default:
-      break;
-  }
+  const rt::Status saved = project::SAVE_DBF(db, s);
+  if (project::ToTell(saved)) tk::MSGALERT("Files are not saved !!!\r\n" + saved.message(), "Attention !");
 }
 
 void DesignClick(FolderTest& f, int m, int k) {
@@ -65,7 +58,7 @@ void DesignClick(FolderTest& f, int m, int k) {
 void StepProject(FolderTest& f, int direction) {
   project::SkipProject(f.args.db, direction);
   DialogTitle title(*f.oDlg);
-  project::LOAD_DBF(f.args.db, f.args.s, title, true);
+  project::LOAD_DBF(f.args.db, f.args.s, title, wb::CaptionHead(), true);
   GET_ARRAY(f.args.s.pages, f.args.s.cPageGradArr);
   f.oFld->Update();
   ShowFirstPage(*f.oFld, f.args.s.pages);
@@ -75,7 +68,7 @@ std::unique_ptr<FolderTest> BuildFolderTest(QWidget* oOwner, const FolderTestArg
   auto f = std::make_unique<FolderTest>(args);
   f->data.look.showRgb1 = &args.showRgb1;
   f->data.look.showRgb2 = &args.showRgb2;
-  const std::string title = std::string(project::kWorkbenchTitle) + " => " + project::ProjectName(args.db);
+  const std::string title = std::string(wb::kWorkbenchTitle) + " => " + project::ProjectName(args.db);
   f->oDlg = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, title, nullptr, oOwner, "oDlg");
   const std::vector<std::string> pictures{"Paint.Bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp"};
   f->oFld = NewFolder(*f->oDlg, tk::At{5, 10, 390, 210}, f->data.cSysPath, pictures, args.fonts.oFont12);

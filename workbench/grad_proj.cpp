@@ -2,6 +2,7 @@
 #include "platform/dbf/engine.h"
 #include "platform/runtime/text.h"
 #include "platform/toolkit/boxes.h"
+#include "workbench/caption.h"
 #include "workbench/grad_proj.h"
 #include "project/project.h"
 #include "project/stored_fields.h"
@@ -11,8 +12,6 @@
 namespace project_dialog {
 namespace {
 
-constexpr int kTries = 3;
-constexpr int kWait = 3;
 constexpr int kStruSelBack = 12632256;  // 192/192/192
 constexpr int kEditBack = 65535;        // yellow
 constexpr int kDialogWidth = 850;
@@ -32,7 +31,7 @@ void DataChanged(Program& p, GradProj& g) {
   g.oStru->Refresh();
   if (g.nKeep == 2) g.oStru->SetKeyNo(g.nStruRow);
   p.db.Select("SET");
-  project::LOAD_DBF(p.db, p.s, p.oWnd, false);
+  project::LOAD_DBF(p.db, p.s, p.oWnd, wb::CaptionHead(), false);
   RefreshTiles(g.aTiles);
 }
 
@@ -50,9 +49,9 @@ void StructureEdit(Program& p, GradProj& g, const std::string& value, int nLastK
   }
   dbf::Engine& db = p.db;
   db.Select("SET");
-  if (!tableaccess::NET_RLOCK(db, kTries, kWait)) return;
-  const dbf::Result put = db.FieldPut(n, *input.value);
-  const dbf::Result written = put ? db.Commit() : put;
+  if (!tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds)) return;
+  const rt::Status put = db.FieldPut(n, *input.value);
+  const rt::Status written = put ? db.Commit() : put;
   tableaccess::NET_ULOCK(db);
   if (!written) {
     tk::MSGALERT("Field : " + field.name + "\r\n" + written.message(), "ERROR");
@@ -66,6 +65,7 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
   auto* oStru = new tk::TXBrowse(*g.oDlg3, tk::At{5, 10, 330, 120});
   g.oStru = oStru;
   oStru->SetVarName("oStru");
+  oStru->SetAccName("Project structure");
   oStru->SetFont(*p.oFont12);
   // The grid's default scroll bar, which only the named lists turn off: 66 rows need it.
   oStru->lVScroll = true;
@@ -88,7 +88,7 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
   oStru->lColDividerComplete = true;
   oStru->lFastEdit = true;
   oStru->nRowHeight = 25;
-  oStru->bClrStd = [oStru] { return RowColours(oStru->KeyNo(), 0); };
+  oStru->oModel().bClrStd = [](int n) { return RowColours(n, 0); };
   oStru->bClrSel = [] { return tk::ClrPair(0, kStruSelBack); };
   oStru->bClrEdit = [] { return tk::ClrPair(0, kEditBack); };
   value.nEditType = 1;
@@ -107,11 +107,11 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
 void New(Program& p, GradProj& g) {
   dbf::Engine& db = p.db;
   db.Select("SET");
-  if (tableaccess::NET_APPEND(db, kTries, kWait)) {
-    tableaccess::NET_RLOCK(db, kTries, kWait);
-    const project::SaveResult saved = project::SAVE_DBF(db, p.s);
-    if (!saved.saved() && !saved.message.empty()) tk::MSGALERT(saved.message, "ERROR");
-    if (tableaccess::NET_RLOCK(db, kTries, kWait)) (void)db.FieldPut("CPROJECT", "???");
+  if (tableaccess::NET_APPEND(db, project::kTries, project::kWaitSeconds)) {
+    (void)tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds);
+    const rt::Status saved = project::SAVE_DBF(db, p.s);
+    if (project::ToTell(saved)) tk::MSGALERT(saved.message(), "ERROR");
+    if (tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds)) (void)db.FieldPut("CPROJECT", "???");
     tableaccess::NET_ULOCK(db);
   }
   g.data.oData->Refresh();
@@ -123,18 +123,13 @@ void New(Program& p, GradProj& g) {
 void Delete(Program& p, GradProj& g) {
   dbf::Engine& db = p.db;
   db.Select("SET");
-  tableaccess::NET_RLOCK(db, kTries, kWait);
-  tableaccess::NET_DELETE(db, kTries);
+  (void)tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds);
+  (void)tableaccess::NET_DELETE(db, project::kTries);
   tableaccess::NET_ULOCK(db);
-  // Packed or not, the table is open again afterwards (on its first record after a pack).
-  try {
-    tableaccess::NET_PACK(db, p.s.cAppPath + "PROJECT.dbf", kTries);
-  } catch (const tableaccess::ProgramEnd&) {
-    // Not thrown through the window system's event loop: the windows close in order instead.
-    g.oDlg3->End();
-    if (p.bProgramEnd) p.bProgramEnd();
-    return;
-  }
+  // Packed or not, the table is open again afterwards (on its first record after a pack),
+  // unless the program ends: its windows are ending then, this dialog first.
+  const rt::Status packed = tableaccess::NET_PACK(db, p.s.cAppPath + "PROJECT.dbf", project::kTries);
+  if (packed.code() == rt::Code::kProgramEnd) return;
   db.Select("SET");
   g.data.oData->Refresh();
   g.oStru->Refresh();
@@ -145,7 +140,7 @@ void Delete(Program& p, GradProj& g) {
 
 void Select(Program& p, GradProj& g) {
   p.db.Select("SET");
-  project::LOAD_DBF(p.db, p.s, p.oWnd, false);
+  project::LOAD_DBF(p.db, p.s, p.oWnd, wb::CaptionHead(), false);
   if (p.GET_ARRAY) p.GET_ARRAY();
   g.oDlg3->End();
 }
@@ -160,7 +155,7 @@ std::unique_ptr<GradProj> BuildGradProj(Program& p) {
   tk::TDialog& dlg = *g->oDlg3;
   p.db.Select("SET");
   // The current record is read again: what the main window had not saved is dropped.
-  project::LOAD_DBF(p.db, p.s, p.oWnd, false);
+  project::LOAD_DBF(p.db, p.s, p.oWnd, wb::CaptionHead(), false);
   g->aStru = p.db.DbStruct();
 
   BrowseSetup setup;

@@ -33,9 +33,6 @@ struct Program {
   // GET_ARRAY: rebuilds the five page snippets of the loaded project (the folder test's); the
   // workbench fills it in. None: " &Select    " loads and closes only.
   std::function<void()> GET_ARRAY;
-  // The program must end (after a pack the table could not be opened again): the dialog has
-  // closed; this ends the main window.
-  std::function<void()> bProgramEnd;
 };
 
 struct GradProj {

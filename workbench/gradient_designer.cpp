@@ -15,15 +15,6 @@ tk::TBtnBmp* DesignerButton(Workbench& w, int id, const char* picture, const cha
   return button;
 }
 
-tk::TBitmap* Swatch(Workbench& w, int id, int& colour) {
-  auto* bmp = new tk::TBitmap(*w.oDlg, id);
-  bmp->lUpdate = true;
-  bmp->bPainted = [&w, bmp, &colour](gdi::HDC dc) {
-    PaintControl(w, *bmp, dc, {.nMode = render::kDrawSolid, .nClr1 = colour});
-  };
-  return bmp;
-}
-
 }  // namespace
 
 void GRAD_VALUES(Workbench& w, int nClr1, int nClr2, const rt::Num& nPos) {
@@ -41,30 +32,31 @@ void RGB_GRAD(Workbench& w) {
   const std::string x25(25, 'X');
   const auto rebuild = [&w] { GRAD_VALUES(w, w.s.nGradCol1, w.s.nGradCol2, w.s.nGradPos); };
 
-  w.oGrad1 = Swatch(w, 810, w.s.nGradCol1);
+  w.oGrad1 = ColourSwatch(w, 810, w.s.nGradCol1);
   DesignerButton(w, 820, "Paint.Bmp", "&1.Grad.\r\ncolor", "1.Gradient", "color", [&w, rebuild] {
     w.s.nGradCol1 = w.s.nValRGB;
     rebuild();
   });
-  w.oGradCol1 = BoundEdit(w, 830, tk::GetVar::Of(w.s.nGradCol1), "99999999", "nGradCol1");
-  w.oRGB1 = BoundEdit(w, 840, tk::GetVar::Of(w.s.cRGB1), x25, "cRGB1");
+  w.oGradCol1 = BoundEdit(w, 830, tk::GetVar::Of(w.s.nGradCol1), "99999999", "nGradCol1", "Color 1");
+  w.oRGB1 = BoundEdit(w, 840, tk::GetVar::Of(w.s.cRGB1), x25, "cRGB1", "Color 1 text");
 
-  w.oGrad2 = Swatch(w, 850, w.s.nGradCol2);
+  w.oGrad2 = ColourSwatch(w, 850, w.s.nGradCol2);
   DesignerButton(w, 860, "Paint.Bmp", "&2.Grad.\r\ncolor", "2.Gradient", "color", [&w, rebuild] {
     w.s.nGradCol2 = w.s.nValRGB;
     rebuild();
   });
-  w.oGradCol2 = BoundEdit(w, 870, tk::GetVar::Of(w.s.nGradCol2), "99999999", "nGradCol2");
-  w.oRGB2 = BoundEdit(w, 880, tk::GetVar::Of(w.s.cRGB2), x25, "cRGB2");
+  w.oGradCol2 = BoundEdit(w, 870, tk::GetVar::Of(w.s.nGradCol2), "99999999", "nGradCol2", "Color 2");
+  w.oRGB2 = BoundEdit(w, 880, tk::GetVar::Of(w.s.cRGB2), x25, "cRGB2", "Color 2 text");
 
   w.oPreview = new tk::TBitmap(*w.oDlg, 890);
+  w.oPreview->SetAccName("Gradient preview");
   w.oPreview->lUpdate = true;
   w.oPreview->bPainted = [&w](gdi::HDC dc) {
     PaintControl(w, *w.oPreview, dc,
                  {.nMode = render::kDrawGradient, .nClr1 = w.s.nGradCol1, .nClr2 = w.s.nGradCol2,
                   .lDirect = w.s.lGrdDirect, .nPos = w.s.nGradPos.value()});
   };
-  w.oGradArr = BoundEdit(w, 895, tk::GetVar::Of(w.s.cGradArr), "", "cGradArr");
+  w.oGradArr = BoundEdit(w, 895, tk::GetVar::Of(w.s.cGradArr), "", "cGradArr", "Gradient array");
 
   Selector(w, *w.oDlg, 896, PreselectIndex(LinearPositionItems(), w.s.nGradPos),
            ItemTexts(LinearPositionItems()), "Gradient-position", 40, 25, [&w, rebuild](int n) {

@@ -9,6 +9,7 @@
 #include "controlpaint/wd_backgrd.h"
 #include "tableaccess/tableaccess.h"
 #include "colours/colour.h"
+#include "workbench/caption.h"
 #include "workbench/controls.h"
 #include "workbench/folder_test.h"
 #include "workbench/grad_proj.h"
@@ -17,11 +18,9 @@
 namespace wb {
 namespace {
 
-constexpr int kCloseTries = 3;
-
 void LoadInto(Workbench& w, bool wrap) {
   ft::DialogTitle title(*w.oDlg);
-  project::LOAD_DBF(w.db, w.s, title, wrap);
+  project::LOAD_DBF(w.db, w.s, title, CaptionHead(), wrap);
 }
 
 tk::TBitmap* ColourBitmap(Workbench& w, int id, std::function<render::DrawBmpArgs()> args) {
@@ -50,8 +49,7 @@ void Button(Workbench& w, int id, const char* picture, const char* prompt, int c
 void EditProjects(Workbench& w) {
   ft::DialogTitle title(*w.oDlg);
   project_dialog::Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(),
-                            [&w] { ft::GET_ARRAY(w.s.pages, w.s.cPageGradArr); },
-                            [&w] { w.oDlg->End(); }};
+                            [&w] { ft::GET_ARRAY(w.s.pages, w.s.cPageGradArr); }};
   project_dialog::GRAD_PROJ(p);
   w.oDlg->Update();
 }
@@ -79,7 +77,7 @@ void OpenFolderTest(Workbench& w) {
                                .fonts = w.Pointers(),
                                .showRgb1 = WorkbenchTemplate("SHOWRGB1"),
                                .showRgb2 = WorkbenchTemplate("SHOWRGB2")});
-  w.oDlg->SetText(project::WorkbenchCaption(w.db));
+  w.oDlg->SetText(WorkbenchCaption(w.db));
   w.oDlg->Update();
 }
 
@@ -90,32 +88,34 @@ void OwnControls(Workbench& w) {
   });
   w.oChart->SetToolTip(tk::Tooltip("Color"));
   w.oChart->bLClicked = [&w](int row, int col) { PICK_COLOR1(w, row, col); };
-  w.oResRGB = ColourBitmap(w, 900, [&s] { return render::DrawBmpArgs{.nMode = render::kDrawSolid, .nClr1 = s.nResRGB}; });
+  w.oResRGB = ColourSwatch(w, 900, s.nResRGB);
   w.oBrightGrd = ColourBitmap(w, 980, [&s] {
     return render::DrawBmpArgs{.nMode = render::kDrawGradient, .nClr1 = s.nBrightGrd, .nClr2 = kWhite,
                                .lDirect = true, .nPos = 0};
   });
-  w.oResBright = ColourBitmap(w, 982, [&s] { return render::DrawBmpArgs{.nMode = render::kDrawSolid, .nClr1 = s.nResBright}; });
+  w.oResBright = ColourSwatch(w, 982, s.nResBright);
   w.oDarkGrd = ColourBitmap(w, 981, [&s] {
     return render::DrawBmpArgs{.nMode = render::kDrawGradient, .nClr1 = s.nDarkGrd, .nClr2 = kBlack,
                                .lDirect = true, .nPos = 0};
   });
-  w.oResDark = ColourBitmap(w, 983, [&s] { return render::DrawBmpArgs{.nMode = render::kDrawSolid, .nClr1 = s.nResDark}; });
+  w.oResDark = ColourSwatch(w, 983, s.nResDark);
   w.oBrightGrd->bLClicked = [&w](int row, int col) {
     BarClick(w, *w.oBrightGrd, w.s.nResBright, *w.oResBright, row, col);
   };
   w.oDarkGrd->bLClicked = [&w](int row, int col) {
     BarClick(w, *w.oDarkGrd, w.s.nResDark, *w.oResDark, row, col);
   };
+  w.oBrightGrd->SetAccName("Bright bar");
+  w.oDarkGrd->SetAccName("Dark bar");
 
   Label(w, 910, "Value :");
-  w.oValRGB = BoundEdit(w, 920, tk::GetVar::Of(s.nValRGB), "99999999", "nValRGB");
-  w.oWordRGB = BoundEdit(w, 925, tk::GetVar::Of(s.cWordRGB), "", "cWordRGB");
+  w.oValRGB = BoundEdit(w, 920, tk::GetVar::Of(s.nValRGB), "99999999", "nValRGB", "Value");
+  w.oWordRGB = BoundEdit(w, 925, tk::GetVar::Of(s.cWordRGB), "", "cWordRGB", "Color name");
   Label(w, 930, "RGB - Value :");
-  w.oTextRGB = BoundEdit(w, 940, tk::GetVar::Of(s.cTextRGB), "", "cTextRGB");
+  w.oTextRGB = BoundEdit(w, 940, tk::GetVar::Of(s.cTextRGB), "", "cTextRGB", "RGB - Value");
   Label(w, 950, "Brightness :");
   // Three digits: the width of the stored brightness.
-  w.oBrightRGB = BoundEdit(w, 960, tk::GetVar::Of(s.nBrightRGB), "999", "nBrightRGB");
+  w.oBrightRGB = BoundEdit(w, 960, tk::GetVar::Of(s.nBrightRGB), "999", "nBrightRGB", "Brightness");
   w.oSayLight = Label(w, 970, "> 127.5 = Light");
 
   Button(w, 984, "Paint.Bmp", " use &Bright RGB", kButtonRed, "use as\r\nnew color", "COLOR",
@@ -134,12 +134,12 @@ void OwnControls(Workbench& w) {
 
 }  // namespace
 
-void StartUp(Workbench& w, const std::string& cAppPath) {
+rt::Status StartUp(Workbench& w, const std::string& cAppPath) {
   w.s.cAppPath = cAppPath;
   w.s.cSysPath = ft::StartWindows(cAppPath, w);
-  w.oDlg = std::make_unique<tk::TDialog>(WorkbenchTemplate("RGB"), project::kWorkbenchTitle,
+  w.oDlg = std::make_unique<tk::TDialog>(WorkbenchTemplate("RGB"), kWorkbenchTitle,
                                          w.oFont10.get(), nullptr, "oDlg");
-  project::GO_START(w.db, w.s.cAppPath);
+  if (rt::Status started = project::GO_START(w.db, w.s.cAppPath); !started) return started;
   LoadInto(w, false);
   RGB_BASIC(w);
   RGB_GRAD(w);
@@ -147,6 +147,7 @@ void StartUp(Workbench& w, const std::string& cAppPath) {
   RGB_LIGHT(w);
   RGB_METRO(w);
   OwnControls(w);
+  return rt::Status::Ok();
 }
 
 void RunMainWindow(Workbench& w, bool lModal) {
@@ -164,18 +165,14 @@ void ShutDown(Workbench& w) {
   ft::EndFonts(w);
   // The table is closed whichever work area a dialog left current.
   w.db.Select("SET");
-  tableaccess::NET_CLOSE(w.db, kCloseTries);
+  (void)tableaccess::NET_CLOSE(w.db, project::kTries);
 }
 
 int MAIN() {
   dbf::Engine db;
   project::WorkState state;
   Workbench w(db, state);
-  try {
-    StartUp(w, rt::ProgramFolder());
-  } catch (const tableaccess::ProgramEnd&) {
-    return 0;
-  }
+  if (!StartUp(w, rt::ProgramFolder())) return 0;
   RunMainWindow(w, true);
   ShutDown(w);
   return 0;

@@ -1,6 +1,7 @@
 // The 48 swatch buttons and the three named colour lists of the main window.
 #include "platform/toolkit/qt/btn_bmp.h"
 #include "platform/toolkit/qt/xbrowse.h"
+#include "colours/colour.h"
 #include "colours/named_colours.h"
 #include "workbench/workbench.h"
 
@@ -45,6 +46,7 @@ void RGB_BASIC(Workbench& w) {
   for (int id = kFirstSwatchId; id < kFirstSwatchId + kSwatchCount; ++id) {
     const int colour = SwatchColour(id);
     auto* swatch = new tk::TBtnBmp(*w.oDlg, id, [&w, colour] { RGB_UPD1(w, colour); });
+    swatch->SetAccName(ColourText(colour));
     swatch->Set2007(false);
     swatch->lTransparent = false;
     swatch->bClrGrad = [colour](bool over) {

@@ -99,8 +99,8 @@ void DO_DIAGON(Workbench& w, QWidget* oOwner);
 void CIRCLE_GRD(Workbench& w, tk::TDialog& oDlg3);
 
 // Start-up up to the window's activation: paths, fonts, the window, GO_START and LOAD_DBF, the
-// builders and the window's own controls. Throws tableaccess::ProgramEnd when the program ends.
-void StartUp(Workbench& w, const std::string& cAppPath);
+// builders and the window's own controls. kProgramEnd when the program ends there.
+rt::Status StartUp(Workbench& w, const std::string& cAppPath);
 // Activates the main window (modal: until it closes); its init block tiles "Marble.bmp" and
 // moves it to (5, 5).
 void RunMainWindow(Workbench& w, bool lModal = true);

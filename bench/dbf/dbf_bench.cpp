@@ -96,7 +96,7 @@ void BM_IndexRebuild(benchmark::State& state) {
   dbf::Engine e;
   (void)e.Use(path, "T", dbf::Share::kShared);
   for (auto _ : state) {
-    dbf::Result r = e.IndexOn("PROJECT", "UPPER(CPROJECT)");
+    rt::Status r = e.IndexOn("PROJECT", "UPPER(CPROJECT)");
     if (!r) state.SkipWithError(r.message().c_str());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -160,7 +160,7 @@ void BM_Pack(benchmark::State& state) {
     dbf::Engine e;
     (void)e.Use(work, "T", dbf::Share::kExclusive);
     state.ResumeTiming();
-    dbf::Result r = e.Pack();
+    rt::Status r = e.Pack();
     if (!r) state.SkipWithError(r.message().c_str());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -206,8 +206,8 @@ void BM_OpenCheckBesideReadingTheBytes(benchmark::State& state) {
     auto t0 = Clock::now();
     {
       dbf::Engine e;
-      dbf::Result r = e.Use(path, "T", dbf::Share::kShared);
-      if (r.status() != dbf::Status::kOk) state.SkipWithError(("open: " + r.message()).c_str());
+      rt::Status r = e.Use(path, "T", dbf::Share::kShared);
+      if (r.code() != rt::Code::kOk) state.SkipWithError(("open: " + r.message()).c_str());
     }
     auto t1 = Clock::now();
     ReadTableBytes(path);

@@ -81,8 +81,9 @@ void BM_GoStart(benchmark::State& state) {
   bool found = true;
   auto start = [&] {
     dbf::Engine db;
-    const double seconds = bench::Timed([&] { project::GO_START(db, folder.app()); });
-    found = found && !db.Eof() && db.FieldGet("LSELECTED").logical();
+    bool started = false;
+    const double seconds = bench::Timed([&] { started = project::GO_START(db, folder.app()).ok(); });
+    found = found && started && !db.Eof() && db.FieldGet("LSELECTED").logical();
     return seconds;
   };
   (void)start();  // the first start makes the index file

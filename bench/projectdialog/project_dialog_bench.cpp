@@ -1,5 +1,6 @@
 // The project dialog's browse on tables of 1,000 and 100,000 projects, driven headless: opening,
-// a page down, a search keystroke that keeps about 1 % of the rows, and CLEAR_SEL. Each reports
+// a page down, a search keystroke that keeps about 1 % of the rows, and CLEAR_SEL; opening and a
+// page down also at 1,000,000, where the browse still reads only the rows it shows. Each reports
 // beside it ("x_memory") how many times longer it takes than reading the same records' bytes
 // from memory in the same run. The keystroke at 1,000,000 projects runs beside that reading
 // round by round, and prints the medians.
@@ -58,7 +59,7 @@ class Bench {
     records_ = bench::WriteProjectTable(app_ + "PROJECT.DBF", n, NameOf, [n](int64_t i) { return i == n / 2; });
     state_.cAppPath = app_;
     state_.cSysPath = app_ + "SYSTEM/";
-    project::GO_START(db_, app_);
+    (void)project::GO_START(db_, app_);
   }
   ~Bench() {
     dialog_.reset();
@@ -91,7 +92,7 @@ class Bench {
   Title title_;
   tk::TFont font10_{"ARIAL", 0, -10};
   tk::TFont font12_{"ARIAL", 0, -12};
-  project_dialog::Program program_{db_, state_, title_, nullptr, &font10_, &font12_, nullptr, nullptr};
+  project_dialog::Program program_{db_, state_, title_, nullptr, &font10_, &font12_, nullptr};
   std::unique_ptr<project_dialog::GradProj> dialog_;
 };
 
@@ -239,8 +240,8 @@ void BM_ClearSel(benchmark::State& state) {
   Report(state, spent, PlainSeconds([&] { ReadInMemory(b.records(), 0, size_t(b.n())); }));
 }
 
-BENCHMARK(BM_Open)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageDown)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageDown)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystrokeBesideReading)->Arg(1000000)->Iterations(1)->UseManualTime()
     ->Unit(benchmark::kMillisecond);

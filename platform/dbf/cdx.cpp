@@ -6,6 +6,8 @@
 #include <memory>
 #include <numeric>
 
+#include "platform/runtime/text.h"
+
 namespace dbf {
 namespace {
 
@@ -89,7 +91,7 @@ int SharedPrefix(std::string_view a, std::string_view b, int cap) {
   return n;
 }
 
-Result Damaged(std::string why) { return {Status::kDamaged, "index: " + std::move(why)}; }
+Status Damaged(std::string why) { return Status::Damaged("index: " + std::move(why)); }
 
 // --- reading -----------------------------------------------------------------------------
 
@@ -102,7 +104,7 @@ struct Header {
   std::string expression, for_expression;
 };
 
-Result ReadHeader(IndexSource& file, uint64_t at, Header* h) {
+Status ReadHeader(IndexSource& file, uint64_t at, Header* h) {
   std::string_view b;
   if (at + kCdxHeaderLength > file.size() || !file.Read(at, kCdxHeaderLength, &b))
     return Damaged("header outside the file");
@@ -124,7 +126,7 @@ Result ReadHeader(IndexSource& file, uint64_t at, Header* h) {
   };
   h->expression = text(0, key_len);
   h->for_expression = for_len > 1 ? text(key_len, for_len) : std::string();
-  return Result::Ok();
+  return Status::Ok();
 }
 
 // Pages a tree of `keys` keys of `key_length` bytes takes at most: every leaf holds at least half
@@ -142,7 +144,7 @@ class TreeReader {
       : file_(file), key_length_(key_length), out_(out), max_keys_(max_keys),
         seen_(std::min<uint64_t>(file.size(), uint64_t(1) << 32) / kCdxPageLength + 1) {}
 
-  Result Walk(uint32_t page, int depth) {
+  Status Walk(uint32_t page, int depth) {
     if (depth > kMaxDepth) return Damaged("tree too deep");
     if (max_keys_ != kAnyRecords && ++pages_ > TreePagesLimit(max_keys_, key_length_))
       return Damaged("more pages than its keys need");
@@ -158,13 +160,13 @@ class TreeReader {
     if (n == 0 || n > kInteriorSpace / entry) return Damaged("bad interior key count");
     for (uint32_t i = 0; i < n; ++i) {
       size_t at = kNodeHeaderLength + i * entry + size_t(key_length_);
-      if (Result r = Walk(Be32(p, at + 4), depth + 1); !r) return r;
+      if (Status r = Walk(Be32(p, at + 4), depth + 1); !r) return r;
     }
-    return Result::Ok();
+    return Status::Ok();
   }
 
  private:
-  Result Leaf(std::string_view p, uint32_t n) {
+  Status Leaf(std::string_view p, uint32_t n) {
     int rn = uint8_t(p[20]), dc = uint8_t(p[21]), tc = uint8_t(p[22]), bytes = uint8_t(p[23]);
     if (bytes < 1 || bytes > 8 || rn + dc + tc > bytes * 8 || rn > 32 || dc > 16 || tc > 16)
       return Damaged("bad leaf bit layout");
@@ -188,7 +190,7 @@ class TreeReader {
       if (recno == 0) return Damaged("record number 0");
       out_->PushBack(key, recno);
     }
-    return Result::Ok();
+    return Status::Ok();
   }
 
   IndexSource& file_;
@@ -565,7 +567,7 @@ bool KeyList::Sorted() const {
 
 uint32_t IndexCounter(std::string_view head) { return Le(head, kCdxCounterOffset, 4); }
 
-Result ParseIndex(std::string_view file, IndexImage* out) {
+Status ParseIndex(std::string_view file, IndexImage* out) {
   MemorySource source(file);
   return ParseIndex(source, out);
 }
@@ -579,27 +581,27 @@ uint64_t IndexSizeLimit(const IndexImage& image, uint64_t records) {
   return 2 * (headers * kCdxHeaderLength + pages * kCdxPageLength) + kSpare * kCdxPageLength;
 }
 
-Result ParseIndex(IndexSource& file, IndexImage* out, uint64_t records) {
+Status ParseIndex(IndexSource& file, IndexImage* out, uint64_t records) {
   out->tags.clear();
   Header bag;
-  if (Result r = ReadHeader(file, 0, &bag); !r) return r;
+  if (Status r = ReadHeader(file, 0, &bag); !r) return r;
   if (bag.key_length != kCdxTagNameLength) return Damaged("tag bag has a bad key length");
   out->counter = bag.counter;
   KeyList names(kCdxTagNameLength);
-  if (Result r = TreeReader(file, kCdxTagNameLength, &names, kMaxTags).Walk(bag.root, 0); !r)
+  if (Status r = TreeReader(file, kCdxTagNameLength, &names, kMaxTags).Walk(bag.root, 0); !r)
     return r;
   // The definitions first: they tell how large an index of this table can be, before any tree
   // is read.
   std::vector<uint32_t> roots;
   for (size_t i = 0; i < names.size(); ++i) {
     Header h;
-    if (Result r = ReadHeader(file, names.recno(i), &h); !r) {
+    if (Status r = ReadHeader(file, names.recno(i), &h); !r) {
       out->tags.clear();
       return r;
     }
     IndexTag tag;
     std::string_view name = names.key(i);
-    tag.name.assign(name.substr(0, name.find_last_not_of(' ') + 1));
+    tag.name = rt::RTRIM(name);
     tag.expression = h.expression;
     tag.for_expression = h.for_expression;
     tag.unique = h.options & kOptUnique;
@@ -611,13 +613,13 @@ Result ParseIndex(IndexSource& file, IndexImage* out, uint64_t records) {
     for (IndexTag& t : out->tags) t.tree_ok = false;
     return Damaged("larger than any index of a table of " + std::to_string(records) + " records");
   }
-  Result result = Result::Ok();
+  Status result = Status::Ok();
   for (size_t i = 0; i < out->tags.size(); ++i) {
     IndexTag& tag = out->tags[i];
     // Room for the keys at once: as many as the table has records, and never more than the
     // file has bytes (a leaf entry takes one at least).
     if (records != kAnyRecords) tag.keys.Reserve(size_t(std::min<uint64_t>(records, file.size())));
-    Result walked = TreeReader(file, tag.keys.key_length(), &tag.keys, records).Walk(roots[i], 0);
+    Status walked = TreeReader(file, tag.keys.key_length(), &tag.keys, records).Walk(roots[i], 0);
     if (walked && !tag.keys.Sorted()) walked = Damaged("keys of tag " + tag.name + " out of order");
     if (!walked) {
       tag.tree_ok = false;
@@ -628,7 +630,7 @@ Result ParseIndex(IndexSource& file, IndexImage* out, uint64_t records) {
   return result;
 }
 
-Result BuildIndex(const IndexImage& image, std::string* file) {
+Status BuildIndex(const IndexImage& image, std::string* file) {
   std::vector<const IndexTag*> tags;
   for (const auto& t : image.tags) tags.push_back(&t);
   std::sort(tags.begin(), tags.end(),
@@ -637,7 +639,7 @@ Result BuildIndex(const IndexImage& image, std::string* file) {
     if (t->name.empty() || t->name.size() > size_t(kCdxTagNameLength) ||
         t->expression.size() + t->for_expression.size() + 2 > kExpressionPool ||
         t->keys.key_length() < 1 || t->keys.key_length() > kMaxKeyLength)
-      return {Status::kBadArgument, "index: bad tag " + t->name};
+      return Status::BadArgument("index: bad tag " + t->name);
 
   // Each tag's tree is written after its header, so its offsets are known before the bag.
   std::string tag_bytes;
@@ -663,12 +665,12 @@ Result BuildIndex(const IndexImage& image, std::string* file) {
   std::string bag(kCdxHeaderLength, '\0');
   uint32_t bag_root = WriteTree(names, kCdxHeaderLength, &bag);
   if (bag.size() != kCdxHeaderLength + kCdxPageLength)
-    return {Status::kUnsupported, "index: too many tags for one bag page"};
+    return Status::Unsupported("index: too many tags for one bag page");
   WriteHeader(bag_root, image.counter, kCdxTagNameLength,
               kOptCompact | kOptCompound | kOptStructural, "", "", bag.data());
   *file = std::move(bag);
   file->append(tag_bytes);
-  return Result::Ok();
+  return Status::Ok();
 }
 
 }  // namespace dbf

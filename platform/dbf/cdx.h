@@ -106,14 +106,14 @@ constexpr uint64_t kAnyRecords = ~uint64_t(0);
 // than IndexSizeLimit (its trees are then not read at all). The tag definitions that could be
 // read are then in `out` (with tree_ok false where their keys are lost), or none when the bag
 // itself is unreadable.
-Result ParseIndex(IndexSource& file, IndexImage* out, uint64_t records = kAnyRecords);
+Status ParseIndex(IndexSource& file, IndexImage* out, uint64_t records = kAnyRecords);
 // The same for a whole file in memory.
-Result ParseIndex(std::string_view file, IndexImage* out);
+Status ParseIndex(std::string_view file, IndexImage* out);
 // The largest file that an index of these tags over `records` records can take, whoever wrote
 // it, with room to spare for pages a writer keeps free: a larger one is damaged.
 uint64_t IndexSizeLimit(const IndexImage& image, uint64_t records);
 // The whole file for the image; tags are written in name order.
-Result BuildIndex(const IndexImage& image, std::string* file);
+Status BuildIndex(const IndexImage& image, std::string* file);
 // The change counter of a file's first bytes (at least kCdxCounterOffset + 4 of them).
 uint32_t IndexCounter(std::string_view head);
 

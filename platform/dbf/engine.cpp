@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/dbf/file_io.h"
+#include "platform/dbf/file_lock.h"
 #include "platform/dbf/work_area.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/new_file.h"
 
 namespace dbf {
 namespace {
-
 
 // Tries of an open whose file was replaced between the open and its lock.
 constexpr int kReplacedTries = 16;
@@ -21,14 +24,14 @@ constexpr uint64_t kMaxRecords = 0xFFFFFFFFu;
 // Opens the table file the path names now and takes its share-mode lock. A pack and a new table
 // replace the file by a rename: a descriptor that reached the old file is let go and the path
 // opened again, so that no copy works on a file the others no longer see.
-Result OpenTable(const std::string& path, bool read_only, LockKind kind, int* out) {
+Status OpenTable(const std::string& path, bool read_only, LockKind kind, int* out) {
   for (int i = 0; i < kReplacedTries; ++i) {
     int fd = -1;
-    if (Result r = OpenRegularFile(path, read_only, &fd); !r) return r;
+    if (Status r = OpenRegularFile(path, read_only, &fd); !r) return r;
     const LockAttempt lock = TryLockOnce(fd, kShareModeByte, 1, kind);
     if (lock != LockAttempt::kGranted) {
-      Result r = lock == LockAttempt::kConflict
-                     ? Result(Status::kHeldElsewhere, path + " is held by another program")
+      Status r = lock == LockAttempt::kConflict
+                     ? Status::HeldElsewhere(path + " is held by another program")
                      : IoError("locking " + path);
       ::close(fd);
       return r;
@@ -37,11 +40,11 @@ Result OpenTable(const std::string& path, bool read_only, LockKind kind, int* ou
     if (fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
       *out = fd;
-      return Result::Ok();
+      return Status::Ok();
     }
     ::close(fd);
   }
-  return {Status::kHeldElsewhere, path + " is being replaced by another program"};
+  return Status::HeldElsewhere(path + " is being replaced by another program");
 }
 
 bool ValidTagName(const std::string& name) {
@@ -71,9 +74,9 @@ int Engine::FreeArea() {
   return int(areas_.size()) - 1;
 }
 
-Result Engine::Create(std::string_view spelled, const std::vector<FieldDef>& list) {
+Status Engine::Create(std::string_view spelled, const std::vector<FieldDef>& list) {
   std::vector<FieldDef> fields = list;
-  if (Result r = CheckFields(fields); !r) return r;
+  if (Status r = CheckFields(fields); !r) return r;
   Structure s = Structure::FromFields(std::move(fields));
   std::string path = rt::ResolvePath(spelled).string();
   // A table someone has open is never replaced under them: it stays locked until the new one
@@ -82,14 +85,14 @@ Result Engine::Create(std::string_view spelled, const std::vector<FieldDef>& lis
   struct stat st {};
   if (lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
     if (!S_ISREG(st.st_mode)) return NotATable(path, st.st_mode);
-    Result held = OpenTable(path, false, LockKind::kExclusive, &old);
-    if (held.status() == Status::kHeldElsewhere)
-      return {Status::kHeldElsewhere, path + " is open in another program"};
-    if (!held && held.status() != Status::kNotFound) return held;
+    Status held = OpenTable(path, false, LockKind::kExclusive, &old);
+    if (held.code() == Code::kHeldElsewhere)
+      return Status::HeldElsewhere(path + " is open in another program");
+    if (!held && held.code() != Code::kNotFound) return held;
   }
   std::string bytes = BuildHeader(s, 0, 0);
   bytes += kEndOfFile;
-  Result r = Result::Ok();
+  Status r = Status::Ok();
   std::optional<rt::NewFile> file = rt::NewFile::Beside(path);
   if (!file) {
     r = IoError("creating " + path);
@@ -100,15 +103,15 @@ Result Engine::Create(std::string_view spelled, const std::vector<FieldDef>& lis
   return r;
 }
 
-Result Engine::Use(std::string_view spelled, std::string_view alias, Share share, Access access) {
+Status Engine::Use(std::string_view spelled, std::string_view alias, Share share, Access access) {
   neterr_ = false;
   current_ = FreeArea();
-  if (alias.empty()) return {Status::kBadArgument, "an alias is needed"};
+  if (alias.empty()) return Status::BadArgument("an alias is needed");
   for (const auto& a : areas_)
     if (a->used() && UPPER(a->alias) == UPPER(alias))
-      return {Status::kAliasInUse, "alias " + std::string(alias) + " is in use"};
+      return Status::AliasInUse("alias " + std::string(alias) + " is in use");
   if (access == Access::kReadOnly && share == Share::kExclusive)
-    return {Status::kBadArgument, "a read-only open is shared"};
+    return Status::BadArgument("a read-only open is shared");
 
   WorkArea& a = *area();
   a = WorkArea();
@@ -118,9 +121,9 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
   // A refusal of the file itself (permissions, a read-only file system, a folder or a pipe of
   // that name) is no other program's doing: only a conflicting lock is, and only that sets NETERR.
   int fd = -1;
-  if (Result r = OpenTable(a.path, a.read_only, a.shared ? LockKind::kShared : LockKind::kExclusive, &fd);
+  if (Status r = OpenTable(a.path, a.read_only, a.shared ? LockKind::kShared : LockKind::kExclusive, &fd);
       !r) {
-    neterr_ = r.status() == Status::kHeldElsewhere;
+    neterr_ = r.code() == Code::kHeldElsewhere;
     return r;
   }
   uint64_t size = FileSize(fd);
@@ -130,20 +133,20 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
     return IoError("reading " + a.path);
   }
   // Measured again after the read: an append elsewhere grows the file before its header.
-  if (Result r = ParseHeader(head, FileSize(fd), &a.header); !r) {
+  if (Status r = ParseHeader(head, FileSize(fd), &a.header); !r) {
     ::close(fd);
     return Damaged(a.path, r.message());
   }
   if ((FileSize(fd) - a.header.header_length) / a.header.record_length > kMaxRecords) {
     ::close(fd);
-    return {Status::kTooLarge, a.path + " is too large: its size makes more than " +
-                                   std::to_string(kMaxRecords) + " records, more than a table can number"};
+    return Status::TooLarge(a.path + " is too large: its size makes more than " +
+                            std::to_string(kMaxRecords) + " records, more than a table can number");
   }
   a.fd = fd;
   a.alias = std::string(alias);
 
-  Result result = Result::Ok();
-  Result opened = a.OpenIndex(false);
+  Status result = Status::Ok();
+  Status opened = a.OpenIndex(false);
   if (opened) {
     result = a.CheckIndexAgainstTable();
     if (!result) {  // its message names the file
@@ -151,7 +154,7 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
       a = WorkArea();
       return result;
     }
-  } else if (opened.status() != Status::kNotFound) {
+  } else if (opened.code() != Code::kNotFound) {
     a.CloseFiles();
     a = WorkArea();
     return opened;
@@ -161,15 +164,15 @@ Result Engine::Use(std::string_view spelled, std::string_view alias, Share share
   return result;
 }
 
-Result Engine::Close() {
+Status Engine::Close() {
   WorkArea& a = *area();
-  if (!a.used()) return Result::Ok();
+  if (!a.used()) return Status::Ok();
   // A change that cannot be written keeps the table open, with its locks, so that another try
   // can write it: a closed area would make the next try look like a good close.
-  if (Result r = a.Flush(); !r) return r;
+  if (Status r = a.Flush(); !r) return r;
   a.CloseFiles();
   a = WorkArea();
-  return Result::Ok();
+  return Status::Ok();
 }
 
 void Engine::CloseAll() {
@@ -200,28 +203,28 @@ std::string Engine::TablePath() const { return area()->used() ? area()->path : s
 bool Engine::Shared() const { return area()->shared; }
 LockLayout Engine::Layout() const { return area()->layout; }
 
-Result Engine::RLock() {
+Status Engine::RLock() {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
-  Result flushed = a.Flush();
+  if (!a.used()) return Status::NoTable();
+  Status flushed = a.Flush();
   a.ReleaseRecordLocks();
   if (!flushed) return flushed;
-  if (a.eof) return Result::Ok();
+  if (a.eof) return Status::Ok();
   uint32_t recno = a.rec.recno_;
   int64_t at = RecordLockOffset(a.layout, recno, a.hl(), a.rl());
   if (LockAttempt l = TryLockOnce(a.fd, at, 1, LockKind::kExclusive); l != LockAttempt::kGranted)
     return l == LockAttempt::kConflict
-               ? Result(Status::kHeldElsewhere, "record " + std::to_string(recno) + " is locked elsewhere")
+               ? Status::HeldElsewhere("record " + std::to_string(recno) + " is locked elsewhere")
                : IoError("locking record " + std::to_string(recno) + " of " + a.path);
   a.locks.push_back({recno, at});
   if (a.ReadRecord(recno, &a.scratch.bytes_)) a.SetRecord(recno, a.scratch.bytes_);
-  return Result::Ok();
+  return Status::Ok();
 }
 
-Result Engine::Unlock() {
+Status Engine::Unlock() {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
-  Result r = a.Flush();
+  if (!a.used()) return Status::NoTable();
+  Status r = a.Flush();
   a.ReleaseRecordLocks();
   return r;
 }
@@ -231,16 +234,16 @@ bool Engine::IsLocked(uint32_t recno) const {
   return a.used() && a.HoldsLock(recno ? recno : a.rec.recno_);
 }
 
-Result Engine::Append() {
+Status Engine::Append() {
   neterr_ = false;
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
-  if (a.read_only) return {Status::kReadOnly, a.path + " is open read-only"};
-  if (Result r = a.CheckKeys(); !r) return r;
-  if (Result r = a.Flush(); !r) return r;
+  if (Status r = a.CheckOpenForWrites(); !r) return r;
+  if (Status r = a.CheckKeys(); !r) return r;
+  if (Status r = a.Flush(); !r) return r;
   // The append bytes of both layouts, compound first: a copy whose index is not open yet
   // appends under the plain byte, and two appends must never count the records alike.
-  ScopedLock append(a.fd, AppendLockOffset(LockLayout::kCompoundIndex), LockKind::kExclusive);
+  ScopedLock append(a.fd, AppendLockOffset(LockLayout::kCompoundIndex), LockKind::kExclusive,
+                    &a.held.append);
   ScopedLock plain_append(a.fd, AppendLockOffset(LockLayout::kPlain), LockKind::kExclusive);
   if (!append.held() || !plain_append.held()) return IoError("waiting for the append lock of " + a.path);
   uint32_t count = a.Count();
@@ -249,7 +252,7 @@ Result Engine::Append() {
   int64_t at = RecordLockOffset(a.layout, recno, a.hl(), a.rl());
   if (!TryLock(a.fd, at, 1, LockKind::kExclusive)) {
     neterr_ = true;
-    return {Status::kHeldElsewhere, "the new record is locked elsewhere"};
+    return Status::HeldElsewhere("the new record is locked elsewhere");
   }
   std::string blank = BlankRecord(a.structure());
   std::string bytes = blank;
@@ -259,20 +262,20 @@ Result Engine::Append() {
   if (!WriteAll(a.fd, bytes.data(), bytes.size(), uint64_t(a.hl()) + uint64_t(count) * a.rl()) ||
       !a.WriteCount(recno) ||
       (flags != a.header.flags && !WriteAll(a.fd, reinterpret_cast<char*>(&flags), 1, kFlagsOffset))) {
-    Result failed = IoError("appending to " + a.path);  // before the unlock can touch errno
+    Status failed = IoError("appending to " + a.path);  // before the unlock can touch errno
     ReleaseLock(a.fd, at, 1);
     return failed;
   }
   a.header.flags = flags;
   a.locks.push_back({recno, at});
-  Result result = Result::Ok();
+  Status result = Status::Ok();
   if (a.index) {
     result = a.ModifyIndex(true, [&](IndexImage& image) {
       // The copy just re-read may hold a tag another program added with a key the engine
       // cannot compute: it is passed over, as a record change passes it over.
       for (size_t t = 0; t < image.tags.size(); ++t)
         if (const auto& k = a.index->keys[t]) image.tags[t].keys.Insert(k->Key(blank), recno);
-      return Result::Ok();
+      return Status::Ok();
     });
   }
   a.SetRecord(recno, blank);
@@ -283,54 +286,52 @@ Result Engine::Append() {
 
 namespace {
 
-Result CheckWritable(const WorkArea& a) {
-  if (!a.used()) return {Status::kNoTable};
-  if (a.read_only) return {Status::kReadOnly, a.path + " is open read-only"};
-  if (Result r = a.CheckKeys(); !r) return r;
+Status CheckWritable(const WorkArea& a) {
+  if (Status r = a.CheckOpenForWrites(); !r) return r;
+  if (Status r = a.CheckKeys(); !r) return r;
   if (!a.eof && a.shared && !a.HoldsLock(a.rec.RecNo()))
-    return {Status::kNotLocked, "record " + std::to_string(a.rec.RecNo()) + " is not locked"};
-  return Result::Ok();
+    return Status::NotLocked("record " + std::to_string(a.rec.RecNo()) + " is not locked");
+  return Status::Ok();
 }
 
 // Sets the deletion flag (byte 0) of the current record; ignored past the end.
-Result MarkDeleted(WorkArea& a, char mark) {
-  if (Result r = CheckWritable(a); !r) return r;
+Status MarkDeleted(WorkArea& a, char mark) {
+  if (Status r = CheckWritable(a); !r) return r;
   if (!a.eof) a.SetDeletionFlag(mark);
-  return Result::Ok();
+  return Status::Ok();
 }
 
 }  // namespace
 
-Result Engine::Delete() { return MarkDeleted(*area(), '*'); }
-Result Engine::Recall() { return MarkDeleted(*area(), ' '); }
+Status Engine::Delete() { return MarkDeleted(*area(), '*'); }
+Status Engine::Recall() { return MarkDeleted(*area(), ' '); }
 
 bool Engine::Deleted() const { return area()->used() && !area()->eof && area()->rec.Deleted(); }
 
-Result Engine::Commit() {
+Status Engine::Commit() {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
+  if (!a.used()) return Status::NoTable();
   return a.Flush();
 }
 
-Result Engine::IndexOn(std::string_view tag_name, std::string_view expression, const Filter& locate) {
+Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, const Filter& locate) {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
-  if (a.read_only) return {Status::kReadOnly, a.path + " is open read-only"};
+  if (Status r = a.CheckOpenForWrites(); !r) return r;
   std::string name = UPPER(tag_name);
-  if (!ValidTagName(name)) return {Status::kBadArgument, "bad tag name \"" + name + "\""};
+  if (!ValidTagName(name)) return Status::BadArgument("bad tag name \"" + name + "\"");
   auto key = KeyExpression::Compile(expression, a.structure());
-  if (!key) return {Status::kUnsupported, "key expression " + std::string(expression)};
-  if (Result r = a.KeysFit(a.Count(), {key->length}); !r) return r;
-  if (Result r = a.Flush(); !r) return r;
+  if (!key) return Status::Unsupported("key expression " + std::string(expression));
+  if (Status r = a.KeysFit(a.Count(), {key->length}); !r) return r;
+  if (Status r = a.Flush(); !r) return r;
   if (!a.index) {
     // The lock layout changes with the index: locks taken in the plain one are let go.
     a.ReleaseRecordLocks();
-    if (Result r = a.OpenIndex(true); !r) return r;
+    if (Status r = a.OpenIndex(true); !r) return r;
   }
   // Where to stand afterwards, marked in the same reading of the records as their keys.
   const bool marking = locate || a.filter;
   std::vector<uint8_t> marks;
-  Result r = a.ModifyIndex(false, [&](IndexImage& image) {
+  Status r = a.ModifyIndex(false, [&](IndexImage& image) {
     auto at = std::find_if(image.tags.begin(), image.tags.end(),
                            [&](const IndexTag& t) { return t.name >= name; });
     const bool replaced = at != image.tags.end() && at->name == name;
@@ -344,7 +345,7 @@ Result Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
                            });
     if (replaced) *at = std::move(tag);
     else image.tags.insert(at, std::move(tag));
-    return Result::Ok();
+    return Status::Ok();
   }, true);
   if (!r) return r;
   if (!(a.header.flags & kFlagStructuralIndex)) {
@@ -356,31 +357,31 @@ Result Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
   a.order = 0;
   for (size_t i = 0; i < a.index->image.tags.size(); ++i)
     if (a.index->image.tags[i].name == name) a.order = int(i) + 1;
-  Result top = Result::Ok();
+  Status top = Status::Ok();
   if (marking) a.StandOnFirst(marks);
   else top = GoTop();
-  return r.status() == Status::kIndexRebuilt ? r : top;
+  return r.code() == Code::kIndexRebuilt ? r : top;
 }
 
-Result Engine::SetOrder(int order) {
+Status Engine::SetOrder(int order) {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
+  if (!a.used()) return Status::NoTable();
   int tags = a.index ? int(a.index->image.tags.size()) : 0;
-  if (order < 0 || order > tags) return {Status::kBadArgument, "no order " + std::to_string(order)};
+  if (order < 0 || order > tags) return Status::BadArgument("no order " + std::to_string(order));
   a.order = order;
   a.order_pos = kNoPosition;
-  return Result::Ok();
+  return Status::Ok();
 }
 
-Result Engine::SetOrder(std::string_view tag) {
+Status Engine::SetOrder(std::string_view tag) {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
+  if (!a.used()) return Status::NoTable();
   if (a.index) {
-    if (Result r = a.RefreshIndex(); !r) return r;
+    if (Status r = a.RefreshIndex(); !r) return r;
     for (size_t i = 0; i < a.index->image.tags.size(); ++i)
       if (a.index->image.tags[i].name == UPPER(tag)) return SetOrder(int(i) + 1);
   }
-  return {Status::kBadArgument, "no tag " + std::string(tag)};
+  return Status::BadArgument("no tag " + std::string(tag));
 }
 
 int Engine::IndexOrd() const { return area()->used() ? area()->order : 0; }
@@ -403,10 +404,10 @@ void Engine::OrdListClear() {
   area()->order = 0;
 }
 
-Result Engine::GoEdge(bool top) {
+Status Engine::GoEdge(bool top) {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
-  Result refreshed = a.PrepareMove();
+  if (!a.used()) return Status::NoTable();
+  Status refreshed = a.PrepareMove();
   if (!refreshed) return refreshed;
   a.bof = false;
   if (!a.Edge(top)) {
@@ -416,13 +417,13 @@ Result Engine::GoEdge(bool top) {
   return refreshed;
 }
 
-Result Engine::GoTop() { return GoEdge(true); }
-Result Engine::GoBottom() { return GoEdge(false); }
+Status Engine::GoTop() { return GoEdge(true); }
+Status Engine::GoBottom() { return GoEdge(false); }
 
-Result Engine::Skip(int64_t n) {
+Status Engine::Skip(int64_t n) {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
-  Result refreshed = a.PrepareMove();
+  if (!a.used()) return Status::NoTable();
+  Status refreshed = a.PrepareMove();
   if (!refreshed) return refreshed;
   if (n == 0) {
     if (!a.eof) a.Position(a.rec.recno_);
@@ -450,12 +451,12 @@ Result Engine::Skip(int64_t n) {
   return refreshed;
 }
 
-Result Engine::Goto(uint32_t recno) {
+Status Engine::Goto(uint32_t recno) {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
-  if (Result r = a.Flush(); !r) return r;
+  if (!a.used()) return Status::NoTable();
+  if (Status r = a.Flush(); !r) return r;
   a.Position(recno);
-  return Result::Ok();
+  return Status::Ok();
 }
 
 uint32_t Engine::RecNo() const {
@@ -480,27 +481,27 @@ Value Engine::FieldGet(std::string_view name) const {
   return area()->used() ? area()->rec.FieldGet(name) : Value();
 }
 
-Result Engine::FieldPut(int n, const Value& value) {
+Status Engine::FieldPut(int n, const Value& value) {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
+  if (!a.used()) return Status::NoTable();
   if (n < 1 || n > int(a.structure().fields.size()))
-    return {Status::kNoField, "no field " + std::to_string(n)};
-  if (Result r = CheckWritable(a); !r) return r;
+    return Status::NoField("no field " + std::to_string(n));
+  if (Status r = CheckWritable(a); !r) return r;
   const FieldDef& f = a.structure().fields[size_t(n) - 1];
   std::string bytes(size_t(f.length), ' ');
-  if (Result r = EncodeField(f, value, bytes.data()); !r) return r;
+  if (Status r = EncodeField(f, value, bytes.data()); !r) return r;
   // Writes while past the end go nowhere.
-  if (a.eof) return Result::Ok();
+  if (a.eof) return Status::Ok();
   std::memcpy(a.rec.bytes_.data() + a.structure().offsets[size_t(n) - 1], bytes.data(), bytes.size());
   a.dirty = true;
-  return Result::Ok();
+  return Status::Ok();
 }
 
-Result Engine::FieldPut(std::string_view name, const Value& value) {
+Status Engine::FieldPut(std::string_view name, const Value& value) {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
+  if (!a.used()) return Status::NoTable();
   int n = a.structure().Find(name);
-  if (n == 0) return {Status::kNoField, "no field " + std::string(name)};
+  if (n == 0) return Status::NoField("no field " + std::string(name));
   return FieldPut(n, value);
 }
 

@@ -39,7 +39,7 @@ class Engine {
   // An existing file of that name is replaced, unless a program has it open
   // (kHeldElsewhere); an index file beside it is left alone. Nothing is opened. The file is
   // written beside and renamed into place, so a link of that name is replaced, never followed.
-  Result Create(std::string_view path, const std::vector<FieldDef>& fields);
+  Status Create(std::string_view path, const std::vector<FieldDef>& fields);
 
   // DBUSEAREA in a new work area, which becomes current even when the open fails (it then
   // stays empty). The structural index (same name, extension .cdx) opens with the table when
@@ -49,7 +49,7 @@ class Engine {
   // current (a key it does not compute, a condition) is dropped from the index, which is
   // rebuilt without it: kIndexTagDropped (ok() is true), its message for the user naming the
   // tag and the file. Clears NETERR first; sets it only when another program holds the file
-  // (kHeldElsewhere). kNotFound for a missing file, kNotATable for a folder, pipe or device of
+  // (kHeldElsewhere). kNotFound for a missing file, kNotAFile for a folder, pipe or device of
   // that name, kDamaged for a table whose header does not add up, kTooLarge for one with more
   // records than this machine can index, kReadOnly for a table or index that can only be read,
   // kAccessDenied for one the system will not open at all; their messages name the file. A
@@ -57,12 +57,12 @@ class Engine {
   // copy) while it is opened is opened again.
   // Both modes count the whole records the file holds, also those the header does not count
   // yet (an append cut off before its header); an exclusive write brings the header up to date.
-  Result Use(std::string_view path, std::string_view alias, Share share,
+  Status Use(std::string_view path, std::string_view alias, Share share,
              Access access = Access::kReadWrite);
   // DBCLOSEAREA: writes the pending record, releases the locks, frees the work area. When the
   // record cannot be written the table stays open (locks and change kept) for another try.
   // Never changes NETERR.
-  Result Close();
+  Status Close();
   void CloseAll();
 
   // Makes the work area of that alias (matched ignoring case) current; false when none.
@@ -86,27 +86,27 @@ class Engine {
   // RLOCK: writes a changed record, releases the work area's record locks, then makes one
   // attempt, without waiting, to lock the current record; once granted the record is read
   // again from the file. kHeldElsewhere when another holds it.
-  Result RLock();
+  Status RLock();
   // DBUNLOCK: writes a changed record, then releases every lock of the work area.
-  Result Unlock();
+  Status Unlock();
   // True when the work area holds the lock of record `recno` (the current one when 0).
   bool IsLocked(uint32_t recno = 0) const;
   // DBAPPEND: clears NETERR, waits without limit for the append lock, releases the record
   // locks and locks the new record; on success a blank record is added, current and locked.
   // When the new record cannot be locked nothing is added, NETERR is set and the result is
   // kHeldElsewhere. A write that fails is told as what it is (kDiskFull, kIoError, ...).
-  Result Append();
+  Status Append();
   // DBDELETE / DBRECALL on the current record (needs its lock in shared use).
-  Result Delete();
-  Result Recall();
+  Status Delete();
+  Status Recall();
   bool Deleted() const;
   // __DBPACK: needs the table opened exclusively. Removes the deleted records, closes up the
   // rest, shortens the file and rebuilds every tag; then stands on the first record. Killed at
   // any moment, it leaves the old table or the packed one (pack.cpp says how). It needs the
   // folder to take new files; a refusal names the file and the reason.
-  Result Pack();
+  Status Pack();
   // Writes the pending record (DBCOMMIT).
-  Result Commit();
+  Status Commit();
 
   // ORDCREATE in the structural index: tag `tag` on `key_expression` (a field, or UPPER of a
   // character field), ascending, not unique. A tag of that name is replaced; it becomes the
@@ -114,11 +114,11 @@ class Engine {
   // admits. With `locate`, on the first of them that `locate` admits too, found in the same
   // reading of the table as the keys (LOCATE FOR `locate` from the top): past the end when there
   // is none, where GoTop and Skip until `locate` holds would leave it.
-  Result IndexOn(std::string_view tag, std::string_view key_expression, const Filter& locate = nullptr);
+  Status IndexOn(std::string_view tag, std::string_view key_expression, const Filter& locate = nullptr);
   // DBSETORDER: 0 is physical order, 1.. the tags in the order of the index file.
   // Leaves the record pointer where it is.
-  Result SetOrder(int order);
-  Result SetOrder(std::string_view tag);
+  Status SetOrder(int order);
+  Status SetOrder(std::string_view tag);
   int IndexOrd() const;
   // The tag names of the structural index, in order-number order.
   std::vector<std::string> TagNames() const;
@@ -128,11 +128,11 @@ class Engine {
   void OrdListClear();
 
   // Navigation. Movements that the filter rejects are skipped over.
-  Result GoTop();
-  Result GoBottom();
-  Result Skip(int64_t n = 1);
+  Status GoTop();
+  Status GoBottom();
+  Status Skip(int64_t n = 1);
   // Goes to the record by number; past the end (0 or beyond the last) it stands at EOF.
-  Result Goto(uint32_t recno);
+  Status Goto(uint32_t recno);
   uint32_t RecNo() const;
   uint32_t RecCount() const;
   bool Bof() const;
@@ -146,8 +146,14 @@ class Engine {
   // when none is given), in the controlling order, from one look at the files: the index's read
   // lock is taken once for the scan and the records are read in blocks, so a change another
   // program made shows at the next scan. Stops after `limit` records. The record pointer stays.
-  Result OrderScan(std::vector<uint32_t>* recnos, const Filter& filter = nullptr,
+  Status OrderScan(std::vector<uint32_t>* recnos, const Filter& filter = nullptr,
                    size_t limit = size_t(-1));
+  // Reads record `recno` of the table open under `alias` as the program sees it, for a browse's
+  // row: the record pointer, the current work area and a pending change stay as they are, and
+  // nothing is locked or written. The current record comes with its pending change; any other
+  // as the file holds it now, so another program's saved change shows. kNoTable for an alias
+  // with no table open, kNoRecord for a number the file does not hold.
+  Status ReadRecord(std::string_view alias, uint32_t recno, Record* out) const;
   // ORDKEYCOUNT and ORDKEYNO under the filter: the records it admits, and the current record's
   // position among them from 1 (0 at EOF or when the filter hides it).
   uint32_t OrdKeyCount();
@@ -168,8 +174,8 @@ class Engine {
   Value FieldGet(std::string_view name) const;
   // Stores a value in the current record; written to the file at the next unlock, lock,
   // record move, commit or close. Ignored (kOk) at EOF.
-  Result FieldPut(int n, const Value& value);
-  Result FieldPut(std::string_view name, const Value& value);
+  Status FieldPut(int n, const Value& value);
+  Status FieldPut(std::string_view name, const Value& value);
 
   // DBSTRUCT, FIELDNAME, FIELDPOS, FCOUNT.
   std::vector<FieldDef> DbStruct() const;
@@ -180,7 +186,7 @@ class Engine {
  private:
   WorkArea* area() const;
   int FreeArea();
-  Result GoEdge(bool top);
+  Status GoEdge(bool top);
 
   std::vector<std::unique_ptr<WorkArea>> areas_;
   int current_ = 0;  // index into areas_

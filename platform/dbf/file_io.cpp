@@ -9,57 +9,56 @@
 
 namespace dbf {
 
-Status WriteFailure(int error) {
+Code WriteFailure(int error) {
   switch (error) {
     case ENOSPC:
-    case EDQUOT: return Status::kDiskFull;
-    case EROFS: return Status::kReadOnly;
+    case EDQUOT: return Code::kDiskFull;
+    case EROFS: return Code::kReadOnly;
     case EACCES:
-    case EPERM: return Status::kAccessDenied;
-    default: return Status::kIoError;
+    case EPERM: return Code::kAccessDenied;
+    default: return Code::kIoError;
   }
 }
 
-Result IoError(const std::string& what) {
+Status IoError(const std::string& what) {
   const int error = errno;
   return {WriteFailure(error), what + ": " + std::strerror(error)};
 }
 
-Result NotATable(const std::string& path, unsigned mode) {
+Status NotATable(const std::string& path, unsigned mode) {
   const char* kind = S_ISDIR(mode)    ? "a folder"
                      : S_ISFIFO(mode) ? "a pipe"
                      : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
                      : S_ISSOCK(mode) ? "a socket"
                                       : "not a file";
-  return {Status::kNotATable, path + kNotATableText + kind};
+  return Status::NotAFile(path + kNotATableText + kind);
 }
 
-Result CheckMemory(uint64_t bytes, const std::string& what) {
+Status CheckMemory(uint64_t bytes, const std::string& what) {
   const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || page <= 0) return Result::Ok();
+  if (pages <= 0 || page <= 0) return Status::Ok();
   const uint64_t memory = uint64_t(pages) * uint64_t(page);
-  if (bytes <= memory) return Result::Ok();
-  return {Status::kTooLarge, what + ": needs " + std::to_string(bytes >> 20) +
-                                 " MB of memory, this machine has " +
-                                 std::to_string(memory >> 20) + " MB"};
+  if (bytes <= memory) return Status::Ok();
+  return Status::TooLarge(what + ": needs " + std::to_string(bytes >> 20) +
+                          " MB of memory, this machine has " + std::to_string(memory >> 20) + " MB");
 }
 
-Result Damaged(const std::string& path, const std::string& reason) {
-  return {Status::kDamaged, path + kDamagedText + reason};
+Status Damaged(const std::string& path, const std::string& reason) {
+  return Status::Damaged(path + kDamagedText + reason);
 }
 
-Status OpenFailure(int error, bool readable) {
+Code OpenFailure(int error, bool readable) {
   switch (error) {
     case ENOENT:
-    case ENOTDIR: return Status::kNotFound;
-    case EROFS: return Status::kReadOnly;
+    case ENOTDIR: return Code::kNotFound;
+    case EROFS: return Code::kReadOnly;
     case EACCES:
-    case EPERM: return readable ? Status::kReadOnly : Status::kAccessDenied;
-    default: return Status::kIoError;
+    case EPERM: return readable ? Code::kReadOnly : Code::kAccessDenied;
+    default: return Code::kIoError;
   }
 }
 
-Result OpenError(const std::string& path, int error) {
+Status OpenError(const std::string& path, int error) {
   bool readable = false;
   if (error == EACCES || error == EPERM || error == EROFS) {
     int probe = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -67,19 +66,19 @@ Result OpenError(const std::string& path, int error) {
     if (readable) close(probe);
   }
   switch (OpenFailure(error, readable)) {
-    case Status::kNotFound: return {Status::kNotFound, path + kMissingText};
-    case Status::kReadOnly: return {Status::kReadOnly, path + kReadOnlyText};
-    case Status::kAccessDenied: return {Status::kAccessDenied, path + kAccessDeniedText};
+    case Code::kNotFound: return Status::NotFound(path + kMissingText);
+    case Code::kReadOnly: return Status::ReadOnly(path + kReadOnlyText);
+    case Code::kAccessDenied: return Status::AccessDenied(path + kAccessDeniedText);
     default: errno = error; return IoError("opening " + path);
   }
 }
 
-Result OpenRegularFile(const std::string& path, bool read_only, int* fd, bool follow_links) {
+Status OpenRegularFile(const std::string& path, bool read_only, int* fd, bool follow_links) {
   struct stat named {};
   if ((follow_links ? stat(path.c_str(), &named) : lstat(path.c_str(), &named)) != 0)
     return OpenError(path, errno);
   if (S_ISLNK(named.st_mode))
-    return {Status::kAccessDenied, path + " is a link: no file is written through it"};
+    return Status::AccessDenied(path + " is a link: no file is written through it");
   if (!S_ISREG(named.st_mode)) return NotATable(path, named.st_mode);
   // Not blocking and not taking a terminal: harmless should the name change to a pipe or a
   // device between the look and the open; the look at what was opened tells.
@@ -95,7 +94,7 @@ Result OpenRegularFile(const std::string& path, bool read_only, int* fd, bool fo
   }
   fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
   *fd = opened;
-  return Result::Ok();
+  return Status::Ok();
 }
 
 bool ReadAll(int fd, char* out, size_t length, uint64_t at) {

@@ -22,13 +22,16 @@ bool TryLock(int fd, int64_t offset, int64_t length, LockKind kind);
 bool WaitLock(int fd, int64_t offset, int64_t length, LockKind kind);
 void ReleaseLock(int fd, int64_t offset, int64_t length);
 
-// Releases a waited lock when it goes out of scope.
+// Releases a waited lock when it goes out of scope. While it holds the lock it counts itself
+// in *count (when given), for the code that asserts the lock it needs.
 class ScopedLock {
  public:
-  ScopedLock(int fd, int64_t offset, LockKind kind) : fd_(fd), offset_(offset) {
-    held_ = WaitLock(fd, offset, 1, kind);
+  ScopedLock(int fd, int64_t offset, LockKind kind, int* count = nullptr)
+      : fd_(fd), offset_(offset), held_(WaitLock(fd, offset, 1, kind)), count_(held_ ? count : nullptr) {
+    if (count_) ++*count_;
   }
   ~ScopedLock() {
+    if (count_) --*count_;
     if (held_) ReleaseLock(fd_, offset_, 1);
   }
   ScopedLock(const ScopedLock&) = delete;
@@ -39,6 +42,7 @@ class ScopedLock {
   int fd_;
   int64_t offset_;
   bool held_;
+  int* count_;
 };
 
 }  // namespace dbf

@@ -1,29 +1,32 @@
 // Ordered scans for the browse: one index look and block reads per scan, not a lock, a header
 // read and a record read for every record the filter passes over. A key-prefix filter reads no
-// record at all: the index holds its records as one range of the order.
+// record at all: the index holds its records as one range of the order. And the reads of the
+// rows the browse shows, which move nothing.
 #include <algorithm>
 #include <optional>
 
 #include "platform/dbf/engine.h"
+#include "platform/dbf/file_io.h"
+#include "platform/dbf/file_lock.h"
 #include "platform/dbf/work_area.h"
 
 namespace dbf {
 
-Result Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, size_t limit) {
+Status Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, size_t limit) {
   recnos->clear();
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
+  if (!a.used()) return Status::NoTable();
   // A damaged index is mended (under its own locks) before the scan takes the read lock.
-  Result result = a.PrepareMove();
+  Status result = a.PrepareMove();
   if (!result) return result;
   const Filter& filter = given ? given : a.filter;
-  return NoMemoryAsResult("reading " + a.path, [&]() -> Result {
+  return NoMemoryAsResult("reading " + a.path, [&]() -> Status {
     std::optional<ScopedLock> lock;
     if (a.index && a.OrderKeys()) {
-      lock.emplace(a.index->fd, kIndexLockByte, LockKind::kShared);
+      lock.emplace(a.index->fd, kIndexLockByte, LockKind::kShared, &a.held.index_shared);
       if (!lock->held()) return IoError("locking " + a.index->path);
       bool damaged = false;
-      if (Result r = a.LoadIfChanged(&damaged); !r) return r;
+      if (Status r = a.LoadIfChanged(&damaged); !r) return r;
     }
     const uint32_t count = a.Count();
     const KeyList* keys = a.OrderKeys();
@@ -44,6 +47,24 @@ Result Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, siz
     }
     return result;
   });
+}
+
+Status Engine::ReadRecord(std::string_view alias, uint32_t recno, Record* out) const {
+  for (const auto& area : areas_) {
+    const WorkArea& a = *area;
+    if (!a.used() || UPPER(a.alias) != UPPER(alias)) continue;
+    if (!a.eof && a.rec.recno_ == recno) {
+      *out = a.rec;
+      return Status::Ok();
+    }
+    const std::string which = "record " + std::to_string(recno) + " of " + a.path;
+    if (recno < 1 || recno > a.Count()) return Status::NoRecord("no " + which);
+    std::string bytes;
+    if (!a.ReadRecord(recno, &bytes)) return IoError("reading " + which);
+    *out = Record(a.header.structure, std::move(bytes), recno);
+    return Status::Ok();
+  }
+  return Status::NoTable("no table is open under the alias " + std::string(alias));
 }
 
 uint32_t Engine::OrdKeyCount() {

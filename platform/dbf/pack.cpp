@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "platform/dbf/engine.h"
+#include "platform/dbf/file_io.h"
+#include "platform/dbf/file_lock.h"
 #include "platform/dbf/work_area.h"
 #include "platform/runtime/new_file.h"
 
@@ -61,7 +63,7 @@ std::filesystem::path FileOf(const std::string& path) {
 
 // Writes the packed copies of the table and its index, puts them in place and makes the work
 // area hold them. The caller holds the table exclusively.
-Result PackFiles(WorkArea& a) {
+Status PackFiles(WorkArea& a) {
   const std::filesystem::path table_file = FileOf(a.path);
   const std::filesystem::path index_file = a.index ? FileOf(a.index->path) : std::filesystem::path();
   // What earlier packs, killed before they were done, left beside the files.
@@ -86,7 +88,7 @@ Result PackFiles(WorkArea& a) {
       tags.push_back(std::move(p));
     }
   }
-  if (Result r = a.KeysFit(count, lengths); !r) return r;
+  if (Status r = a.KeysFit(count, lengths); !r) return r;
 
   std::string out(a.hl(), '\0');  // the header as it is, count and date set at the end
   if (!ReadAll(a.fd, out.data(), out.size(), 0)) return IoError("reading " + a.path);
@@ -147,7 +149,7 @@ Result PackFiles(WorkArea& a) {
       image.tags.push_back(std::move(t.tag));
     }
     image.counter = a.index->seen_counter + 1;
-    if (Result r = BuildIndex(image, &index_bytes); !r) return r;
+    if (Status r = BuildIndex(image, &index_bytes); !r) return r;
     std::optional<rt::NewFile> made = rt::NewFile::Beside(index_file);
     if (!made) return IoError("creating the packed copy of " + a.index->path);
     index.emplace(std::move(*made));
@@ -161,7 +163,7 @@ Result PackFiles(WorkArea& a) {
   ::close(a.fd);  // lets go of the old file and its lock; the new one is locked already
   a.fd = table->Release();
   a.header.record_count = kept;
-  if (!a.index) return Result::Ok();
+  if (!a.index) return Status::Ok();
   if (!index->PutInPlace()) {
     rt::SyncFolder(table_file);
     // The old index stays beside the packed table: read again and rebuilt in place, as the
@@ -174,20 +176,19 @@ Result PackFiles(WorkArea& a) {
   a.index->fd = index->Release();
   a.Install(std::move(image), index_bytes.size(), a.ControllingTag());
   given.Placed();
-  return Result::Ok();
+  return Status::Ok();
 }
 
 }  // namespace
 
-Result Engine::Pack() {
+Status Engine::Pack() {
   WorkArea& a = *area();
-  if (!a.used()) return {Status::kNoTable};
-  if (a.read_only) return {Status::kReadOnly, a.path + " is open read-only"};
-  if (a.shared) return {Status::kNotExclusive, "packing needs " + a.path + " opened exclusively"};
-  if (Result r = a.CheckKeys(); !r) return r;
-  if (Result r = a.Flush(); !r) return r;
+  if (Status r = a.CheckOpenForWrites(); !r) return r;
+  if (a.shared) return Status::NotExclusive("packing needs " + a.path + " opened exclusively");
+  if (Status r = a.CheckKeys(); !r) return r;
+  if (Status r = a.Flush(); !r) return r;
   a.ReleaseRecordLocks();
-  if (Result r = NoMemoryAsResult("packing " + a.path, [&a] { return PackFiles(a); }); !r) return r;
+  if (Status r = NoMemoryAsResult("packing " + a.path, [&a] { return PackFiles(a); }); !r) return r;
   return GoTop();
 }
 

@@ -44,25 +44,25 @@ bool ValidWidth(char type, int length, int decimals) {
 
 }  // namespace
 
-Result CheckFields(std::vector<FieldDef>& fields) {
-  if (fields.empty()) return {Status::kBadArgument, "a table needs at least one field"};
+Status CheckFields(std::vector<FieldDef>& fields) {
+  if (fields.empty()) return Status::BadArgument("a table needs at least one field");
   std::set<std::string> seen;
   long total = 1;
   for (auto& f : fields) {
     f.name = rt::UPPER(f.name);
     bool name_ok = !f.name.empty() && f.name.size() < size_t(kFieldNameLength);
     for (size_t i = 0; name_ok && i < f.name.size(); ++i) name_ok = ValidNameChar(f.name[i], i == 0);
-    if (!name_ok) return {Status::kBadArgument, "bad field name \"" + f.name + "\""};
-    if (!seen.insert(f.name).second) return {Status::kBadArgument, "field " + f.name + " twice"};
+    if (!name_ok) return Status::BadArgument("bad field name \"" + f.name + "\"");
+    if (!seen.insert(f.name).second) return Status::BadArgument("field " + f.name + " twice");
     if (f.type >= 'a' && f.type <= 'z') f.type = char(f.type - 'a' + 'A');
     if (!ValidWidth(f.type, f.length, f.decimals))
-      return {Status::kBadArgument, "bad type or width for field " + f.name};
+      return Status::BadArgument("bad type or width for field " + f.name);
     total += f.length;
   }
-  if (total > 0xFFFF) return {Status::kBadArgument, "record longer than 65535 bytes"};
+  if (total > 0xFFFF) return Status::BadArgument("record longer than 65535 bytes");
   if (kHeaderPrefixLength + long(fields.size()) * kDescriptorLength + 2 > 0xFFFF)
-    return {Status::kBadArgument, "too many fields"};
-  return Result::Ok();
+    return Status::BadArgument("too many fields");
+  return Status::Ok();
 }
 
 void PutHeaderDate(char* p) {
@@ -101,8 +101,8 @@ uint32_t RecordsInSize(uint64_t file_size, uint32_t header_length, uint32_t reco
   return n > 0xFFFFFFFFull ? 0xFFFFFFFFu : uint32_t(n);
 }
 
-Result ParseHeader(std::string_view b, uint64_t file_size, TableHeader* out) {
-  auto damaged = [](std::string why) { return Result(Status::kDamaged, std::move(why)); };
+Status ParseHeader(std::string_view b, uint64_t file_size, TableHeader* out) {
+  auto damaged = [](std::string why) { return Status::Damaged(std::move(why)); };
   if (file_size < uint64_t(kHeaderPrefixLength) || b.size() < size_t(kHeaderPrefixLength))
     return damaged("shorter than a table header");
   TableHeader h;
@@ -116,10 +116,11 @@ Result ParseHeader(std::string_view b, uint64_t file_size, TableHeader* out) {
     return damaged("header length does not fit the file");
   std::vector<FieldDef> fields;
   size_t at = kHeaderPrefixLength;
+  constexpr const char* kPastHeader = "field descriptors run past the header";
   for (;; at += kDescriptorLength) {
-    if (at >= h.header_length) return damaged("field descriptors run past the header");
+    if (at >= h.header_length) return damaged(kPastHeader);
     if (uint8_t(b[at]) == kHeaderEnd) break;
-    if (at + kDescriptorLength > h.header_length) return damaged("field descriptors run past the header");
+    if (at + kDescriptorLength > h.header_length) return damaged(kPastHeader);
     std::string_view d = b.substr(at, kDescriptorLength);
     FieldDef f;
     size_t name_end = d.substr(0, kFieldNameLength).find('\0');
@@ -145,40 +146,40 @@ Result ParseHeader(std::string_view b, uint64_t file_size, TableHeader* out) {
     return damaged("record count larger than the file holds");
   h.structure = std::make_shared<const Structure>(std::move(s));
   *out = std::move(h);
-  return Result::Ok();
+  return Status::Ok();
 }
 
 std::string BlankRecord(const Structure& s) { return std::string(size_t(s.record_length), ' '); }
 
-Result EncodeField(const FieldDef& f, const Value& v, char* out) {
+Status EncodeField(const FieldDef& f, const Value& v, char* out) {
   switch (f.type) {
     case 'C': {
-      if (v.kind() != Value::Kind::kText) return {Status::kTypeMismatch, f.name + " takes a text"};
+      if (v.kind() != Value::Kind::kText) return Status::TypeMismatch(f.name + " takes a text");
       auto bytes = Utf8ToCp1252(v.text());
       if (!bytes)
-        return {Status::kBadArgument, f.name + ": text is not representable in Windows-1252"};
+        return Status::BadArgument(f.name + ": text is not representable in Windows-1252");
       if (bytes->size() > size_t(f.length))
-        return {Status::kTooWide, f.name + ": text longer than " + std::to_string(f.length)};
+        return Status::TooWide(f.name + ": text longer than " + std::to_string(f.length));
       std::memcpy(out, bytes->data(), bytes->size());
       std::memset(out + bytes->size(), ' ', size_t(f.length) - bytes->size());
-      return Result::Ok();
+      return Status::Ok();
     }
     case 'N': {
-      if (v.kind() != Value::Kind::kNum) return {Status::kTypeMismatch, f.name + " takes a number"};
+      if (v.kind() != Value::Kind::kNum) return Status::TypeMismatch(f.name + " takes a number");
       auto text = v.num().ToField(f.length, f.decimals);
       if (!text || text->size() != size_t(f.length))
-        return {Status::kTooWide, f.name + ": " + v.num().Text() + " does not fit width " +
-                                      std::to_string(f.length)};
+        return Status::TooWide(f.name + ": " + v.num().Text() + " does not fit width " +
+                               std::to_string(f.length));
       std::memcpy(out, text->data(), text->size());
-      return Result::Ok();
+      return Status::Ok();
     }
     case 'L':
-      if (v.kind() != Value::Kind::kLogical) return {Status::kTypeMismatch, f.name + " takes a logical"};
+      if (v.kind() != Value::Kind::kLogical) return Status::TypeMismatch(f.name + " takes a logical");
       out[0] = v.logical() ? 'T' : 'F';
-      return Result::Ok();
+      return Status::Ok();
     default:
-      return {Status::kUnsupported, f.name + ": fields of type " + std::string(1, f.type) +
-                                        " are read only"};
+      return Status::Unsupported(f.name + ": fields of type " + std::string(1, f.type) +
+                                 " are read only");
   }
 }
 

@@ -33,13 +33,13 @@ struct TableHeader {
 };
 
 // Checks a field list for creation; names come back upper-cased.
-Result CheckFields(std::vector<FieldDef>& fields);
+Status CheckFields(std::vector<FieldDef>& fields);
 // The whole header of a new table: prefix, descriptors, 0x0D and 0x00.
 std::string BuildHeader(const Structure& structure, uint32_t record_count, uint8_t flags);
 // Year - 1900, month, day of today's local date.
 void PutHeaderDate(char* three_bytes);
 // Reads the header from the first bytes of the file; every count is checked against the size.
-Result ParseHeader(std::string_view bytes, uint64_t file_size, TableHeader* header);
+Status ParseHeader(std::string_view bytes, uint64_t file_size, TableHeader* header);
 
 // Records whose bytes the file holds, from its size.
 uint32_t RecordsInSize(uint64_t file_size, uint32_t header_length, uint32_t record_length);
@@ -47,6 +47,6 @@ uint32_t RecordsInSize(uint64_t file_size, uint32_t header_length, uint32_t reco
 // A record with every field blank and no deletion mark.
 std::string BlankRecord(const Structure& structure);
 // Puts a value into a record's field bytes; refuses what does not fit.
-Result EncodeField(const FieldDef& field, const Value& value, char* out);
+Status EncodeField(const FieldDef& field, const Value& value, char* out);
 
 }  // namespace dbf

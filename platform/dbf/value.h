@@ -1,11 +1,12 @@
 #pragma once
 // The values the table engine hands to its callers: a field's value, a field's description and
-// the outcome of an operation.
+// the outcome of an operation (rt::Status).
 #include <concepts>
 #include <string>
 #include <utility>
 
 #include "platform/runtime/num.h"
+#include "platform/runtime/status.h"
 
 namespace dbf {
 
@@ -56,53 +57,8 @@ struct FieldDef {
   friend bool operator==(const FieldDef&, const FieldDef&) = default;
 };
 
-enum class Status {
-  kOk,
-  kIndexRebuilt,     // done; the index was damaged and has been rebuilt from the table
-  kIndexTagDropped,  // done; the index was rebuilt without a tag the engine cannot keep current
-                     // (the message names the tag and the file, for the user)
-  kNotFound,         // no such file
-  kHeldElsewhere,    // another program (or work area) holds the file or the lock
-  kNoTable,          // the current work area has no table open
-  kNoWorkArea,       // no work area under that alias
-  kAliasInUse,
-  kNoField,
-  kTypeMismatch,
-  kTooWide,          // the value's text does not fit the field
-  kNotLocked,        // a shared table's record changed without its lock
-  kNotExclusive,     // the operation needs the table opened exclusively
-  kReadOnly,         // the table is open read only, or its file or file system takes no writes
-  kAccessDenied,     // the system refuses to open the file at all
-  kBadArgument,
-  kUnsupported,      // a key expression or field type the engine cannot compute
-  kDamaged,          // the table or index file is not what its header says
-  kNotATable,        // the name is a folder, a pipe or a device, not a file
-  kDiskFull,         // the disk (or the user's quota) has no room for what was written
-  kTooLarge,         // more than this machine's memory, or a table's record numbers, can take
-  kIoError,
-};
-
-// The outcome of an operation: a status and a line of text saying what went wrong.
-class [[nodiscard]] Result {
- public:
-  Result() = default;
-  Result(Status status, std::string message = {}) : status_(status), message_(std::move(message)) {}
-  static Result Ok() { return {}; }
-
-  // True when the operation was done (kIndexRebuilt and kIndexTagDropped included).
-  bool ok() const {
-    return status_ == Status::kOk || status_ == Status::kIndexRebuilt ||
-           status_ == Status::kIndexTagDropped;
-  }
-  explicit operator bool() const { return ok(); }
-  Status status() const { return status_; }
-  const std::string& message() const { return message_; }
-
- private:
-  Status status_ = Status::kOk;
-  std::string message_;
-};
-
-const char* StatusName(Status status);
+// The engine's outcomes are the run time's: a code and a line of text saying what went wrong.
+using rt::Code;
+using rt::Status;
 
 }  // namespace dbf

@@ -7,7 +7,9 @@
 
 #include <bit>
 #include <cerrno>
+#include <cstring>
 #include <new>
+#include <string>
 
 #include "platform/gdi/objects.h"
 
@@ -82,12 +84,17 @@ uint64_t RowsBytes(const Header& h) {
   return RowStride(h) * (h.height - 1) + (uint64_t(h.width) * h.bpp + 7) / 8;
 }
 
-BmpError ParseHeader(const Bytes& f, Header* h) {
-  if (!f.Has(0, kFileHeaderSize + 4) || f.U8(0) != 'B' || f.U8(1) != 'M') return BmpError::NotBmp;
+rt::Status BadDepth() { return rt::Status::Damaged("a depth the compression does not take"); }
+rt::Status RleCutShort() { return rt::Status::Truncated("the compressed pixels end early"); }
+
+rt::Status ParseHeader(const Bytes& f, Header* h) {
+  if (!f.Has(0, kFileHeaderSize + 4) || f.U8(0) != 'B' || f.U8(1) != 'M')
+    return rt::Status::WrongFormat("no BMP signature");
   uint64_t off_bits = f.U32(10);
   uint32_t hsize = f.U32(14);
-  if (hsize != kCoreHeaderSize && hsize < kInfoHeaderSize) return BmpError::Unsupported;
-  if (!f.Has(kFileHeaderSize, hsize)) return BmpError::Truncated;
+  if (hsize != kCoreHeaderSize && hsize < kInfoHeaderSize)
+    return rt::Status::Unsupported("a header of " + std::to_string(hsize) + " bytes");
+  if (!f.Has(kFileHeaderSize, hsize)) return rt::Status::Truncated("the header runs past the end");
   const uint64_t i = kFileHeaderSize;
   uint32_t planes, clr_used = 0;
   uint64_t size_image = 0;
@@ -109,29 +116,29 @@ BmpError ParseHeader(const Bytes& f, Header* h) {
     size_image = f.U32(i + 20);
     clr_used = f.U32(i + 32);
   }
-  if (planes != 1 || h->width <= 0 || h->height <= 0) return BmpError::BadHeader;
-  if (h->width * h->height > kMaxPicturePixels) return BmpError::TooLarge;
+  if (planes != 1 || h->width <= 0 || h->height <= 0)
+    return rt::Status::Damaged("no picture of that size or planes");
+  if (h->width * h->height > kMaxPicturePixels) return rt::Status::TooLarge("more pixels than a picture may have");
 
   switch (h->compression) {
     case BI_RGB:
       if (h->bpp != 1 && h->bpp != 4 && h->bpp != 8 && h->bpp != 16 && h->bpp != 24 &&
           h->bpp != 32)
-        return BmpError::BadHeader;
+        return BadDepth();
       break;
     case BI_RLE8:
     case BI_RLE4:
-      if (h->bpp != (h->compression == BI_RLE8 ? 8u : 4u) || h->top_down)
-        return BmpError::BadHeader;
+      if (h->bpp != (h->compression == BI_RLE8 ? 8u : 4u) || h->top_down) return BadDepth();
       break;
     case BI_BITFIELDS:
     case BI_ALPHABITFIELDS:
-      if (h->bpp != 16 && h->bpp != 32) return BmpError::BadHeader;
+      if (h->bpp != 16 && h->bpp != 32) return BadDepth();
       break;
     case kCompressionJpeg:
     case kCompressionPng:
-      return BmpError::Unsupported;
+      return rt::Status::Unsupported("a JPEG or PNG picture inside");
     default:
-      return BmpError::BadHeader;
+      return rt::Status::Damaged("no such compression");
   }
 
   uint64_t table_at = i + hsize;
@@ -141,12 +148,12 @@ BmpError ParseHeader(const Bytes& f, Header* h) {
     // R, G, B, and an alpha mask where the compression or the header has one. They follow a
     // short header; a header of another size may still end before them.
     uint64_t n = alpha || hsize >= kV3AlphaHeaderSize ? 16 : 12;
-    if (!f.Has(at, n)) return BmpError::Truncated;
+    if (!f.Has(at, n)) return rt::Status::Truncated("the colour masks run past the end");
     if (hsize == kInfoHeaderSize) table_at += n;
     uint32_t am = n == 16 ? f.U32(at + 12) : 0;
     if (!MakeMask(f.U32(at), h->bpp, &h->r) || !MakeMask(f.U32(at + 4), h->bpp, &h->g) ||
         !MakeMask(f.U32(at + 8), h->bpp, &h->b) || !MakeMask(am, h->bpp, &h->a))
-      return BmpError::BadHeader;
+      return rt::Status::Damaged("a colour mask that is no run of bits");
     h->masks = true;
   } else if (h->bpp == 16) {
     MakeMask(0x7C00, 16, &h->r);
@@ -161,7 +168,7 @@ BmpError ParseHeader(const Bytes& f, Header* h) {
     // Writers of the old header (and some others) leave out the entries no pixel uses: the
     // table ends where the pixels begin.
     if (off_bits >= table_at) n = std::min<uint64_t>(n, (off_bits - table_at) / entry);
-    if (!f.Has(table_at, n * entry)) return BmpError::Truncated;
+    if (!f.Has(table_at, n * entry)) return rt::Status::Truncated("the palette runs past the end");
     h->palette.resize(n);
     for (uint64_t k = 0; k < n; ++k) {
       uint64_t at = table_at + k * entry;
@@ -169,15 +176,17 @@ BmpError ParseHeader(const Bytes& f, Header* h) {
     }
   }
 
-  if (off_bits < i + hsize || off_bits >= f.size()) return BmpError::BadHeader;
+  if (off_bits < i + hsize || off_bits >= f.size())
+    return rt::Status::Damaged("the pixels begin outside the file");
   h->pixels_at = off_bits;
   h->pixels_end = f.size();
   if (h->compression == BI_RLE8 || h->compression == BI_RLE4) {
     if (size_image != 0) h->pixels_end = std::min<uint64_t>(f.size(), off_bits + size_image);
   } else if (!f.Has(h->pixels_at, RowsBytes(*h))) {
-    return BmpError::Truncated;  // before the bitmap is made: a header's size costs nothing
+    // Before the bitmap is made: a header's size costs nothing.
+    return rt::Status::Truncated("the pixels run past the end");
   }
-  return BmpError::None;
+  return rt::Status::Ok();
 }
 
 uint32_t PaletteAt(const Header& h, uint32_t index) {
@@ -216,7 +225,7 @@ void DecodeRows(const Bytes& f, const Header& h, const PixelView& v) {
 }
 
 // RLE8 and RLE4: rows from the bottom; pixels the data skips stay black.
-BmpError DecodeRle(const Bytes& f, const Header& h, const PixelView& v) {
+rt::Status DecodeRle(const Bytes& f, const Header& h, const PixelView& v) {
   const bool four = h.compression == BI_RLE4;
   uint64_t at = h.pixels_at;
   const uint64_t end = h.pixels_end;
@@ -227,7 +236,7 @@ BmpError DecodeRle(const Bytes& f, const Header& h, const PixelView& v) {
     ++x;
   };
   while (true) {
-    if (at + 2 > end) return BmpError::Truncated;
+    if (at + 2 > end) return RleCutShort();
     uint32_t count = f.U8(at), value = f.U8(at + 1);
     at += 2;
     if (count > 0) {
@@ -239,110 +248,114 @@ BmpError DecodeRle(const Bytes& f, const Header& h, const PixelView& v) {
       x = 0;
       ++y;
     } else if (value == 1) {  // end of picture
-      return BmpError::None;
+      return rt::Status::Ok();
     } else if (value == 2) {  // move right and up
-      if (at + 2 > end) return BmpError::Truncated;
+      if (at + 2 > end) return RleCutShort();
       x += f.U8(at);
       y += f.U8(at + 1);
       at += 2;
     } else {  // value literal pixels, padded to a 16-bit boundary
       uint64_t bytes = four ? (value + 1) / 2 : value;
       uint64_t padded = (bytes + 1) & ~uint64_t{1};
-      if (at + padded > end) return BmpError::Truncated;
+      if (at + padded > end) return RleCutShort();
       for (uint32_t k = 0; k < value; ++k) {
         uint32_t byte = f.U8(at + (four ? k / 2 : k));
         put(four ? (k % 2 ? byte & 0xF : byte >> 4) : byte);
       }
       at += padded;
     }
-    if (y >= h.height) return BmpError::None;  // moved past the top: nothing more to draw
+    if (y >= h.height) return rt::Status::Ok();  // moved past the top: nothing more to draw
   }
 }
 
-BmpError OpenError(int error) {
+rt::Status OpenError(const std::string& path, int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return BmpError::NotFound;
+      return rt::Status::NotFound(path + " does not exist");
     case EACCES:
     case EPERM:
-      return BmpError::NotAllowed;
+      return rt::Status::AccessDenied(path + " may not be read");
     default:
-      return BmpError::CannotOpen;
+      return rt::Status::IoError(path + ": " + std::strerror(error));
   }
 }
 
-BmpError ReadOpenFile(int fd, std::vector<uint8_t>* bytes) {
+rt::Status NotAFile(const std::string& path) { return rt::Status::NotAFile(path + " is not a file"); }
+
+rt::Status ReadOpenFile(const std::string& path, int fd, std::vector<uint8_t>* bytes) {
   struct stat st;
-  if (::fstat(fd, &st) != 0) return BmpError::CannotOpen;
-  if (!S_ISREG(st.st_mode)) return BmpError::NotAFile;
-  if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes) return BmpError::TooLarge;
+  if (::fstat(fd, &st) != 0) return OpenError(path, errno);
+  if (!S_ISREG(st.st_mode)) return NotAFile(path);
+  if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
+    return rt::Status::TooLarge(path + " is longer than any picture in range");
   try {
     bytes->resize(static_cast<size_t>(st.st_size));
   } catch (const std::bad_alloc&) {
-    return BmpError::NoMemory;
+    return rt::Status::NoMemory("reading " + path);
   }
   size_t got = 0;
   while (got < bytes->size()) {
     const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return OpenError(errno);
+    if (n < 0) return OpenError(path, errno);
     if (n == 0) break;  // cut short since the fstat: the reader finds what is missing
     got += static_cast<size_t>(n);
   }
   bytes->resize(got);
-  return BmpError::None;
+  return rt::Status::Ok();
 }
 
 }  // namespace
 
-BmpResult ReadBmp(std::span<const uint8_t> file) {
+rt::StatusOr<HBITMAP> ReadBmp(std::span<const uint8_t> file) {
   Bytes f(file);
   Header h;
   try {  // the palette is the one allocation before the bitmap
-    if (BmpError e = ParseHeader(f, &h); e != BmpError::None) return {0, e};
+    if (rt::Status e = ParseHeader(f, &h); !e) return e;
   } catch (const std::bad_alloc&) {
-    return {0, BmpError::NoMemory};
+    return rt::Status::NoMemory("the palette");
   }
   HBITMAP hb = NewBitmap(static_cast<int>(h.width), static_cast<int>(h.height));
-  if (!hb) return {0, BmpError::NoMemory};  // the size is in range: only memory refuses it
+  // The size is in range: only memory refuses it.
+  if (!hb) return rt::Status::NoMemory("a bitmap of " + std::to_string(h.width) + " x " + std::to_string(h.height));
   PixelView v = FindBitmap(hb)->View();
-  BmpError e = BmpError::None;
+  rt::Status e = rt::Status::Ok();
   if (h.compression == BI_RLE8 || h.compression == BI_RLE4)
     e = DecodeRle(f, h, v);
   else
     DecodeRows(f, h, v);
-  if (e != BmpError::None) {
+  if (!e) {
     DeleteObject(hb);
-    return {0, e};
+    return e;
   }
-  return {hb, BmpError::None};
+  return hb;
 }
 
-BmpError ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes) {
+rt::Status ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes) {
   // A folder, a pipe or a device is told by its name and never opened; should a pipe take the
   // file's place after that, O_NONBLOCK keeps it from blocking the open and fstat tells it.
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return OpenError(errno);
-  if (!S_ISREG(st.st_mode)) return BmpError::NotAFile;
+  if (::stat(path.c_str(), &st) != 0) return OpenError(path, errno);
+  if (!S_ISREG(st.st_mode)) return NotAFile(path);
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return OpenError(errno);
-  const BmpError e = ReadOpenFile(fd, bytes);
+  if (fd < 0) return OpenError(path, errno);
+  rt::Status e = ReadOpenFile(path, fd, bytes);
   ::close(fd);
   return e;
 }
 
-BmpResult LoadBmpFile(const std::string& path) {
+rt::StatusOr<HBITMAP> LoadBmpFile(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (BmpError e = ReadPictureFile(path, &bytes); e != BmpError::None) return {0, e};
+  if (rt::Status e = ReadPictureFile(path, &bytes); !e) return e;
   return ReadBmp(bytes);
 }
 
 HBRUSH LoadPatternBrush(const std::string& path) {
-  BmpResult r = LoadBmpFile(path);
-  if (!r.bitmap) return 0;
-  HBRUSH brush = CreatePatternBrush(r.bitmap);
-  DeleteObject(r.bitmap);
+  const rt::StatusOr<HBITMAP> r = LoadBmpFile(path);
+  if (!r) return 0;
+  HBRUSH brush = CreatePatternBrush(r.value());
+  DeleteObject(r.value());
   return brush;
 }
 

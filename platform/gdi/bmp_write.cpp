@@ -58,14 +58,14 @@ std::vector<uint8_t> EncodeBmp(HBITMAP bitmap, int bits_per_pixel) {
   return out;
 }
 
-BmpError SaveBmpFile(const std::string& path, HBITMAP bitmap, int bits_per_pixel) {
+rt::Status SaveBmpFile(const std::string& path, HBITMAP bitmap, int bits_per_pixel) {
   std::vector<uint8_t> bytes = EncodeBmp(bitmap, bits_per_pixel);
-  if (bytes.empty()) return BmpError::BadBitmap;
+  if (bytes.empty()) return rt::Status::BadArgument("no bitmap of 24 or 32 bits to write");
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return BmpError::CannotOpen;
+  if (!f) return rt::Status::IoError("cannot create " + path);
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = std::fclose(f) == 0 && ok;
-  return ok ? BmpError::None : BmpError::CannotWrite;
+  return ok ? rt::Status::Ok() : rt::Status::IoError("cannot write " + path);
 }
 
 }  // namespace gdi

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/status.h"
+
 namespace gdi {
 
 using HGDIOBJ = uint32_t;
@@ -201,38 +203,27 @@ constexpr COLORREF ColorOf(uint32_t pixel) {
 }
 
 // ---- BMP files ----
-enum class BmpError {
-  None,
-  NotFound,      // no file by that name (nor a folder on its way)
-  NotAFile,      // a folder, a pipe or a device: never opened so that it could block
-  NotAllowed,    // the file's rights do not let it be read
-  CannotOpen,    // any other failure to open or read it
-  CannotWrite,
-  NotBmp,        // no "BM" signature or a header too short
-  Truncated,     // a header, palette or pixel data reaches past the end of the file
-  BadHeader,     // a field out of range (size, planes, depth, offset, masks)
-  Unsupported,   // a valid variant this reader does not take (JPEG/PNG inside, ...)
-  TooLarge,      // more than kMaxPicturePixels, or a file longer than such a picture needs
-  NoMemory,      // the bitmap could not be allocated
-  BadData,       // compressed data that does not decode
-  BadBitmap,     // the handle to write is not a bitmap
-};
-struct BmpResult {
-  HBITMAP bitmap = 0;
-  BmpError error = BmpError::None;
-};
+// A picture that cannot be read is kNotFound (no file by that name, nor a folder on its way),
+// kNotAFile (a folder, a pipe or a device: never opened so that it could block), kAccessDenied
+// (its rights do not let it be read), kIoError (any other failure to open, read or write it),
+// kWrongFormat (no "BM" signature or a header too short), kTruncated (a header, palette or
+// pixel data reaches past the end of the file), kDamaged (a field out of range, or compressed
+// data that does not decode), kUnsupported (a valid variant this reader does not take: JPEG or
+// PNG inside, ...), kTooLarge (more than kMaxPicturePixels, or a file longer than such a picture
+// needs), kNoMemory (the bitmap could not be allocated); a handle to write that is no bitmap is
+// kBadArgument.
 // Reads 1-, 4-, 8-bit palette, 16-, 24- and 32-bit pictures, BI_RGB, BI_BITFIELDS, RLE4 and RLE8,
 // top-down and bottom-up. 32-bit pictures keep their fourth byte; other depths give 0 there.
 // Nothing is allocated for the pixels before the header and the file's length are found to
 // hold them; no exception escapes.
-BmpResult ReadBmp(std::span<const uint8_t> file);
+rt::StatusOr<HBITMAP> ReadBmp(std::span<const uint8_t> file);
 // The bytes of a picture file. Only a regular file is opened, and never so that a pipe put in
 // its place could block; a file longer than any picture in range needs is not read in.
-BmpError ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes);
-BmpResult LoadBmpFile(const std::string& path);
+rt::Status ReadPictureFile(const std::string& path, std::vector<uint8_t>* bytes);
+rt::StatusOr<HBITMAP> LoadBmpFile(const std::string& path);
 // An uncompressed bottom-up BMP of 24 or 32 bits; empty for a bad handle or depth.
 std::vector<uint8_t> EncodeBmp(HBITMAP bitmap, int bits_per_pixel);
-BmpError SaveBmpFile(const std::string& path, HBITMAP bitmap, int bits_per_pixel);
+rt::Status SaveBmpFile(const std::string& path, HBITMAP bitmap, int bits_per_pixel);
 // A pattern brush from a BMP file; 0 when the file cannot be read.
 HBRUSH LoadPatternBrush(const std::string& path);
 

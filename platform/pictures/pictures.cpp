@@ -59,9 +59,9 @@ int64_t GETPIXEL(gdi::HDC hDC, int x, int y) {
   return c == gdi::CLR_INVALID ? -1 : static_cast<int64_t>(c);
 }
 
-gdi::HBITMAP READBITMAP(gdi::HDC /*hDC*/, const std::string& path) { return ReadBitmapFile(path).bitmap; }
+gdi::HBITMAP READBITMAP(gdi::HDC /*hDC*/, const std::string& path) { return ReadBitmapFile(path).value_or(0); }
 
-gdi::BmpResult ReadBitmapFile(const std::string& path) {
+rt::StatusOr<gdi::HBITMAP> ReadBitmapFile(const std::string& path) {
   return gdi::LoadBmpFile(rt::ResolvePath(path).string());
 }
 

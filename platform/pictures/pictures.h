@@ -21,7 +21,7 @@ int64_t GETPIXEL(gdi::HDC hDC, int x, int y);
 // 0 when it cannot. The DC is accepted and unused: every bitmap is 32 bits per pixel.
 gdi::HBITMAP READBITMAP(gdi::HDC hDC, const std::string& path);
 // The same read, with why it gave no bitmap (a missing file, a folder or pipe, a damaged file).
-gdi::BmpResult ReadBitmapFile(const std::string& path);
+rt::StatusOr<gdi::HBITMAP> ReadBitmapFile(const std::string& path);
 
 // True when the screen has 32 bits per pixel and some pixel has a non-zero fourth byte.
 bool HASALPHA(gdi::HBITMAP hBitmap);

@@ -80,10 +80,11 @@ struct Token {
 
 // Thrown inside the parser only; ParseRc turns it into a value.
 struct Failure {
-  RcError error;
+  int line = 0;  // 1-based line of the offending token
+  std::string message;
 };
 
-[[noreturn]] void Fail(int line, std::string message) { throw Failure{{line, std::move(message)}}; }
+[[noreturn]] void Fail(int line, std::string message) { throw Failure{line, std::move(message)}; }
 
 class Lexer {
  public:
@@ -509,9 +510,18 @@ int MulDiv(int a, int b, int c) {
   return static_cast<int>(q);
 }
 
-}  // namespace
+// The templates of `text`, or where and why it was rejected; `source` names the file it came
+// from, when it came from one.
+rt::StatusOr<RcFile> Parse(std::string_view text, const std::string& source) {
+  try {
+    return Parser(Lexer(text).Run()).File();
+  } catch (const Failure& f) {
+    return rt::Status::Damaged("line " + std::to_string(f.line) + ": " +
+                               (source.empty() ? "" : source + ": ") + f.message);
+  }
+}
 
-std::string RcError::Text() const { return "line " + std::to_string(line) + ": " + message; }
+}  // namespace
 
 bool RcStyle::Has(std::string_view name) const {
   return std::any_of(names.begin(), names.end(),
@@ -547,23 +557,14 @@ const RcDialog& CompiledRc::Dialog(std::string_view name) const {
   return dialog ? *dialog : kNone;
 }
 
-RcResult<RcFile> ParseRc(std::string_view text) {
-  try {
-    return Parser(Lexer(text).Run()).File();
-  } catch (const Failure& f) {
-    return f.error;
-  }
-}
+rt::StatusOr<RcFile> ParseRc(std::string_view text) { return Parse(text, {}); }
 
-RcResult<RcFile> LoadRcFile(const std::string& path) {
+rt::StatusOr<RcFile> LoadRcFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return RcError{0, "cannot read " + path};
   std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return RcError{0, "cannot read " + path};
-  RcResult<RcFile> r = ParseRc(text.str());
-  if (!r) return RcError{r.error().line, path + ": " + r.error().message};
-  return r;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) return rt::Status::IoError("cannot read " + path);
+  return Parse(text.str(), path);
 }
 
 int DluToPixelsX(int dlu, BaseUnits base) { return MulDiv(dlu, base.x, 4); }

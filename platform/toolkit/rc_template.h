@@ -6,36 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
 
+#include "platform/runtime/status.h"
+
 namespace tk {
-
-// Where and why a template text was rejected.
-struct RcError {
-  int line = 0;  // 1-based line of the offending token
-  std::string message;
-  std::string Text() const;  // "line 12: ..."
-};
-
-// A value or the error that kept it from being made; the caller must look before taking it.
-template <typename T>
-class RcResult {
- public:
-  RcResult(T value) : v_(std::move(value)) {}
-  RcResult(RcError error) : v_(std::move(error)) {}
-  bool ok() const { return v_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-  const T& value() const& { return std::get<0>(v_); }
-  T& value() & { return std::get<0>(v_); }
-  T&& value() && { return std::get<0>(std::move(v_)); }
-  const T* operator->() const { return &value(); }
-  const RcError& error() const { return std::get<1>(v_); }
-
- private:
-  std::variant<T, RcError> v_;
-};
 
 // Style flags as the template wrote them. Several names share a bit (WS_GROUP and
 // WS_MINIMIZEBOX, WS_TABSTOP and WS_MAXIMIZEBOX), so the names tell what was meant.
@@ -93,7 +68,9 @@ struct RcFile {
   const RcDialog* Dialog(std::string_view name) const;
 };
 
-RcResult<RcFile> ParseRc(std::string_view text);
+// The templates of a text; a text the reader rejects is kDamaged, its message saying where
+// and why ("line 12: unterminated string", the line counted from 1).
+rt::StatusOr<RcFile> ParseRc(std::string_view text);
 
 // The templates a program carries compiled in, parsed once. Their text is checked by the tests,
 // so a parse error or a name the text lacks is a fault of the program (an assert; an empty
@@ -106,8 +83,9 @@ class CompiledRc {
  private:
   RcFile file_;
 };
-// Reads and parses a file; a file that cannot be read is an error of line 0.
-RcResult<RcFile> LoadRcFile(const std::string& path);
+// Reads and parses a file: a rejected text as ParseRc says, the file's name after the line
+// ("line 12: workbench.rc: ..."); a file that cannot be read is kIoError.
+rt::StatusOr<RcFile> LoadRcFile(const std::string& path);
 
 // Dialog base units: the average character width and height of the dialog's font in pixels.
 // The standard ones (8 by 16) make every dialog unit two pixels both ways.

@@ -77,6 +77,9 @@ void RunOnBrick(tk::TDialog& dlg, const std::string& cSysPath, bool lModal);
 void PaintTile(tk::TTitle& oTile, gdi::HDC hDC, const project::PageDesign& page, int nPage,
                const std::string& cSysPath);
 
+// What a screen reader names a tile: its page and its design's mode ("Page 2, circle gradient").
+std::string TileName(int nPage, const project::PageDesign& page);
+
 // Five tiles at the places given, each painted from its page of `pages` at every paint.
 std::array<tk::TTitle*, project::kPageCount> MakeTiles(
     tk::TDialog& dlg, const std::array<tk::At, project::kPageCount>& places,

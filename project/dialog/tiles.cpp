@@ -28,6 +28,12 @@ void PaintTile(tk::TTitle& oTile, gdi::HDC hDC, const project::PageDesign& page,
   }
 }
 
+std::string TileName(int nPage, const project::PageDesign& page) {
+  static const char* const kModes[] = {"solid color", "linear gradient", "circle gradient", "diagonal gradient"};
+  const bool known = page.nGrad >= 1 && page.nGrad <= 4;
+  return "Page " + std::to_string(nPage) + ", " + (known ? kModes[page.nGrad - 1] : "no design");
+}
+
 std::array<tk::TTitle*, project::kPageCount> MakeTiles(
     tk::TDialog& dlg, const std::array<tk::At, project::kPageCount>& places,
     const project::PageDesigns& pages, const std::string& cSysPath) {
@@ -38,6 +44,7 @@ std::array<tk::TTitle*, project::kPageCount> MakeTiles(
     tile->lBorder = true;
     tile->lRound = true;
     tile->lShadow = false;
+    tile->bAccName = [&pages, k] { return TileName(k, pages[static_cast<std::size_t>(k) - 1]); };
     tile->bPainted = [tile, &pages, k, cSysPath](gdi::HDC hDC) {
       PaintTile(*tile, hDC, pages[static_cast<std::size_t>(k) - 1], k, cSysPath);
     };

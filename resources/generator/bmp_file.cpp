@@ -12,9 +12,9 @@ bool WriteBmp(const QImage& image, const QString& path, int bits_per_pixel) {
       image.convertToFormat(bits_per_pixel == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   const gdi::HBITMAP bitmap = gdi::CreateBitmap(words.width(), words.height(), 1, 32, words.constBits());
   if (!bitmap) return false;
-  const gdi::BmpError error = gdi::SaveBmpFile(path.toStdString(), bitmap, bits_per_pixel);
+  const rt::Status saved = gdi::SaveBmpFile(path.toStdString(), bitmap, bits_per_pixel);
   gdi::DeleteObject(bitmap);
-  return error == gdi::BmpError::None;
+  return saved.ok();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class PickersTest : public ::testing::Test {
 
 TEST_F(PickersTest, ChartPixelReadsTheFileAtControlCoordinates) {
   const gdi::HBITMAP bmp = Picture();
-  ASSERT_EQ(gdi::SaveBmpFile(sys_ + "colors.BMP", bmp, 24), gdi::BmpError::None);  // any case
+  ASSERT_EQ(gdi::SaveBmpFile(sys_ + "colors.BMP", bmp, 24).code(), rt::Code::kOk);  // any case
   EXPECT_EQ(ChartPixel(sys_, 0, 0), 1);
   EXPECT_EQ(ChartPixel(sys_, 2, 3), 3 + 32 + 1);
   EXPECT_EQ(ChartPixel(sys_, 3, 0), std::nullopt);  // below the picture
@@ -62,13 +62,13 @@ TEST_F(PickersTest, SnapshotIsRenamedIntoPlaceAndPickedFromTheSameImage) {
     EXPECT_EQ(e.path().filename(), "RGB.bmp");
   }
   EXPECT_EQ(files, 1);
-  const gdi::BmpResult back = gdi::LoadBmpFile(sys_ + "RGB.bmp");
-  ASSERT_TRUE(back.bitmap);
-  EXPECT_EQ(SnapshotPixel(back.bitmap, 1, 2), 2 + 16 + 1);
+  const rt::StatusOr<gdi::HBITMAP> back = gdi::LoadBmpFile(sys_ + "RGB.bmp");
+  ASSERT_TRUE(back.value_or(0));
+  EXPECT_EQ(SnapshotPixel(back.value_or(0), 1, 2), 2 + 16 + 1);
   EXPECT_EQ(SnapshotPixel(bmp, 1, 2), 2 + 16 + 1);
   EXPECT_EQ(SnapshotPixel(bmp, 3, 0), std::nullopt);
   EXPECT_EQ(SnapshotPixel(0, 0, 0), std::nullopt);
-  gdi::DeleteObject(back.bitmap);
+  gdi::DeleteObject(back.value_or(0));
   gdi::DeleteObject(bmp);
 }
 
@@ -87,10 +87,10 @@ TEST_F(PickersTest, SnapshotIsNeverWrittenThroughALinkPlantedInTheFolder) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(v), {}), "someone's file");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(o), {}), "another file of someone's");
   EXPECT_FALSE(fs::is_symlink(dir_ / "RGB.bmp")) << "the link itself is replaced";
-  const gdi::BmpResult back = gdi::LoadBmpFile(sys_ + "RGB.bmp");
-  ASSERT_TRUE(back.bitmap);
-  EXPECT_EQ(SnapshotPixel(back.bitmap, 1, 2), 2 + 16 + 1);
-  gdi::DeleteObject(back.bitmap);
+  const rt::StatusOr<gdi::HBITMAP> back = gdi::LoadBmpFile(sys_ + "RGB.bmp");
+  ASSERT_TRUE(back.value_or(0));
+  EXPECT_EQ(SnapshotPixel(back.value_or(0), 1, 2), 2 + 16 + 1);
+  gdi::DeleteObject(back.value_or(0));
   gdi::DeleteObject(bmp);
 }
 

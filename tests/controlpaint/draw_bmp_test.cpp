@@ -75,7 +75,7 @@ class DrawBmpTest : public ::testing::Test {
     const uint32_t word = gdi::PixelOf(c) | (alpha < 0 ? 0u : static_cast<uint32_t>(alpha) << 24);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) px.Row(y)[x] = word;
-    ASSERT_EQ(gdi::SaveBmpFile(sys_ + name, bmp, alpha < 0 ? 24 : 32), gdi::BmpError::None);
+    ASSERT_EQ(gdi::SaveBmpFile(sys_ + name, bmp, alpha < 0 ? 24 : 32).code(), rt::Code::kOk);
     gdi::DeleteObject(bmp);
   }
 

@@ -53,7 +53,7 @@ class WdBackgrdTest : public ::testing::Test {
     const gdi::PixelView px = gdi::GetBitmapPixels(bmp);
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 4; ++x) px.Row(y)[x] = gdi::PixelOf(x == 0 && y == 0 ? 0 : c);
-    ASSERT_EQ(gdi::SaveBmpFile(sys_ + name, bmp, 24), gdi::BmpError::None);
+    ASSERT_EQ(gdi::SaveBmpFile(sys_ + name, bmp, 24).code(), rt::Code::kOk);
     gdi::DeleteObject(bmp);
   }
   fs::path dir_;

@@ -17,7 +17,8 @@ namespace {
 
 using dbf::Engine;
 using dbf::Share;
-using dbf::Status;
+using rt::Code;
+using rt::Status;
 using dbf_test::ReadFile;
 using dbf_test::WithTag;
 using dbf_test::WriteFile;
@@ -101,8 +102,8 @@ TEST_F(Damaged, TablesAreRefused) {
     c.damage(bytes);
     WriteFile(table, bytes);
     Engine e;
-    dbf::Result r = e.Use(table, "SET", Share::kShared);
-    EXPECT_EQ(r.status(), Status::kDamaged) << c.what << ": " << r.message();
+    rt::Status r = e.Use(table, "SET", Share::kShared);
+    EXPECT_EQ(r.code(), Code::kDamaged) << c.what << ": " << r.message();
     EXPECT_FALSE(e.Used()) << c.what;
     EXPECT_FALSE(e.NETERR()) << c.what;
   }
@@ -139,8 +140,8 @@ TEST_F(Damaged, IndexesAreRebuilt) {
     c.damage(bytes);
     WriteFile(index, bytes);
     Engine e;
-    dbf::Result r = e.Use(table, "SET", Share::kShared);
-    EXPECT_EQ(r.status(), Status::kIndexRebuilt) << c.what << ": " << r.message();
+    rt::Status r = e.Use(table, "SET", Share::kShared);
+    EXPECT_EQ(r.code(), Code::kIndexRebuilt) << c.what << ": " << r.message();
     ASSERT_TRUE(e.Used()) << c.what;
     std::vector<std::string> tags = e.TagNames();
     if (tags.empty()) {
@@ -173,7 +174,7 @@ TEST_F(Damaged, AnIndexDamagedWhileOpenIsRebuilt) {
   Put32(bytes, 0x600, 0x40000);
   Put32(bytes, dbf::kCdxCounterOffset, 77);  // another copy "wrote" it
   WriteFile(index, bytes);
-  EXPECT_EQ(e.GoTop().status(), Status::kIndexRebuilt);
+  EXPECT_EQ(e.GoTop().code(), Code::kIndexRebuilt);
   EXPECT_EQ(Order(e), "231");
 }
 
@@ -182,8 +183,8 @@ TEST_F(Damaged, AnIndexLeftFromAnotherTable) {
   Engine e;
   ASSERT_TRUE(e.Create(table, kFields));
   EXPECT_EQ(ReadFile(index), good_index) << "creating a table leaves the index alone";
-  dbf::Result r = e.Use(table, "SET", Share::kShared);
-  EXPECT_EQ(r.status(), Status::kIndexRebuilt) << r.message();
+  rt::Status r = e.Use(table, "SET", Share::kShared);
+  EXPECT_EQ(r.code(), Code::kIndexRebuilt) << r.message();
   ASSERT_TRUE(e.Append());
   ASSERT_TRUE(e.FieldPut("CPROJECT", "Test"));
   ASSERT_TRUE(e.Unlock());
@@ -201,12 +202,12 @@ TEST_F(Damaged, AStaleKeyIsFoundAtOpenAndRebuilt) {
   WriteFile(table, bytes);
   {
     Engine e;
-    EXPECT_EQ(e.Use(table, "SET", Share::kShared, dbf::Access::kReadOnly).status(), Status::kDamaged);
+    EXPECT_EQ(e.Use(table, "SET", Share::kShared, dbf::Access::kReadOnly).code(), Code::kDamaged);
   }
   EXPECT_EQ(ReadFile(index), good_index) << "a read-only open writes nothing";
   Engine e;
-  dbf::Result r = e.Use(table, "SET", Share::kShared);
-  EXPECT_EQ(r.status(), Status::kIndexRebuilt) << r.message();
+  rt::Status r = e.Use(table, "SET", Share::kShared);
+  EXPECT_EQ(r.code(), Code::kIndexRebuilt) << r.message();
   ASSERT_TRUE(e.SetOrder("PROJECT"));
   EXPECT_EQ(Order(e), "123");
   EXPECT_EQ(ReadFile(table), bytes) << "the table is left as it is";
@@ -242,8 +243,8 @@ TEST_F(Damaged, AnIndexCopiedFromAnotherTableIsRebuilt) {
     WriteFile(table, good_table);
     WriteFile(index, c.cdx);
     Engine e;
-    dbf::Result r = e.Use(table, "SET", Share::kShared);
-    EXPECT_EQ(r.status(), Status::kIndexRebuilt) << r.message();
+    rt::Status r = e.Use(table, "SET", Share::kShared);
+    EXPECT_EQ(r.code(), Code::kIndexRebuilt) << r.message();
     EXPECT_EQ(e.TagNames(), c.tags);
     ASSERT_TRUE(e.IndexOn("PROJECT", "UPPER(CPROJECT)"));
     EXPECT_EQ(Order(e), "231");
@@ -290,8 +291,8 @@ TEST_F(Damaged, ATagTheEngineCannotKeepIsDroppedOnceAndToldAtOpen) {
       EXPECT_EQ(ReadFile(index), c.cdx);
     }
     Engine e;
-    dbf::Result r = e.Use(table, "SET", Share::kShared);
-    EXPECT_EQ(r.status(), Status::kIndexTagDropped);
+    rt::Status r = e.Use(table, "SET", Share::kShared);
+    EXPECT_EQ(r.code(), Code::kIndexTagDropped);
     EXPECT_EQ(r.message(), c.told);
     EXPECT_EQ(e.TagNames(), std::vector<std::string>{"PROJECT"});
     dbf::IndexImage image;
@@ -302,7 +303,7 @@ TEST_F(Damaged, ATagTheEngineCannotKeepIsDroppedOnceAndToldAtOpen) {
     ExpectWritesGoThrough(e);
     e.CloseAll();
     // Told once: the next start finds nothing to drop.
-    EXPECT_EQ(e.Use(table, "SET", Share::kShared).status(), Status::kOk);
+    EXPECT_EQ(e.Use(table, "SET", Share::kShared).code(), Code::kOk);
   }
 }
 
@@ -314,7 +315,7 @@ TEST_F(Damaged, ATagAnotherProgramAddsWhileOpenIsLeftOutByTheNextWrite) {
   // its name sorts before PROJECT.
   WriteFile(index, WithTag(good_index, "LOWERP", "LOWER(CPROJECT)", KeysOfLength(50)));
 
-  dbf::Result r = e.Append();
+  rt::Status r = e.Append();
   ASSERT_TRUE(r) << r.message();
   EXPECT_EQ(e.RecNo(), 4u);
   EXPECT_EQ(e.TagNames(), std::vector<std::string>{"PROJECT"});
@@ -344,8 +345,8 @@ TEST_F(Damaged, AnIndexLargerThanTheTableCanNeedIsRebuiltWithoutReadingIt) {
     WriteFile(index, good_index);
     std::filesystem::resize_file(index, c.size);
     Engine e;
-    dbf::Result r = e.Use(table, "SET", Share::kShared);
-    EXPECT_EQ(r.status(), Status::kIndexRebuilt) << r.message();
+    rt::Status r = e.Use(table, "SET", Share::kShared);
+    EXPECT_EQ(r.code(), Code::kIndexRebuilt) << r.message();
     EXPECT_EQ(e.TagNames(), std::vector<std::string>{"PROJECT"}) << "its tag is kept";
     EXPECT_EQ(std::filesystem::file_size(index), good_index.size());
     ASSERT_TRUE(e.SetOrder("PROJECT"));
@@ -362,7 +363,7 @@ TEST_F(Damaged, ReadOnlyOpensReportTheDamage) {
   bytes.resize(600);
   WriteFile(index, bytes);
   Engine e;
-  EXPECT_EQ(e.Use(table, "SET", Share::kShared, dbf::Access::kReadOnly).status(), Status::kDamaged);
+  EXPECT_EQ(e.Use(table, "SET", Share::kShared, dbf::Access::kReadOnly).code(), Code::kDamaged);
   EXPECT_EQ(ReadFile(index), bytes) << "nothing written";
 }
 

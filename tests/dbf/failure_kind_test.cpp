@@ -15,20 +15,21 @@
 namespace {
 
 using dbf::LockAttempt;
-using dbf::Status;
+using rt::Code;
+using rt::Status;
 
 TEST(FailureKind, RefusedOpens) {
   struct Case {
     int error;
     bool readable;  // a read-only open of the file works
-    Status status;
+    Code status;
   };
   const Case cases[] = {
-      {EACCES, false, Status::kAccessDenied}, {EPERM, false, Status::kAccessDenied},
-      {EACCES, true, Status::kReadOnly},      {EPERM, true, Status::kReadOnly},
-      {EROFS, true, Status::kReadOnly},       {ENOENT, false, Status::kNotFound},
-      {ENOTDIR, false, Status::kNotFound},    {EIO, false, Status::kIoError},
-      {EMFILE, false, Status::kIoError},      {EISDIR, false, Status::kIoError},
+      {EACCES, false, Code::kAccessDenied}, {EPERM, false, Code::kAccessDenied},
+      {EACCES, true, Code::kReadOnly},      {EPERM, true, Code::kReadOnly},
+      {EROFS, true, Code::kReadOnly},       {ENOENT, false, Code::kNotFound},
+      {ENOTDIR, false, Code::kNotFound},    {EIO, false, Code::kIoError},
+      {EMFILE, false, Code::kIoError},      {EISDIR, false, Code::kIoError},
   };
   for (const Case& c : cases)
     EXPECT_EQ(dbf::OpenFailure(c.error, c.readable), c.status) << c.error << " " << c.readable;
@@ -38,17 +39,17 @@ TEST(FailureKind, FailedWrites) {
   // A full disk is told as one, never as a lock to try again.
   struct Case {
     int error;
-    Status status;
+    Code status;
   };
-  const Case cases[] = {{ENOSPC, Status::kDiskFull},   {EDQUOT, Status::kDiskFull},
-                        {EROFS, Status::kReadOnly},    {EACCES, Status::kAccessDenied},
-                        {EPERM, Status::kAccessDenied}, {EIO, Status::kIoError},
-                        {EFBIG, Status::kIoError}};
+  const Case cases[] = {{ENOSPC, Code::kDiskFull},   {EDQUOT, Code::kDiskFull},
+                        {EROFS, Code::kReadOnly},    {EACCES, Code::kAccessDenied},
+                        {EPERM, Code::kAccessDenied}, {EIO, Code::kIoError},
+                        {EFBIG, Code::kIoError}};
   for (const Case& c : cases) {
     EXPECT_EQ(dbf::WriteFailure(c.error), c.status) << c.error;
     errno = c.error;
-    const dbf::Result r = dbf::IoError("appending to T.DBF");
-    EXPECT_EQ(r.status(), c.status) << c.error;
+    const rt::Status r = dbf::IoError("appending to T.DBF");
+    EXPECT_EQ(r.code(), c.status) << c.error;
     EXPECT_EQ(r.message(), std::string("appending to T.DBF: ") + std::strerror(c.error));
   }
 }
@@ -80,14 +81,14 @@ TEST(FailureKind, OnlyATableHeldElsewhereSetsTheNetworkErrorFlag) {
   dbf::Engine holder, e;
   ASSERT_TRUE(holder.Create(path, {{"CPROJECT", 'C', 10, 0}}));
   ASSERT_TRUE(holder.Use(path, "SET", dbf::Share::kExclusive));
-  dbf::Result held = e.Use(path, "SET", dbf::Share::kShared);
-  EXPECT_EQ(held.status(), Status::kHeldElsewhere);
+  rt::Status held = e.Use(path, "SET", dbf::Share::kShared);
+  EXPECT_EQ(held.code(), Code::kHeldElsewhere);
   EXPECT_TRUE(e.NETERR());
   holder.CloseAll();
 
   dbf_test::WriteFile(path, std::string(10, 'x'));
-  dbf::Result damaged = e.Use(path, "SET", dbf::Share::kShared);
-  EXPECT_EQ(damaged.status(), Status::kDamaged);
+  rt::Status damaged = e.Use(path, "SET", dbf::Share::kShared);
+  EXPECT_EQ(damaged.code(), Code::kDamaged);
   EXPECT_EQ(damaged.message(), path + " is damaged: shorter than a table header");
   EXPECT_FALSE(e.NETERR());
 }

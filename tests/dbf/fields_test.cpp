@@ -9,7 +9,8 @@ namespace {
 
 using dbf::Engine;
 using dbf::Share;
-using dbf::Status;
+using rt::Code;
+using rt::Status;
 using dbf::Value;
 
 const std::vector<dbf::FieldDef> kFields = {
@@ -53,10 +54,10 @@ TEST_F(Fields, NumbersKeepTheFieldsDecimals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + c.in.Text());
-    dbf::Result r = e.FieldPut(c.field, c.in);
+    rt::Status r = e.FieldPut(c.field, c.in);
     if (std::string(c.stored) == "-.13") {
       // "-0.13" is wider than the field: refused, not squeezed.
-      EXPECT_EQ(r.status(), Status::kTooWide);
+      EXPECT_EQ(r.code(), Code::kTooWide);
       continue;
     }
     ASSERT_TRUE(r) << r.message();
@@ -75,29 +76,29 @@ TEST_F(Fields, TooWideValuesAreRefusedAndLeaveTheField) {
   struct Case {
     const char* field;
     Value value;
-    Status status;
+    Code status;
   };
   const Case cases[] = {
-      {"NOFF", 10000, Status::kTooWide},
-      {"NOFF", rt::Num(-999.5, 1), Status::kTooWide},  // rounds to -1000
-      {"NDIAG", rt::Num(10, 0), Status::kTooWide},     // "10.00"
-      {"NMODE", 10, Status::kTooWide},
-      {"NMODE", -1, Status::kTooWide},
-      {"NCOLOUR", rt::Num(1e300, 0), Status::kTooWide},
-      {"CNAME", "abcdefg", Status::kTooWide},
-      {"CNAME", "ääääääx", Status::kTooWide},   // 7 characters
-      {"CNAME", "日本", Status::kBadArgument},   // not in Windows-1252
-      {"CNAME", "\xC3", Status::kBadArgument},  // cut UTF-8
-      {"CNAME", 5, Status::kTypeMismatch},
-      {"NOFF", "5", Status::kTypeMismatch},
-      {"LMARK", 1, Status::kTypeMismatch},
-      {"NOSUCH", 1, Status::kNoField},
+      {"NOFF", 10000, Code::kTooWide},
+      {"NOFF", rt::Num(-999.5, 1), Code::kTooWide},  // rounds to -1000
+      {"NDIAG", rt::Num(10, 0), Code::kTooWide},     // "10.00"
+      {"NMODE", 10, Code::kTooWide},
+      {"NMODE", -1, Code::kTooWide},
+      {"NCOLOUR", rt::Num(1e300, 0), Code::kTooWide},
+      {"CNAME", "abcdefg", Code::kTooWide},
+      {"CNAME", "ääääääx", Code::kTooWide},   // 7 characters
+      {"CNAME", "日本", Code::kBadArgument},   // not in Windows-1252
+      {"CNAME", "\xC3", Code::kBadArgument},  // cut UTF-8
+      {"CNAME", 5, Code::kTypeMismatch},
+      {"NOFF", "5", Code::kTypeMismatch},
+      {"LMARK", 1, Code::kTypeMismatch},
+      {"NOSUCH", 1, Code::kNoField},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
-    EXPECT_EQ(e.FieldPut(c.field, c.value).status(), c.status);
+    EXPECT_EQ(e.FieldPut(c.field, c.value).code(), c.status);
   }
-  EXPECT_EQ(e.FieldPut(99, 1).status(), Status::kNoField);
+  EXPECT_EQ(e.FieldPut(99, 1).code(), Code::kNoField);
   EXPECT_EQ(RawField("NOFF"), "  12");
   EXPECT_EQ(RawField("CNAME"), "abc   ");
 }
@@ -136,8 +137,8 @@ TEST_F(Fields, BlankRecordAndPastTheEnd) {
 
 TEST_F(Fields, SharedWritesNeedTheRecordLock) {
   ASSERT_TRUE(e.Unlock());
-  EXPECT_EQ(e.FieldPut("NOFF", 1).status(), Status::kNotLocked);
-  EXPECT_EQ(e.Delete().status(), Status::kNotLocked);
+  EXPECT_EQ(e.FieldPut("NOFF", 1).code(), Code::kNotLocked);
+  EXPECT_EQ(e.Delete().code(), Code::kNotLocked);
   ASSERT_TRUE(e.Close());
   ASSERT_TRUE(e.Use(dir / "F.DBF", "F", Share::kExclusive));
   EXPECT_TRUE(e.FieldPut("NOFF", 1)) << "an exclusive open needs no record lock";
@@ -161,7 +162,7 @@ TEST_F(Fields, StructureList) {
   Engine other;
   EXPECT_EQ(other.FieldName(1), "") << "no table in the work area";
   EXPECT_TRUE(other.FieldGet(1).IsNil());
-  EXPECT_EQ(other.FieldPut(1, 1).status(), Status::kNoTable);
+  EXPECT_EQ(other.FieldPut(1, 1).code(), Code::kNoTable);
 }
 
 TEST(FieldsCreate, BadStructuresAreRefused) {
@@ -183,7 +184,7 @@ TEST(FieldsCreate, BadStructuresAreRefused) {
       {"zero width", {{"C", 'C', 0, 0}}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(e.Create(dir / "X.DBF", c.fields).status(), Status::kBadArgument) << c.what;
+    EXPECT_EQ(e.Create(dir / "X.DBF", c.fields).code(), Code::kBadArgument) << c.what;
   EXPECT_FALSE(std::filesystem::exists(dir / "X.DBF"));
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 using dbf::Engine;
 using dbf::Share;
-using dbf::Status;
+using rt::Code;
+using rt::Status;
 using dbf_test::ReadFile;
 
 const std::vector<dbf::FieldDef> kFields = {{"CPROJECT", 'C', 50, 0}, {"LSELECTED", 'L', 1, 0}};

@@ -18,7 +18,8 @@ namespace {
 using dbf::Engine;
 using dbf::LockLayout;
 using dbf::Share;
-using dbf::Status;
+using rt::Code;
+using rt::Status;
 using dbf_test::LockProbe;
 using namespace std::chrono_literals;
 
@@ -133,10 +134,10 @@ TEST_F(Locks, TwoWorkAreasAndTwoEnginesExclude) {
   ASSERT_TRUE(a.RLock());
   ASSERT_TRUE(a.Select("B"));
   ASSERT_TRUE(a.Goto(1));
-  EXPECT_EQ(a.RLock().status(), Status::kHeldElsewhere);
+  EXPECT_EQ(a.RLock().code(), Code::kHeldElsewhere);
   EXPECT_FALSE(a.IsLocked());
   ASSERT_TRUE(other.Goto(1));
-  EXPECT_EQ(other.RLock().status(), Status::kHeldElsewhere);
+  EXPECT_EQ(other.RLock().code(), Code::kHeldElsewhere);
   ASSERT_TRUE(other.Goto(2));
   EXPECT_TRUE(other.RLock());
   // A lock attempt releases the area's other record locks first.
@@ -151,7 +152,7 @@ TEST_F(Locks, TwoWorkAreasAndTwoEnginesExclude) {
   ASSERT_TRUE(a.Close());
   ASSERT_TRUE(a.Select("A"));
   ASSERT_TRUE(other.Goto(3));
-  EXPECT_EQ(other.RLock().status(), Status::kHeldElsewhere);
+  EXPECT_EQ(other.RLock().code(), Code::kHeldElsewhere);
 }
 
 TEST_F(Locks, ALockRereadsTheRecord) {
@@ -213,11 +214,11 @@ TEST_F(Locks, OpensShareAsThePlatformDoes) {
     Engine holder, e;
     ASSERT_TRUE(holder.Use(path, "H", c.held));
     e.SetNETERR(true);
-    dbf::Result r = e.Use(path, "SET", c.wanted);
+    rt::Status r = e.Use(path, "SET", c.wanted);
     EXPECT_EQ(bool(r), c.opens);
     EXPECT_EQ(e.NETERR(), !c.opens) << "set by a refused open, cleared by one that works";
     if (!c.opens) {
-      EXPECT_EQ(r.status(), Status::kHeldElsewhere);
+      EXPECT_EQ(r.code(), Code::kHeldElsewhere);
       EXPECT_FALSE(e.Used()) << "the new work area stays empty";
       EXPECT_EQ(e.CurrentArea(), 1);
       EXPECT_TRUE(e.Close()) << "closing nothing";
@@ -225,15 +226,15 @@ TEST_F(Locks, OpensShareAsThePlatformDoes) {
     }
   }
   Engine e;
-  EXPECT_EQ(e.Use(dir / "MISSING.DBF", "M", Share::kShared).status(), Status::kNotFound);
+  EXPECT_EQ(e.Use(dir / "MISSING.DBF", "M", Share::kShared).code(), Code::kNotFound);
   EXPECT_FALSE(e.NETERR());
   // A table another program has open is never created anew under it.
   ASSERT_TRUE(e.Use(path, "SET", Share::kShared));
   std::string before = dbf_test::ReadFile(path);
   Engine creator;
-  EXPECT_EQ(creator.Create(path, kFields).status(), Status::kHeldElsewhere);
+  EXPECT_EQ(creator.Create(path, kFields).code(), Code::kHeldElsewhere);
   EXPECT_EQ(dbf_test::ReadFile(path), before);
-  EXPECT_EQ(e.Use(path, "set", Share::kShared).status(), Status::kAliasInUse);
+  EXPECT_EQ(e.Use(path, "set", Share::kShared).code(), Code::kAliasInUse);
   EXPECT_FALSE(e.Used());
   EXPECT_TRUE(e.Select("SET"));
   EXPECT_FALSE(e.Select("NONE"));
@@ -261,9 +262,9 @@ TEST_F(Locks, ASecondProcessIsKeptOut) {
   ASSERT_EQ(read(to_parent[0], &c, 1), 1);
   ASSERT_EQ(c, 'y');
   ASSERT_TRUE(a.Goto(2));
-  EXPECT_EQ(a.RLock().status(), Status::kHeldElsewhere);
+  EXPECT_EQ(a.RLock().code(), Code::kHeldElsewhere);
   Engine exclusive;
-  EXPECT_EQ(exclusive.Use(path, "X", Share::kExclusive).status(), Status::kHeldElsewhere);
+  EXPECT_EQ(exclusive.Use(path, "X", Share::kExclusive).code(), Code::kHeldElsewhere);
   Signal(to_child[1]);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -280,16 +281,16 @@ TEST_F(Locks, AppendsFromTwoProcessesLoseNothing) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       Engine e;
-      dbf::Result u = e.Use(path, "SET", Share::kShared);
+      rt::Status u = e.Use(path, "SET", Share::kShared);
       bool ok = bool(u);
-      if (!ok) fprintf(stderr, "child %d use: %s %s\n", child, dbf::StatusName(u.status()), u.message().c_str());
+      if (!ok) fprintf(stderr, "child %d use: %s %s\n", child, rt::CodeName(u.code()), u.message().c_str());
       for (int i = 0; ok && i < kEach; ++i) {
-        dbf::Result r = e.Append();
+        rt::Status r = e.Append();
         if (r) r = e.FieldPut("CPROJECT", "C" + std::to_string(child) + "-" + std::to_string(i));
         if (r) r = e.FieldPut("NVALUE", i);
         if (r) r = e.Unlock();
         ok = r && !e.NETERR();
-        if (!ok) fprintf(stderr, "child %d, record %d: %s %s\n", child, i, dbf::StatusName(r.status()), r.message().c_str());
+        if (!ok) fprintf(stderr, "child %d, record %d: %s %s\n", child, i, rt::CodeName(r.code()), r.message().c_str());
       }
       _exit(ok ? 0 : 1);
     }
@@ -326,8 +327,8 @@ TEST_F(Locks, RefusedAppendAddsNothingAndSetsTheFlag) {
   ASSERT_TRUE(probe.Lock(next));
   ASSERT_TRUE(a.Goto(1));
   ASSERT_TRUE(a.RLock());
-  dbf::Result r = a.Append();
-  EXPECT_EQ(r.status(), Status::kHeldElsewhere);
+  rt::Status r = a.Append();
+  EXPECT_EQ(r.code(), Code::kHeldElsewhere);
   EXPECT_TRUE(a.NETERR());
   EXPECT_EQ(a.RecCount(), 3u);
   EXPECT_FALSE(a.IsLocked(1)) << "the append released the record locks";
@@ -345,9 +346,9 @@ TEST_F(Locks, PackNeedsTheTableToItself) {
   ASSERT_TRUE(a.RLock());
   ASSERT_TRUE(a.Delete());
   ASSERT_TRUE(a.Unlock());
-  EXPECT_EQ(a.Pack().status(), Status::kNotExclusive);
+  EXPECT_EQ(a.Pack().code(), Code::kNotExclusive);
   Engine packer;
-  EXPECT_EQ(packer.Use(path, "SET", Share::kExclusive).status(), Status::kHeldElsewhere);
+  EXPECT_EQ(packer.Use(path, "SET", Share::kExclusive).code(), Code::kHeldElsewhere);
   EXPECT_TRUE(packer.NETERR());
   // Nothing changed, and both copies go on working.
   EXPECT_EQ(a.RecCount(), 3u);

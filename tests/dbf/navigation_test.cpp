@@ -23,7 +23,7 @@ class Navigation : public dbf_test::FiveProjects {
 TEST_F(Navigation, StepsAndEnds) {
   struct Step {
     const char* what;
-    std::function<dbf::Result(Engine&)> move;
+    std::function<rt::Status(Engine&)> move;
     const char* physical;
     const char* ordered;
   };

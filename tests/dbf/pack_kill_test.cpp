@@ -142,7 +142,7 @@ class PackKill : public ::testing::Test {
   // "old" or "packed" when the folder holds one of them whole, else what is wrong.
   std::string Outcome() {
     Engine e;
-    dbf::Result opened = e.Use(table_, "SET", Share::kShared);
+    rt::Status opened = e.Use(table_, "SET", Share::kShared);
     if (!opened) return "the table does not open: " + opened.message();
     const std::string file = dbf_test::ReadFile(table_);
     const uint32_t counted = Get32(file, 4);
@@ -321,7 +321,7 @@ TEST(PackReplace, ATableReachedThroughALinkIsPackedWhereItLies) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "PROJECT.DBF"));
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "PROJECT.CDX"));
   Engine e;
-  ASSERT_EQ(e.Use(table, "SET", Share::kShared).status(), dbf::Status::kOk) << "index and table agree";
+  ASSERT_EQ(e.Use(table, "SET", Share::kShared).code(), rt::Code::kOk) << "index and table agree";
   EXPECT_EQ(e.RecCount(), 2u);
   ASSERT_TRUE(e.SetOrder("PROJECT"));
   ASSERT_TRUE(e.GoTop());
@@ -353,14 +353,14 @@ TEST(PackFailure, TheIndexKeepsItsOrderWhenItsCopyCannotBeMade) {
     if (!e.Use(table, "T", Share::kExclusive) || !e.SetOrder(1)) return "not opened";
     if (std::string why = tableaccess_test::MountReadOnly(elsewhere.path().c_str()); !why.empty())
       return "skip: " + why;
-    const dbf::Result packed = e.Pack();
+    const rt::Status packed = e.Pack();
     return (packed ? "packed" : "not packed") + std::string(" | ") + std::to_string(e.RecCount()) + " | " +
            InOrder(e);
   });
   if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got.substr(6);
   EXPECT_EQ(got, "not packed | 5 | " + before);
   Engine e;
-  ASSERT_EQ(e.Use(table, "T", Share::kShared).status(), dbf::Status::kOk) << "index and table agree";
+  ASSERT_EQ(e.Use(table, "T", Share::kShared).code(), rt::Code::kOk) << "index and table agree";
   ASSERT_TRUE(e.SetOrder(1));
   EXPECT_EQ(InOrder(e), before);
 }

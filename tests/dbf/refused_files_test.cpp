@@ -19,7 +19,8 @@ namespace {
 
 using dbf::Engine;
 using dbf::Share;
-using dbf::Status;
+using rt::Code;
+using rt::Status;
 namespace fs = std::filesystem;
 
 const std::vector<dbf::FieldDef> kFields = {{"CPROJECT", 'C', 50, 0}};
@@ -64,8 +65,8 @@ TEST(RefusedFiles, AFolderAPipeOrADeviceIsNotATable) {
     Watchdog watchdog(10);
     for (dbf::Access access : {dbf::Access::kReadWrite, dbf::Access::kReadOnly}) {
       Engine e;
-      dbf::Result r = e.Use(table, "SET", Share::kShared, access);
-      EXPECT_EQ(r.status(), Status::kNotATable);
+      rt::Status r = e.Use(table, "SET", Share::kShared, access);
+      EXPECT_EQ(r.code(), Code::kNotAFile);
       EXPECT_EQ(r.message(), c.told);
       EXPECT_FALSE(e.Used());
       EXPECT_FALSE(e.NETERR()) << "no other program's doing";
@@ -73,7 +74,7 @@ TEST(RefusedFiles, AFolderAPipeOrADeviceIsNotATable) {
     // Nor is a new table made in its place (a link is replaced: see the next test).
     if (!fs::is_symlink(table)) {
       Engine e;
-      EXPECT_EQ(e.Create(table, kFields).status(), Status::kNotATable);
+      EXPECT_EQ(e.Create(table, kFields).code(), Code::kNotAFile);
     }
   }
   fs::remove_all(table);
@@ -109,8 +110,8 @@ TEST(RefusedFiles, ALinkPlantedWhereAFileIsMadeIsNeverWrittenThrough) {
   fs::create_symlink(victim, index);
   Engine e;
   ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
-  dbf::Result r = e.IndexOn("PROJECT", "UPPER(CPROJECT)");
-  EXPECT_EQ(r.status(), Status::kAccessDenied);
+  rt::Status r = e.IndexOn("PROJECT", "UPPER(CPROJECT)");
+  EXPECT_EQ(r.code(), Code::kAccessDenied);
   EXPECT_EQ(r.message(), index + " is a link: no file is written through it");
   EXPECT_FALSE(fs::exists(victim));
 }
@@ -132,12 +133,12 @@ TEST(RefusedFiles, ATableTooLargeToIndexIsToldNotAborted) {
     const char* what;
     uint64_t records;  // the (sparse) file's size makes this many
     bool with_index;
-    Status open;       // what the open says
+    Code open;         // what the open says
   };
   const Case cases[] = {
-      {"numbered, without an index", most - 1, false, Status::kOk},
-      {"numbered, beside the index of one record", most - 1, true, Status::kTooLarge},
-      {"more than a table can number", most + 2, false, Status::kTooLarge},
+      {"numbered, without an index", most - 1, false, Code::kOk},
+      {"numbered, beside the index of one record", most - 1, true, Code::kTooLarge},
+      {"more than a table can number", most + 2, false, Code::kTooLarge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,12 +149,12 @@ TEST(RefusedFiles, ATableTooLargeToIndexIsToldNotAborted) {
       fs::remove(index);
     }
     Engine e;
-    dbf::Result opened = e.Use(table, "SET", Share::kShared);
-    ASSERT_EQ(opened.status(), c.open) << opened.message();
-    if (c.open == Status::kOk) {
+    rt::Status opened = e.Use(table, "SET", Share::kShared);
+    ASSERT_EQ(opened.code(), c.open) << opened.message();
+    if (c.open == Code::kOk) {
       // The open needs no index; building one is refused, with the file and the reason.
-      dbf::Result r = e.IndexOn("PROJECT", "UPPER(CPROJECT)");
-      EXPECT_EQ(r.status(), Status::kTooLarge);
+      rt::Status r = e.IndexOn("PROJECT", "UPPER(CPROJECT)");
+      EXPECT_EQ(r.code(), Code::kTooLarge);
       EXPECT_EQ(r.message().rfind(table + " holds 4294967294 records, more than this machine can index: needs ", 0), 0u)
           << r.message();
     } else if (c.with_index) {

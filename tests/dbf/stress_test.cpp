@@ -45,48 +45,48 @@ std::string Trim(std::string s) { return s.substr(0, s.find_last_not_of(' ') + 1
     std::string l = line + "\n";
     if (write(out, l.data(), l.size()) != ssize_t(l.size())) _exit(3);
   };
-  auto fail = [&](const std::string& what, const dbf::Result& r) {
+  auto fail = [&](const std::string& what, const rt::Status& r) {
     say("E " + what + ": " + r.message());
     _exit(1);
   };
   Engine e;
-  if (dbf::Result r = e.Use(table, "SET", Share::kShared); !r) fail("open", r);
-  if (dbf::Result r = e.SetOrder("PROJECT"); !r) fail("order", r);
+  if (rt::Status r = e.Use(table, "SET", Share::kShared); !r) fail("open", r);
+  if (rt::Status r = e.SetOrder("PROJECT"); !r) fail("order", r);
   std::mt19937 rng(seed);
   std::vector<std::pair<uint32_t, int>> mine;  // record number, version
   for (int seq = 0; Clock::now() < until; ++seq) {
     unsigned op = rng() % 10;
     if (op < 3 || mine.empty()) {
-      if (dbf::Result r = e.Append(); !r) fail("append", r);
+      if (rt::Status r = e.Append(); !r) fail("append", r);
       uint32_t recno = e.RecNo();
-      if (dbf::Result r = e.FieldPut("CPROJECT", Name(id, seq, 0)); !r) fail("name", r);
-      if (dbf::Result r = e.Unlock(); !r) fail("append's unlock", r);
+      if (rt::Status r = e.FieldPut("CPROJECT", Name(id, seq, 0)); !r) fail("name", r);
+      if (rt::Status r = e.Unlock(); !r) fail("append's unlock", r);
       mine.push_back({recno, 0});
       say("A " + std::to_string(recno) + " " + std::to_string(seq));
     } else if (op < 6) {
       auto& [recno, version] = mine[rng() % mine.size()];
-      if (dbf::Result r = e.Goto(recno); !r) fail("goto", r);
+      if (rt::Status r = e.Goto(recno); !r) fail("goto", r);
       std::string name = Trim(e.FieldGet("CPROJECT").text());
       std::string stem = name.substr(0, name.rfind("-v") + 2);
-      if (dbf::Result r = e.RLock(); !r) fail("own lock", r);
-      if (dbf::Result r = e.FieldPut("CPROJECT", stem + std::to_string(version + 1)); !r)
+      if (rt::Status r = e.RLock(); !r) fail("own lock", r);
+      if (rt::Status r = e.FieldPut("CPROJECT", stem + std::to_string(version + 1)); !r)
         fail("rename", r);
-      if (dbf::Result r = e.Unlock(); !r) fail("rename's unlock", r);
+      if (rt::Status r = e.Unlock(); !r) fail("rename's unlock", r);
       ++version;
       say("R " + std::to_string(recno) + " " + std::to_string(version));
     } else if (op < 9) {
-      if (dbf::Result r = e.Goto(kCounterRecord); !r) fail("goto counter", r);
-      dbf::Result locked;
-      while ((locked = e.RLock()).status() == dbf::Status::kHeldElsewhere)
+      if (rt::Status r = e.Goto(kCounterRecord); !r) fail("goto counter", r);
+      rt::Status locked;
+      while ((locked = e.RLock()).code() == rt::Code::kHeldElsewhere)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       if (!locked) fail("counter lock", locked);
       int n = int(e.FieldGet("NCOUNT").num().value());
-      if (dbf::Result r = e.FieldPut("NCOUNT", n + 1); !r) fail("count", r);
-      if (dbf::Result r = e.Unlock(); !r) fail("counter's unlock", r);
+      if (rt::Status r = e.FieldPut("NCOUNT", n + 1); !r) fail("count", r);
+      if (rt::Status r = e.Unlock(); !r) fail("counter's unlock", r);
       say("C");
     } else {
       // A walk in key order while the others write.
-      for (dbf::Result r = e.GoTop(); !e.Eof(); r = e.Skip(1))
+      for (rt::Status r = e.GoTop(); !e.Eof(); r = e.Skip(1))
         if (!r) fail("walk", r);
     }
   }
@@ -183,11 +183,11 @@ TEST(Stress, WritersKilledAtRandomLoseNothingAndLeaveTheIndexRight) {
   EXPECT_GT(reported_ops, 100) << "the workers did too little to show anything";
 
   Engine e;
-  dbf::Result opened = e.Use(table, "SET", Share::kShared);
+  rt::Status opened = e.Use(table, "SET", Share::kShared);
   ASSERT_TRUE(opened) << opened.message();
   const uint32_t count = e.RecCount();
   std::cout << kills << " kills, " << reported_ops << " operations reported, " << count
-            << " records" << (opened.status() == dbf::Status::kIndexRebuilt ? ", index rebuilt" : "")
+            << " records" << (opened.code() == rt::Code::kIndexRebuilt ? ", index rebuilt" : "")
             << "\n";
   ASSERT_TRUE(e.Goto(kCounterRecord));
   const int total = int(e.FieldGet("NCOUNT").num().value());

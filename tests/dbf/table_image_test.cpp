@@ -11,7 +11,8 @@ namespace {
 
 using dbf::Engine;
 using dbf::Share;
-using dbf::Status;
+using rt::Code;
+using rt::Status;
 using dbf::Value;
 using dbf_test::ReadFile;
 

@@ -14,6 +14,7 @@
 #include "tests/foldertest/button_case.h"
 #include "tests/foldertest/folder_fixture.h"
 #include "tests/foldertest/shown_window.h"
+#include "workbench/caption.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using ft_test::Row;
 using ft_test::ShowAndExit;
 using ft_test::ShownWindow;
 
-const std::string kTitle = project::kWorkbenchTitle;
+const std::string kTitle = wb::kWorkbenchTitle;
 
 int Beeps(const tk::ScriptedBoxes& boxes) {
   int n = 0;
@@ -391,11 +392,12 @@ TEST_F(FolderTest, TabsShowTheirStatesLooksThePromptColourAndThePicturesAlpha) {
   Open();
   QApplication::setActiveWindow(f_->oDlg.get());
   tk::TFolderEx& fld = *f_->oFld;
+  tk::TFolderTabs& row = fld.TabRow();
   const tk::Rect t3 = fld.TabRect(3);
-  QTest::mouseMove(&fld, QPoint(t3.left + 3, 15));
+  QTest::mouseMove(&row, QPoint(t3.left + 3, 15));
   ASSERT_EQ(fld.nOver(), 3);
-  fld.PaintNow();
-  const gdi::PixelView v = gdi::GetBitmapPixels(fld.PaintBitmap());
+  row.PaintNow();
+  const gdi::PixelView v = gdi::GetBitmapPixels(row.PaintBitmap());
   const auto rgb = [&](int tab, int y) {
     const gdi::COLORREF c = gdi::ColorOf(v.Row(y)[fld.TabRect(tab).left + 2]);
     return std::array<int, 3>{int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)};
@@ -413,14 +415,14 @@ TEST_F(FolderTest, TabsShowTheirStatesLooksThePromptColourAndThePicturesAlpha) {
   EXPECT_LT(rgb(2, 28)[0], 225);
   EXPECT_GE(rgb(2, 28)[0], 200);
   // Selected and under the mouse: 200 grey up to 240, then on to white.
-  QTest::mouseMove(&fld, QPoint(fld.TabRect(1).left + 3, 15));
-  fld.PaintNow();
+  QTest::mouseMove(&row, QPoint(fld.TabRect(1).left + 3, 15));
+  row.PaintNow();
   EXPECT_GE(rgb(1, 6)[0], 200);
   EXPECT_LE(rgb(1, 6)[0], 240);
   EXPECT_EQ(rgb(1, 6)[0], rgb(1, 6)[1]);
 
-  QTest::mouseMove(&fld, QPoint(t3.left + 3, 15));
-  fld.PaintNow();
+  QTest::mouseMove(&row, QPoint(t3.left + 3, 15));
+  row.PaintNow();
   const std::array<int, 5> alpha{255, 50, 255, 50, 50};
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
@@ -444,9 +446,9 @@ TEST_F(FolderTest, EveryTabCarriesThePaintPicture) {
   tk::TFolderEx& fld = *f_->oFld;
   const auto picture_area = [&fld](int n) {
     fld.SetOption(n);
-    fld.PaintNow();
+    fld.TabRow().PaintNow();
     const tk::Rect t = fld.TabRect(n);
-    return fld.PaintImage().copy(t.left + 5, 0, 28, fld.nFolderHeight);
+    return fld.TabRow().PaintImage().copy(t.left + 5, 0, 28, fld.nFolderHeight);
   };
   const QImage first = picture_area(1);
   int picture = 0;
@@ -463,7 +465,7 @@ TEST_F(FolderTest, ThePageChangeActionRepaintsTheFolder) {
   tk::TFolderEx& fld = *f_->oFld;
   QApplication::processEvents();
   const auto count = [&fld](gdi::COLORREF colour) {
-    const QImage image = fld.PaintImage();  // the last paint; grab() would paint anew
+    const QImage image = fld.TabRow().PaintImage();  // the last paint; grab() would paint anew
     int n = 0;
     for (int y = 0; y < fld.nFolderHeight; ++y)
       for (int x = 0; x < image.width(); ++x) n += tk::QColorOf(colour).rgb() == image.pixel(x, y);
@@ -495,7 +497,7 @@ TEST_F(FolderTest, ClosingWithoutSavingLeavesTheChangesInTheWorkingStateOnly) {
   QApplication::processEvents();
   ASSERT_TRUE(f_->oDlg->isVisible());
   EXPECT_EQ(On<tk::TMultiGet>(2)->cText(), "oBrush:hBrush = CircleGradient( 0, aRect , 65280, 255, 0, 0, 1 )");
-  QTest::mouseClick(f_->oFld, Qt::LeftButton, {}, QPoint(f_->oFld->TabRect(2).left + 3, 10));
+  QTest::mouseClick(&f_->oFld->TabRow(), Qt::LeftButton, {}, QPoint(f_->oFld->TabRect(2).left + 3, 10));
   ASSERT_EQ(f_->oFld->nOption(), 2);
   Page(2).PaintNow();
   const tk::Rect folder = tk::GETCLIENTRECT(*f_->oFld);
@@ -529,12 +531,12 @@ TEST_F(FolderTest, SaveWritesTheWorkingStateIntoTheCurrentRecord) {
 // The window's background is "Marble.bmp" repeated from its top-left corner; without the
 // picture the alert says so, the window keeps its own face and the pages still get theirs.
 TEST_F(FolderTest, TheWindowIsTiledWithMarbleAndAMissingMarbleIsTold) {
-  const gdi::BmpResult marble = gdi::LoadBmpFile(sys_ + "Marble.bmp");
-  ASSERT_NE(marble.bitmap, 0u);
+  const rt::StatusOr<gdi::HBITMAP> marble = gdi::LoadBmpFile(sys_ + "Marble.bmp");
+  ASSERT_NE(marble.value_or(0), 0u);
   Open();
   EXPECT_TRUE(boxes().Shown().empty());
   f_->oDlg->PaintNow();
-  const gdi::PixelView tile = gdi::GetBitmapPixels(marble.bitmap);
+  const gdi::PixelView tile = gdi::GetBitmapPixels(marble.value_or(0));
   const gdi::PixelView window = gdi::GetBitmapPixels(f_->oDlg->PaintBitmap());
   // Where no control stands: left of the folder, above it, and between it and the buttons.
   std::vector<QPoint> free;
@@ -544,7 +546,7 @@ TEST_F(FolderTest, TheWindowIsTiledWithMarbleAndAMissingMarbleIsTold) {
   for (const QPoint p : free)
     ASSERT_EQ(window.Row(p.y())[p.x()] & 0xFFFFFF, tile.Row(p.y() % tile.height)[p.x() % tile.width] & 0xFFFFFF)
         << p.x() << "," << p.y();
-  gdi::DeleteObject(marble.bitmap);
+  gdi::DeleteObject(marble.value_or(0));
   f_->exit->Click();
   f_.reset();
 

@@ -12,7 +12,7 @@
 #include "folderview/folderview.h"
 #include "platform/toolkit/qt/get.h"
 #include "platform/toolkit/qt/image.h"
-#include "store_fixture.h"
+#include "tests/folderstore/store_fixture.h"
 
 namespace fv_test {
 
@@ -72,7 +72,7 @@ class FolderViewTest : public StoreTest {
   // are kept.
   void Open(const std::vector<Row>& rows) {
     MakeRows(rows);
-    fv::StartUp(v_, app_);
+    EXPECT_TRUE(fv::StartUp(v_, app_));
     fv::RunMainWindow(v_, false);
     QApplication::processEvents();
   }

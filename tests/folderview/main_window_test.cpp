@@ -215,10 +215,10 @@ TEST_F(MainWindow, AShowButtonOpensThePagesCodeWindow) {
 // Where the button shows its picture, drawn at its own size with its top-left pixel's colour
 // left out: the one place whose pixels all match the picture's.
 QRect PictureAt(const QImage& face, const std::string& file) {
-  const gdi::BmpResult read = gdi::LoadBmpFile(file);
-  EXPECT_NE(read.bitmap, 0u) << file;
-  if (!read.bitmap) return {};
-  const gdi::PixelView pic = gdi::GetBitmapPixels(read.bitmap);
+  const rt::StatusOr<gdi::HBITMAP> read = gdi::LoadBmpFile(file);
+  EXPECT_NE(read.value_or(0), 0u) << file;
+  if (!read.value_or(0)) return {};
+  const gdi::PixelView pic = gdi::GetBitmapPixels(read.value_or(0));
   const uint32_t key = pic.Row(0)[0] & 0xFFFFFF;
   QRect found;
   for (int oy = 0; oy + pic.height <= face.height() && found.isEmpty(); ++oy) {
@@ -233,7 +233,7 @@ QRect PictureAt(const QImage& face, const std::string& file) {
       if (all) found = QRect(ox, oy, pic.width, pic.height);
     }
   }
-  gdi::DeleteObject(read.bitmap);
+  gdi::DeleteObject(read.value_or(0));
   return found;
 }
 
@@ -285,7 +285,7 @@ TEST_F(MainWindow, EveryCodeWindowIsCaptionedRGBTranslationOnThePreviewsTemplate
   const QSize sizes[] = {small, large, large, small, small};
   for (int k = 1; k <= project::kPageCount; ++k) {
     SCOPED_TRACE(k);
-    QTest::mouseClick(v_.oFld, Qt::LeftButton, {}, QPoint(v_.oFld->TabRect(k).left + 3, 10));
+    QTest::mouseClick(&v_.oFld->TabRow(), Qt::LeftButton, {}, QPoint(v_.oFld->TabRect(k).left + 3, 10));
     ASSERT_EQ(v_.oFld->nOption(), k);
     const ft_test::ShownWindow window = ft_test::ShowAndExit(v_.show[k - 1]);
     ASSERT_TRUE(window.shown);
@@ -342,7 +342,7 @@ TEST_F(Backgrounds, PicturesThatAreNoPicturesAreToldForWhatTheyAre) {
 }
 
 TEST_F(MainWindow, AMissingTableEndsBeforeAnyWindowShows) {
-  EXPECT_THROW(fv::StartUp(v_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(fv::StartUp(v_, app_).code(), rt::Code::kProgramEnd);
   EXPECT_EQ(Describe(boxes().Shown()), std::vector<std::string>{"alert PROJECT.DBF doesn't exist | Attention"});
   EXPECT_FALSE(std::filesystem::exists(file_));
   EXPECT_FALSE(v_.oDlg1->isVisible());

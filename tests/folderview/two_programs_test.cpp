@@ -95,7 +95,7 @@ TEST_F(TwoPrograms, ThePreviewsRenameWaitsForTheWorkbenchsLock) {
   Workbench wb([app](Workbench& self) {
     tk::ScopedScriptedBoxes boxes;
     dbf::Engine db;
-    project::GO_START(db, app);
+    EXPECT_TRUE(project::GO_START(db, app));
     db.Select("SET");
     if (!db.Goto(2).ok() || !tableaccess::NET_RLOCK(db, project::kTries, project::kWaitSeconds)) return 2;
     self.Send('L');
@@ -137,12 +137,12 @@ TEST_F(TwoPrograms, TheWorkbenchsPackIsRefusedWhileThePreviewHoldsTheTable) {
   Workbench wb([app, file](Workbench&) {
     tk::ScopedScriptedBoxes boxes;
     dbf::Engine db;
-    project::GO_START(db, app);
+    EXPECT_TRUE(project::GO_START(db, app));
     db.Select("SET");
     if (!db.Goto(3).ok() || !tableaccess::NET_DELETE(db, project::kTries)) return 2;
     tableaccess::NET_ULOCK(db);
     boxes.Answers({true, false});  // pack it; do not try the exclusive open again
-    const bool packed = tableaccess::NET_PACK(db, file, project::kTries);
+    const bool packed = tableaccess::NET_PACK(db, file, project::kTries).ok();
     db.Select("SET");
     const bool kept = db.Used() && db.RecCount() == 3;
     db.CloseAll();

@@ -25,14 +25,14 @@ class BmpFileTest : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("tintara-bmpfile-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     testing::Canvas c(2, 2);
-    ASSERT_EQ(SaveBmpFile(Path("good.bmp"), c.bitmap(), 24), BmpError::None);
+    ASSERT_EQ(SaveBmpFile(Path("good.bmp"), c.bitmap(), 24).code(), rt::Code::kOk);
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
   // LoadBmpFile on another thread; a read that blocks on a pipe is let go by opening the pipe's
   // other end, and counts as a failure.
-  BmpResult LoadWithoutBlocking(const std::string& path, const std::string& fifo = "") {
+  rt::StatusOr<HBITMAP> LoadWithoutBlocking(const std::string& path, const std::string& fifo = "") {
     auto read = std::async(std::launch::async, [path] { return LoadBmpFile(path); });
     if (read.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
       ADD_FAILURE() << path << ": the read blocks";
@@ -52,25 +52,25 @@ TEST_F(BmpFileTest, EachKindOfPathIsToldForWhatItIs) {
   fs::create_symlink(dir_ / "pipe.bmp", dir_ / "pipelink.bmp");
   struct Case {
     const char* path;
-    BmpError error;
+    rt::Code error;
   };
   const Case cases[] = {
-      {"good.bmp", BmpError::None},
-      {"link.bmp", BmpError::None},  // a picture reached through a link is read
-      {"none.bmp", BmpError::NotFound},
-      {"none/inner.bmp", BmpError::NotFound},
-      {"good.bmp/inner.bmp", BmpError::NotFound},  // a file where a folder should be
-      {"folder.bmp", BmpError::NotAFile},
-      {"pipe.bmp", BmpError::NotAFile},
-      {"pipelink.bmp", BmpError::NotAFile},
-      {"/dev/zero", BmpError::NotAFile},
+      {"good.bmp", rt::Code::kOk},
+      {"link.bmp", rt::Code::kOk},  // a picture reached through a link is read
+      {"none.bmp", rt::Code::kNotFound},
+      {"none/inner.bmp", rt::Code::kNotFound},
+      {"good.bmp/inner.bmp", rt::Code::kNotFound},  // a file where a folder should be
+      {"folder.bmp", rt::Code::kNotAFile},
+      {"pipe.bmp", rt::Code::kNotAFile},
+      {"pipelink.bmp", rt::Code::kNotAFile},
+      {"/dev/zero", rt::Code::kNotAFile},
   };
   for (const Case& c : cases) {
     const std::string path = c.path[0] == '/' ? c.path : Path(c.path);
-    const BmpResult r = LoadWithoutBlocking(path, Path("pipe.bmp"));
-    EXPECT_EQ(r.error, c.error) << c.path;
-    EXPECT_EQ(r.bitmap != 0, c.error == BmpError::None) << c.path;
-    DeleteObject(r.bitmap);
+    const rt::StatusOr<HBITMAP> r = LoadWithoutBlocking(path, Path("pipe.bmp"));
+    EXPECT_EQ(r.status().code(), c.error) << c.path;
+    EXPECT_EQ(r.value_or(0) != 0, c.error == rt::Code::kOk) << c.path;
+    DeleteObject(r.value_or(0));
   }
 }
 
@@ -81,12 +81,12 @@ TEST_F(BmpFileTest, AFileThatMayNotBeReadIsNotAllowed) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(100);
-    ::_exit(static_cast<int>(LoadBmpFile(Path("good.bmp")).error));
+    ::_exit(static_cast<int>(LoadBmpFile(Path("good.bmp")).status().code()));
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(BmpError::NotAllowed));
+  EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(rt::Code::kAccessDenied));
 }
 
 }  // namespace

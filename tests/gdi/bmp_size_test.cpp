@@ -30,7 +30,7 @@ BmpLayout Claims24(int32_t w, int32_t h) {
 struct SizeCase {
   const char* name;
   BmpLayout layout;
-  BmpError want;
+  rt::Code want;
 };
 
 // Bytes of address space in use now.
@@ -52,9 +52,9 @@ uint64_t AddressSpace() {
   if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(100);
   int wrong = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
-    const BmpResult r = ReadBmp(files[i]);
-    if (r.error != cases[i].want || r.bitmap != 0) {
-      std::fprintf(stderr, "%s: error %d\n", cases[i].name, static_cast<int>(r.error));
+    const rt::StatusOr<HBITMAP> r = ReadBmp(files[i]);
+    if (r.status().code() != cases[i].want || r.value_or(0) != 0) {
+      std::fprintf(stderr, "%s: error %d\n", cases[i].name, static_cast<int>(r.status().code()));
       ++wrong;
     }
   }
@@ -65,25 +65,25 @@ TEST(BmpSizeDeathTest, HugeClaimsAreRefusedBeforeAnyPixelIsAllocated) {
   // 32 MiB to spare: every bitmap below needs more, so only a check before the allocation
   // gives the expected error.
   const std::vector<SizeCase> cases = {
-      {"24-bit 16384 x 16384 in 58 bytes", Claims24(16384, 16384), BmpError::TooLarge},
-      {"24-bit top-down 16384 x 16384", Claims24(16384, -16384), BmpError::TooLarge},
-      {"RLE8 16384 x 16384 in 1 KB", ClaimsRle8(16384, 16384), BmpError::TooLarge},
-      {"one pixel past the limit", Claims24((1 << 25) + 1, 1), BmpError::TooLarge},
-      {"24-bit 4096 x 4096 in 58 bytes", Claims24(4096, 4096), BmpError::Truncated},
-      {"at the limit in 58 bytes", Claims24(1 << 25, 1), BmpError::Truncated},
-      {"RLE8 4096 x 4096 without the memory", ClaimsRle8(4096, 4096), BmpError::NoMemory},
+      {"24-bit 16384 x 16384 in 58 bytes", Claims24(16384, 16384), rt::Code::kTooLarge},
+      {"24-bit top-down 16384 x 16384", Claims24(16384, -16384), rt::Code::kTooLarge},
+      {"RLE8 16384 x 16384 in 1 KB", ClaimsRle8(16384, 16384), rt::Code::kTooLarge},
+      {"one pixel past the limit", Claims24((1 << 25) + 1, 1), rt::Code::kTooLarge},
+      {"24-bit 4096 x 4096 in 58 bytes", Claims24(4096, 4096), rt::Code::kTruncated},
+      {"at the limit in 58 bytes", Claims24(1 << 25, 1), rt::Code::kTruncated},
+      {"RLE8 4096 x 4096 without the memory", ClaimsRle8(4096, 4096), rt::Code::kNoMemory},
   };
   EXPECT_EXIT(ReadUnderLimit(cases, 32u << 20), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(BmpSizeTest, AnRlePictureInRangeIsReadWhateverItsFileLength) {
-  BmpResult r = ReadBmp(Build(ClaimsRle8(2048, 2048)));
-  ASSERT_EQ(r.error, BmpError::None);
-  const PixelView v = GetBitmapPixels(r.bitmap);
+  rt::StatusOr<HBITMAP> r = ReadBmp(Build(ClaimsRle8(2048, 2048)));
+  ASSERT_EQ(r.status().code(), rt::Code::kOk);
+  const PixelView v = GetBitmapPixels(r.value_or(0));
   EXPECT_EQ(v.width, 2048);
   EXPECT_EQ(v.Row(2047)[0] & 0xFFFFFF, 0xFF0000u);  // the first run, on the bottom row
   EXPECT_EQ(v.Row(0)[0] & 0xFFFFFF, 0u);             // never reached: black
-  DeleteObject(r.bitmap);
+  DeleteObject(r.value_or(0));
 }
 
 TEST(BmpSizeTest, AFileLongerThanAnyPictureIsNotReadIn) {
@@ -96,7 +96,7 @@ TEST(BmpSizeTest, AFileLongerThanAnyPictureIsNotReadIn) {
   }
   // Sparse: no disk is used for the length.
   std::filesystem::resize_file(path, (uint64_t{4} << 30) + 1);
-  EXPECT_EQ(LoadBmpFile(path.string()).error, BmpError::TooLarge);
+  EXPECT_EQ(LoadBmpFile(path.string()).status().code(), rt::Code::kTooLarge);
   std::filesystem::remove(path);
 }
 

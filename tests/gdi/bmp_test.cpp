@@ -34,9 +34,9 @@ std::vector<uint32_t> Take(HBITMAP b, uint32_t keep = 0x00FFFFFF) {
 
 TEST(BmpTest, ReadsTheVariantsPicturesComeIn) {
   for (const PictureVariant& c : PictureVariants()) {
-    BmpResult r = ReadBmp(Build(c.layout));
-    ASSERT_EQ(r.error, BmpError::None) << c.name;
-    EXPECT_EQ(Take(r.bitmap, c.keep), c.want) << c.name;
+    rt::StatusOr<HBITMAP> r = ReadBmp(Build(c.layout));
+    ASSERT_EQ(r.status().code(), rt::Code::kOk) << c.name;
+    EXPECT_EQ(Take(r.value_or(0), c.keep), c.want) << c.name;
   }
 }
 
@@ -56,37 +56,37 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
     const char* name;
     std::function<void(BmpLayout&)> layout;                 // damage the fields
     std::function<void(std::vector<uint8_t>&)> bytes;       // or the bytes
-    BmpError want;
+    rt::Code want;
   };
   auto none = [](BmpLayout&) {};
   auto keep = [](std::vector<uint8_t>&) {};
   const Case cases[] = {
-      {"cut to 10 bytes", none, [](auto& f) { f.resize(10); }, BmpError::NotBmp},
-      {"no signature", none, [](auto& f) { f[0] = 'X'; }, BmpError::NotBmp},
-      {"header past the end", none, [](auto& f) { Put(f, 14, 100000, 4); }, BmpError::Truncated},
-      {"header size 20", none, [](auto& f) { Put(f, 14, 20, 4); }, BmpError::Unsupported},
-      {"width 0", [](BmpLayout& s) { s.width = 0; }, keep, BmpError::BadHeader},
-      {"width negative", [](BmpLayout& s) { s.width = -3; }, keep, BmpError::BadHeader},
-      {"height 0", [](BmpLayout& s) { s.height = 0; }, keep, BmpError::BadHeader},
-      {"height INT_MIN", [](BmpLayout& s) { s.height = INT_MIN; }, keep, BmpError::TooLarge},
-      {"planes 2", none, [](auto& f) { Put(f, 26, 2, 2); }, BmpError::BadHeader},
-      {"depth 7", [](BmpLayout& s) { s.bpp = 7; }, keep, BmpError::BadHeader},
-      {"compression 9", [](BmpLayout& s) { s.compression = 9; }, keep, BmpError::BadHeader},
-      {"JPEG inside", [](BmpLayout& s) { s.compression = 4; }, keep, BmpError::Unsupported},
+      {"cut to 10 bytes", none, [](auto& f) { f.resize(10); }, rt::Code::kWrongFormat},
+      {"no signature", none, [](auto& f) { f[0] = 'X'; }, rt::Code::kWrongFormat},
+      {"header past the end", none, [](auto& f) { Put(f, 14, 100000, 4); }, rt::Code::kTruncated},
+      {"header size 20", none, [](auto& f) { Put(f, 14, 20, 4); }, rt::Code::kUnsupported},
+      {"width 0", [](BmpLayout& s) { s.width = 0; }, keep, rt::Code::kDamaged},
+      {"width negative", [](BmpLayout& s) { s.width = -3; }, keep, rt::Code::kDamaged},
+      {"height 0", [](BmpLayout& s) { s.height = 0; }, keep, rt::Code::kDamaged},
+      {"height INT_MIN", [](BmpLayout& s) { s.height = INT_MIN; }, keep, rt::Code::kTooLarge},
+      {"planes 2", none, [](auto& f) { Put(f, 26, 2, 2); }, rt::Code::kDamaged},
+      {"depth 7", [](BmpLayout& s) { s.bpp = 7; }, keep, rt::Code::kDamaged},
+      {"compression 9", [](BmpLayout& s) { s.compression = 9; }, keep, rt::Code::kDamaged},
+      {"JPEG inside", [](BmpLayout& s) { s.compression = 4; }, keep, rt::Code::kUnsupported},
       {"offset past the end", none, [](auto& f) { Put(f, 10, 0x7FFFFFF0, 4); },
-       BmpError::BadHeader},
-      {"offset 0", none, [](auto& f) { Put(f, 10, 0, 4); }, BmpError::BadHeader},
+       rt::Code::kDamaged},
+      {"offset 0", none, [](auto& f) { Put(f, 10, 0, 4); }, rt::Code::kDamaged},
       {"offset into the last byte", none,
-       [](auto& f) { Put(f, 10, static_cast<uint32_t>(f.size() - 1), 4); }, BmpError::Truncated},
-      {"offset inside the header", none, [](auto& f) { Put(f, 10, 20, 4); }, BmpError::BadHeader},
+       [](auto& f) { Put(f, 10, static_cast<uint32_t>(f.size() - 1), 4); }, rt::Code::kTruncated},
+      {"offset inside the header", none, [](auto& f) { Put(f, 10, 20, 4); }, rt::Code::kDamaged},
       {"palette cut", none, [](auto& f) { Put(f, 10, 14 + 40 + 16, 4); f.resize(14 + 40 + 6); },
-       BmpError::Truncated},
-      {"pixels cut", none, [](auto& f) { f.resize(f.size() - 3); }, BmpError::Truncated},
+       rt::Code::kTruncated},
+      {"pixels cut", none, [](auto& f) { f.resize(f.size() - 3); }, rt::Code::kTruncated},
       {"huge size", [](BmpLayout& s) { s.width = 1 << 20; s.height = 1 << 20; }, keep,
-       BmpError::TooLarge},
-      {"wide without data", [](BmpLayout& s) { s.width = 100000; }, keep, BmpError::Truncated},
-      {"bitfields not contiguous", Bitfields16(0xF00F), keep, BmpError::BadHeader},
-      {"mask past the depth", Bitfields16(0xF0000), keep, BmpError::BadHeader},
+       rt::Code::kTooLarge},
+      {"wide without data", [](BmpLayout& s) { s.width = 100000; }, keep, rt::Code::kTruncated},
+      {"bitfields not contiguous", Bitfields16(0xF00F), keep, rt::Code::kDamaged},
+      {"mask past the depth", Bitfields16(0xF0000), keep, rt::Code::kDamaged},
       {"masks past the end",
        [](BmpLayout& s) {
          s.bpp = 32;
@@ -94,7 +94,7 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
          s.palette.clear();
          s.pixels.clear();
        },
-       keep, BmpError::Truncated},
+       keep, rt::Code::kTruncated},
       {"masks past a header of 44 bytes",
        [](BmpLayout& s) {
          s.header_size = 44;
@@ -103,7 +103,7 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
          s.palette.clear();
          s.pixels.clear();
        },
-       keep, BmpError::Truncated},
+       keep, rt::Code::kTruncated},
       {"alpha mask past a header of 52 bytes",
        [](BmpLayout& s) {
          s.header_size = 52;
@@ -113,25 +113,25 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
          s.palette.clear();
          s.pixels.clear();
        },
-       keep, BmpError::Truncated},
+       keep, rt::Code::kTruncated},
       {"RLE top-down",
        [](BmpLayout& s) {
          s.compression = BI_RLE8;
          s.height = -2;
        },
-       keep, BmpError::BadHeader},
+       keep, rt::Code::kDamaged},
       {"RLE without its end",
        [](BmpLayout& s) {
          s.compression = BI_RLE8;
          s.pixels = {2, 1, 0, 0};
        },
-       keep, BmpError::Truncated},
+       keep, rt::Code::kTruncated},
       {"RLE literal past the end",
        [](BmpLayout& s) {
          s.compression = BI_RLE8;
          s.pixels = {0, 40, 1, 2};
        },
-       keep, BmpError::Truncated},
+       keep, rt::Code::kTruncated},
   };
   const size_t live = LiveObjectCount();
   for (const Case& c : cases) {
@@ -139,9 +139,9 @@ TEST(BmpTest, DamagedFilesGiveAnErrorAndNoBitmap) {
     c.layout(s);
     std::vector<uint8_t> f = Build(s);
     c.bytes(f);
-    BmpResult r = ReadBmp(f);
-    EXPECT_EQ(r.error, c.want) << c.name;
-    EXPECT_EQ(r.bitmap, 0u) << c.name;
+    rt::StatusOr<HBITMAP> r = ReadBmp(f);
+    EXPECT_EQ(r.status().code(), c.want) << c.name;
+    EXPECT_EQ(r.value_or(0), 0u) << c.name;
   }
   EXPECT_EQ(LiveObjectCount(), live);
 }
@@ -152,7 +152,7 @@ TEST(BmpTest, ThirtyTwoBitFilesKeepEveryAlphaByte) {
   const HBITMAP b = CreateBitmap(4, 1, 1, 32, pixels);
   const std::string path = std::filesystem::temp_directory_path() /
                            ("tintara-alpha-" + std::to_string(getpid()) + ".bmp");
-  ASSERT_EQ(SaveBmpFile(path, b, 32), BmpError::None);
+  ASSERT_EQ(SaveBmpFile(path, b, 32).code(), rt::Code::kOk);
   DeleteObject(b);
   std::ifstream in(path, std::ios::binary);
   const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), {});
@@ -160,10 +160,10 @@ TEST(BmpTest, ThirtyTwoBitFilesKeepEveryAlphaByte) {
   EXPECT_EQ(std::vector<uint8_t>(file.begin() + 54, file.end()),
             (std::vector<uint8_t>{0x33, 0x22, 0x11, 0x00, 0x66, 0x55, 0x44, 0x01, 0x99, 0x88,
                                   0x77, 0x80, 0xCC, 0xBB, 0xAA, 0xFF}));
-  BmpResult r = LoadBmpFile(path);
+  rt::StatusOr<HBITMAP> r = LoadBmpFile(path);
   std::filesystem::remove(path);
-  ASSERT_EQ(r.error, BmpError::None);
-  EXPECT_EQ(Take(r.bitmap, 0xFFFFFFFF), (std::vector<uint32_t>(pixels, pixels + 4)));
+  ASSERT_EQ(r.status().code(), rt::Code::kOk);
+  EXPECT_EQ(Take(r.value_or(0), 0xFFFFFFFF), (std::vector<uint32_t>(pixels, pixels + 4)));
 }
 
 TEST(BmpTest, RoundTripsAndFiles) {
@@ -174,9 +174,9 @@ TEST(BmpTest, RoundTripsAndFiles) {
     std::vector<uint8_t> file = EncodeBmp(c.bitmap(), bpp);
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(file.size(), 54u + (bpp == 24 ? 2 * 12 : 2 * 12));
-    BmpResult r = ReadBmp(file);
-    ASSERT_EQ(r.error, BmpError::None);
-    std::vector<uint32_t> got = Take(r.bitmap, 0xFFFFFFFF);
+    rt::StatusOr<HBITMAP> r = ReadBmp(file);
+    ASSERT_EQ(r.status().code(), rt::Code::kOk);
+    std::vector<uint32_t> got = Take(r.value_or(0), 0xFFFFFFFF);
     for (int y = 0; y < 2; ++y)
       for (int x = 0; x < 3; ++x)
         EXPECT_EQ(got[y * 3 + x], (bpp == 32 ? 0x7F000000u : 0u) | (x * 50 + y)) << bpp;
@@ -186,17 +186,17 @@ TEST(BmpTest, RoundTripsAndFiles) {
 
   const std::string path = std::filesystem::temp_directory_path() /
                            ("tintara-bmp-" + std::to_string(getpid()) + ".bmp");
-  ASSERT_EQ(SaveBmpFile(path, c.bitmap(), 24), BmpError::None);
-  BmpResult r = LoadBmpFile(path);
-  ASSERT_EQ(r.error, BmpError::None);
-  DeleteObject(r.bitmap);
+  ASSERT_EQ(SaveBmpFile(path, c.bitmap(), 24).code(), rt::Code::kOk);
+  rt::StatusOr<HBITMAP> r = LoadBmpFile(path);
+  ASSERT_EQ(r.status().code(), rt::Code::kOk);
+  DeleteObject(r.value_or(0));
   HBRUSH brush = LoadPatternBrush(path);
   ASSERT_NE(brush, 0u);
   EXPECT_EQ(GetBrushPattern(brush).height, 2);
   DeleteObject(brush);
   std::filesystem::remove(path);
-  EXPECT_EQ(LoadBmpFile(path).error, BmpError::NotFound);
-  EXPECT_EQ(LoadBmpFile(std::filesystem::temp_directory_path()).error, BmpError::NotAFile);
+  EXPECT_EQ(LoadBmpFile(path).status().code(), rt::Code::kNotFound);
+  EXPECT_EQ(LoadBmpFile(std::filesystem::temp_directory_path()).status().code(), rt::Code::kNotAFile);
   EXPECT_EQ(LoadPatternBrush(path), 0u);
 }
 

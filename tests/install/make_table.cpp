@@ -17,10 +17,8 @@ int main(int argc, char** argv) {
   tk::ScriptedBoxes boxes;
   tk::SetBoxes(&boxes);
   dbf::Engine db;
-  try {
-    project::NEW_DBF(db, argv[1]);
-  } catch (const tableaccess::ProgramEnd& end) {
-    std::fprintf(stderr, "%s\n", end.what());
+  if (const rt::Status made = project::NEW_DBF(db, argv[1]); made.code() == rt::Code::kProgramEnd) {
+    std::fprintf(stderr, "%s\n", made.message().c_str());
     return 1;
   }
   db.CloseAll();

@@ -20,8 +20,6 @@ namespace {
 
 using tableaccess_test::Describe;
 
-const std::string kTitle = "Tintara => Release 3.2   /   19.08.2014  => ";
-
 // The names in tag order, from the top, with the table left where it was found.
 std::vector<std::string> NamesInTagOrder(dbf::Engine& db) {
   const uint32_t at = db.RecNo();
@@ -35,7 +33,7 @@ class GoStart : public ProjectTest {};
 
 TEST_F(GoStart, MissingTableDeclinedEndsTheProgram) {
   boxes().Answer(false);
-  EXPECT_THROW(project::GO_START(db_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(project::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
   EXPECT_EQ(Describe(boxes().Shown()),
             (std::vector<std::string>{"alert PROJECT.DBF doesn't exist | Attention",
                                       "ask Do You want create a new Files-dbf ?  | FILES-DBF",
@@ -45,7 +43,7 @@ TEST_F(GoStart, MissingTableDeclinedEndsTheProgram) {
 
 TEST_F(GoStart, MissingTableCreatedIsIndexedAtOnce) {
   boxes().Answer(true);
-  project::GO_START(db_, app_);
+  EXPECT_TRUE(project::GO_START(db_, app_));
   EXPECT_EQ(Describe(boxes().Shown()),
             (std::vector<std::string>{"alert PROJECT.DBF doesn't exist | Attention",
                                       "ask Do You want create a new Files-dbf ?  | FILES-DBF",
@@ -67,7 +65,7 @@ TEST_F(GoStart, AFolderTheUserCannotReadIsNamedBesideTheMissingTable) {
   std::filesystem::copy_file(file_, closed + "PROJECT.DBF");
   chmod(closed.c_str(), 0);
   boxes().Answer(false);
-  const std::string got = BoxesInChild(tableaccess_test::BecomeNobody, [&] { project::GO_START(db_, closed); });
+  const std::string got = BoxesInChild(tableaccess_test::BecomeNobody, [&] { return project::GO_START(db_, closed); });
   chmod(closed.c_str(), 0755);
   if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got;
   EXPECT_EQ(got, tableaccess_test::Lines(
@@ -83,7 +81,7 @@ TEST_F(GoStart, AnIndexTheFolderCannotTakeIsToldWithTheSystemsWord) {
   MakeTable({{"one", true}});
   chmod(file_.c_str(), 0666);
   chmod(dir_.c_str(), 0555);
-  const std::string got = BoxesInChild(tableaccess_test::BecomeNobody, [&] { project::GO_START(db_, app_); });
+  const std::string got = BoxesInChild(tableaccess_test::BecomeNobody, [&] { return project::GO_START(db_, app_); });
   chmod(dir_.c_str(), 0755);
   if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got;
   EXPECT_EQ(got, tableaccess_test::Lines({"alert PROJECT.DBF can't be indexed\r\n" + app_ +
@@ -94,12 +92,12 @@ TEST_F(GoStart, AnIndexTheFolderCannotTakeIsToldWithTheSystemsWord) {
 
 TEST_F(GoStart, StaleIndexFromAnEarlierTableIsRebuilt) {
   MakeTable({{"zulu"}, {"alpha"}, {"mike"}});
-  project::GO_START(db_, app_);
+  EXPECT_TRUE(project::GO_START(db_, app_));
   db_.CloseAll();
   std::filesystem::remove(file_);  // the index file stays behind
 
   boxes().Answer(true);
-  project::GO_START(db_, app_);
+  EXPECT_TRUE(project::GO_START(db_, app_));
   EXPECT_EQ(NamesInTagOrder(db_), std::vector<std::string>{"Test"});
   EXPECT_EQ(project::ProjectName(db_), "Test");
 }
@@ -120,8 +118,8 @@ TEST_F(GoStart, StandsOnTheFirstMarkedProjectInTagOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeTable(c.rows);
-    project::GO_START(db_, app_);
-    project::LOAD_DBF(db_, state_, window_);
+    EXPECT_TRUE(project::GO_START(db_, app_));
+    project::LOAD_DBF(db_, state_, window_, kTitle);
     EXPECT_EQ(window_.title, c.title);
     EXPECT_TRUE(boxes().Shown().empty());
     db_.CloseAll();
@@ -132,8 +130,8 @@ TEST_F(GoStart, StandsOnTheFirstMarkedProjectInTagOrder) {
 TEST_F(GoStart, FindsTheTableWhateverTheCaseOfItsName) {
   MakeTable({{"lower", true}});
   std::filesystem::rename(file_, dir_ / "project.dbf");
-  project::GO_START(db_, app_);
-  project::LOAD_DBF(db_, state_, window_);
+  EXPECT_TRUE(project::GO_START(db_, app_));
+  project::LOAD_DBF(db_, state_, window_, kTitle);
   EXPECT_EQ(window_.title, kTitle + "lower");
   EXPECT_TRUE(boxes().Shown().empty());
 }
@@ -151,7 +149,7 @@ TEST_F(GoStart, AnIndexCopiedFromAnotherTableIsRebuiltAndSavesGoThrough) {
   EXPECT_EQ(db_.TagNames(), std::vector<std::string>{"PROJECT"});
   EXPECT_EQ(NamesInTagOrder(db_), (std::vector<std::string>{"alpha", "zulu"}));
   EXPECT_EQ(window_.title, kTitle + "zulu");
-  EXPECT_TRUE(project::SAVE_DBF(db_, state_).saved());
+  EXPECT_TRUE(project::SAVE_DBF(db_, state_).ok());
   EXPECT_TRUE(tableaccess::NET_APPEND(db_, 3, 3));
   tableaccess::NET_ULOCK(db_);
   EXPECT_TRUE(boxes().Shown().empty());
@@ -159,7 +157,7 @@ TEST_F(GoStart, AnIndexCopiedFromAnotherTableIsRebuiltAndSavesGoThrough) {
 
 TEST_F(GoStart, ATagAnotherToolAddedIsToldOnceAndSavesAndAppendsGoThrough) {
   MakeTable({{"zulu", true}, {"alpha"}});
-  project::GO_START(db_, app_);
+  EXPECT_TRUE(project::GO_START(db_, app_));
   db_.CloseAll();
   // Another xBase tool adds a tag on an expression this program does not compute.
   const std::filesystem::path cdx = dir_ / "PROJECT.CDX";
@@ -170,8 +168,8 @@ TEST_F(GoStart, ATagAnotherToolAddedIsToldOnceAndSavesAndAppendsGoThrough) {
   std::ofstream(cdx, std::ios::binary | std::ios::trunc) << bytes;
 
   FreshBoxes();
-  project::GO_START(db_, app_);
-  project::LOAD_DBF(db_, state_, window_);
+  EXPECT_TRUE(project::GO_START(db_, app_));
+  project::LOAD_DBF(db_, state_, window_, kTitle);
   EXPECT_EQ(Describe(boxes().Shown()),
             std::vector<std::string>{"alert " + cdx.string() +
                                      ": the index tag LEFTP on LEFT(CPROJECT,10) cannot be kept "
@@ -179,12 +177,12 @@ TEST_F(GoStart, ATagAnotherToolAddedIsToldOnceAndSavesAndAppendsGoThrough) {
                                      "Attention !"});
   EXPECT_EQ(window_.title, kTitle + "zulu");
   FreshBoxes();
-  EXPECT_TRUE(project::SAVE_DBF(db_, state_).saved());
+  EXPECT_TRUE(project::SAVE_DBF(db_, state_).ok());
   EXPECT_TRUE(tableaccess::NET_APPEND(db_, 3, 3));
   tableaccess::NET_ULOCK(db_);
   EXPECT_TRUE(boxes().Shown().empty());
   db_.CloseAll();
-  project::GO_START(db_, app_);
+  EXPECT_TRUE(project::GO_START(db_, app_));
   EXPECT_TRUE(boxes().Shown().empty()) << "told once";
 }
 
@@ -192,7 +190,7 @@ TEST_F(GoStart, ADamagedTableIsToldAsSuchAndEndsTheProgramWithoutAQuestion) {
   MakeTable({{"one", true}});
   std::filesystem::resize_file(file_, 100);  // cut inside the field descriptors
   const std::string bytes = FileBytes();
-  EXPECT_THROW(project::GO_START(db_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(project::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
   EXPECT_EQ(Describe(boxes().Shown()),
             std::vector<std::string>{"alert " + file_ +
                                      " is damaged: header length does not fit the file | Attention !"});
@@ -216,7 +214,7 @@ TEST_F(GoStart, AFolderAPipeOrADeviceOfThatNameIsNotATableAndNotOfferedForCreati
     std::filesystem::remove_all(file_);
     c.make();
     FreshBoxes();
-    EXPECT_THROW(project::GO_START(db_, app_), tableaccess::ProgramEnd);
+    EXPECT_EQ(project::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
     EXPECT_EQ(Describe(boxes().Shown()),
               std::vector<std::string>{"alert " + file_ + " is not a table: it is " + c.what +
                                        " | Attention !"});
@@ -255,9 +253,7 @@ TEST_F(GoStart, ATableThatCannotBeIndexedSaysWhy) {
     MakeTable({{"one", true}});
     const std::string got = tableaccess_test::InChild([&]() -> std::string {
       if (std::string why = c.prepare(); !why.empty()) return "skip: " + why;
-      try {
-        project::GO_START(db_, app_);
-      } catch (const tableaccess::ProgramEnd&) {
+      if (project::GO_START(db_, app_).code() == rt::Code::kProgramEnd) {
         const std::vector<std::string> shown = Describe(boxes().Shown());
         return shown.size() == 1 ? shown[0] + "\nended" : "boxes: " + std::to_string(shown.size());
       }
@@ -279,7 +275,7 @@ TEST_F(GoStart, OpenGivenUpEndsTheProgramWithEveryTableClosed) {
   MakeTable({{"one", true}});
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kExclusive).ok());
   boxes().Answer(false);
-  EXPECT_THROW(project::GO_START(db_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(project::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
   const std::vector<std::string> shown = Describe(boxes().Shown());
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].rfind("ask Open SHARED  of ", 0), 0u) << shown[0];

@@ -14,7 +14,6 @@ namespace {
 using tableaccess_test::Describe;
 using tableaccess_test::WaitBox;
 
-const std::string kTitle = "Tintara => Release 3.2   /   19.08.2014  => ";
 
 class LoadSave : public ProjectTest {};
 
@@ -41,8 +40,8 @@ TEST_F(LoadSave, WholeNumbersInAFieldWithDecimalsKeepThem) {
   Start();
   state_.nGradPos = rt::Num(1, 0);
   state_.pages[2].nDiagPos = rt::Num(0.9, 1);
-  ASSERT_TRUE(project::SAVE_DBF(db_, state_).saved());
-  project::LOAD_DBF(db_, state_, window_);
+  ASSERT_TRUE(project::SAVE_DBF(db_, state_).ok());
+  project::LOAD_DBF(db_, state_, window_, kTitle);
   EXPECT_EQ(state_.nGradPos.Text(), "1.0");
   EXPECT_EQ(state_.pages[2].nDiagPos.Text(), "0.90");
 }
@@ -58,7 +57,7 @@ TEST_F(LoadSave, PastTheEndLoadsTheBlankRecord) {
   EXPECT_EQ(state_.cTextRGB, std::string(25, ' '));
   EXPECT_EQ(state_.nGradPos.Text(), "0.0");
   // Nothing to store into, and nothing is said.
-  EXPECT_EQ(project::SAVE_DBF(db_, state_).status, project::SaveStatus::kNoRecord);
+  EXPECT_EQ(project::SAVE_DBF(db_, state_).code(), rt::Code::kNoRecord);
   EXPECT_TRUE(boxes().Shown().empty());
 }
 
@@ -87,7 +86,7 @@ TEST_F(LoadSave, WrapsAtBothEnds) {
     if (c.from == -1) (void)db_.GoBottom();
     if (c.from == 9) (void)db_.Goto(0);
     (void)db_.Skip(c.skip);
-    project::LOAD_DBF(db_, state_, window_, c.wrap);
+    project::LOAD_DBF(db_, state_, window_, kTitle, c.wrap);
     EXPECT_EQ(window_.title, kTitle + c.loaded);
     EXPECT_EQ(state_.pages[0].nGrad, c.loaded.empty() ? 0 : 2);
     db_.CloseAll();
@@ -107,8 +106,8 @@ TEST_F(LoadSave, SaveStoresTheWorkingStateRoundedToEachField) {
   state_.pages[4].nGradPos = rt::Num(0.45, 2);
   state_.pages[4].lDiagDir = true;
   state_.pages[4].nGrad = 4;
-  const project::SaveResult saved = project::SAVE_DBF(db_, state_);
-  ASSERT_TRUE(saved.saved()) << saved.message;
+  const rt::Status saved = project::SAVE_DBF(db_, state_);
+  ASSERT_TRUE(saved.ok()) << saved.message();
   EXPECT_TRUE(boxes().Shown().empty());
   EXPECT_FALSE(db_.IsLocked(1));
 
@@ -129,8 +128,8 @@ TEST_F(LoadSave, SaveStoresTheWorkingStateRoundedToEachField) {
   project::WorkState seen;
   Window other_window;
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
-  project::SeekStartProject(other_);
-  project::LOAD_DBF(other_, seen, other_window);
+  EXPECT_TRUE(project::SeekStartProject(other_));
+  project::LOAD_DBF(other_, seen, other_window, kTitle);
   EXPECT_EQ(seen.nResRGB, 65280);
   EXPECT_EQ(seen.nDiagPos.Text(), "0.13");
   EXPECT_EQ(seen.pages[4].nGrad, 4);
@@ -202,13 +201,13 @@ TEST_F(LoadSave, EveryStoredValueReachesItsOwnFieldAndComesBack) {
         [&](auto* member) { *member = std::get<std::remove_pointer_t<decltype(member)>>(c.value); },
         c.ref(state_));
   }
-  ASSERT_TRUE(project::SAVE_DBF(db_, state_).saved());
+  ASSERT_TRUE(project::SAVE_DBF(db_, state_).ok());
   for (const Stored& c : cases) EXPECT_EQ(FieldBytes(1, c.field), c.bytes) << c.field;
 
   project::WorkState loaded;
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
-  project::SeekStartProject(other_);
-  project::LOAD_DBF(other_, loaded, window_);
+  EXPECT_TRUE(project::SeekStartProject(other_));
+  project::LOAD_DBF(other_, loaded, window_, kTitle);
   for (Stored& c : cases) {
     SCOPED_TRACE(c.field);
     std::visit(
@@ -246,16 +245,16 @@ TEST_F(LoadSave, ValueWiderThanItsFieldIsRefusedAndNothingWritten) {
   const std::string before = RecordBytes(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    project::LOAD_DBF(db_, state_, window_);
+    project::LOAD_DBF(db_, state_, window_, kTitle);
     state_.nGradCol1 = 4321;  // a value that fits, which must not be written either
     c.change(state_);
-    const project::SaveResult result = project::SAVE_DBF(db_, state_);
-    EXPECT_EQ(result.status, project::SaveStatus::kRefused);
-    EXPECT_NE(result.message.find(c.field), std::string::npos) << result.message;
+    const rt::Status result = project::SAVE_DBF(db_, state_);
+    EXPECT_EQ(result.code(), rt::Code::kBadArgument);
+    EXPECT_NE(result.message().find(c.field), std::string::npos) << result.message();
     db_.CloseAll();  // whatever was pending would reach the file now
     EXPECT_EQ(RecordBytes(1), before);
     ASSERT_TRUE(db_.Use(file_, "SET", dbf::Share::kShared).ok());
-    project::SeekStartProject(db_);
+    EXPECT_TRUE(project::SeekStartProject(db_));
   }
   EXPECT_TRUE(boxes().Shown().empty());
 }
@@ -265,12 +264,15 @@ TEST_F(LoadSave, SaveGivenUpWhileAnotherProgramHoldsTheRecord) {
   Start();
   const std::string before = RecordBytes(1);
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
-  project::SeekStartProject(other_);
+  EXPECT_TRUE(project::SeekStartProject(other_));
   ASSERT_TRUE(other_.RLock().ok());
 
   state_.nResRGB = 1;
   boxes().Answer(false);
-  EXPECT_EQ(project::SAVE_DBF(db_, state_).status, project::SaveStatus::kNotLocked);
+  // Given up at the lock, which NET_RLOCK has told.
+  const rt::Status saved = project::SAVE_DBF(db_, state_);
+  EXPECT_EQ(saved.code(), rt::Code::kHeldElsewhere);
+  EXPECT_TRUE(saved.told());
   EXPECT_EQ(Describe(boxes().Shown()),
             (std::vector<std::string>{
                 WaitBox(3, 2), WaitBox(3, 1),

@@ -86,7 +86,7 @@ TEST_F(NewTable, FreshFileIsHeaderDescriptorsAndEndMark) {
   CreationBoxes boxes;
   boxes.file = file_;
   tk::Boxes* previous = tk::SetBoxes(&boxes);
-  project::NEW_DBF(db_, app_);
+  EXPECT_TRUE(project::NEW_DBF(db_, app_));
   tk::SetBoxes(previous);
 
   const std::string& b = boxes.seen;
@@ -111,7 +111,7 @@ TEST_F(NewTable, FreshFileIsHeaderDescriptorsAndEndMark) {
 }
 
 TEST_F(NewTable, FirstRecordAndTheTableLeftOpen) {
-  project::NEW_DBF(db_, app_);
+  EXPECT_TRUE(project::NEW_DBF(db_, app_));
   const std::string b = FileBytes();
   EXPECT_EQ(Le(b, 4, 4), 1u);
   EXPECT_EQ(Le(b, 8, 2), 2146u);
@@ -167,7 +167,7 @@ TEST_F(NewTable, NotCreatedSaysWhyAndTheProgramEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string got = BoxesInChild(c.prepare, [&] { project::NEW_DBF(db_, c.folder); });
+    const std::string got = BoxesInChild(c.prepare, [&] { return project::NEW_DBF(db_, c.folder); });
     if (got.rfind("skip: ", 0) == 0) {
       std::cout << "[ SKIPPED  ] " << c.name << ": " << got.substr(6) << "\n";
       continue;
@@ -186,7 +186,7 @@ TEST_F(NewTable, ReplacesAnOldTableButKeepsItsIndexFile) {
   ASSERT_TRUE(other_.IndexOn("PROJECT", "UPPER(CPROJECT)").ok());
   other_.CloseAll();
 
-  project::NEW_DBF(db_, app_);
+  EXPECT_TRUE(project::NEW_DBF(db_, app_));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "PROJECT.CDX"));
   EXPECT_EQ(FileBytes()[28] & 1, 1);
   EXPECT_EQ(db_.RecCount(), 1u);

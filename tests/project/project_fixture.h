@@ -22,6 +22,9 @@
 
 namespace project_test {
 
+// The workbench's caption before the project's name, which the loads here are given.
+inline const std::string kTitle = "Tintara => Release 3.2   /   19.08.2014  => ";
+
 struct Window : project::TitleSink {
   std::string title;
   void SetTitle(const std::string& text) override { title = text; }
@@ -65,22 +68,18 @@ class ProjectTest : public ::testing::Test {
 
   // Starts as the workbench does, the boxes of the start forgotten.
   void Start() {
-    project::GO_START(db_, app_);
-    project::LOAD_DBF(db_, state_, window_);
+    EXPECT_TRUE(project::GO_START(db_, app_));
+    project::LOAD_DBF(db_, state_, window_, kTitle);
     FreshBoxes();
   }
 
   // `start` in a child process after `prepare`, which may give up root there (a text from it
   // says why it could not): the boxes shown, one a line, then "ended" when the program ended.
-  std::string BoxesInChild(const std::function<std::string()>& prepare, const std::function<void()>& start) {
+  std::string BoxesInChild(const std::function<std::string()>& prepare,
+                           const std::function<rt::Status()>& start) {
     return tableaccess_test::InChild([&] {
       if (std::string why = prepare(); !why.empty()) return "skip: " + why;
-      bool ended = false;
-      try {
-        start();
-      } catch (const tableaccess::ProgramEnd&) {
-        ended = true;
-      }
+      const bool ended = start().code() == rt::Code::kProgramEnd;
       std::vector<std::string> lines = tableaccess_test::Describe(boxes().Shown());
       if (ended) lines.push_back("ended");
       return tableaccess_test::Lines(lines);

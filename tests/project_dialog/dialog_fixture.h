@@ -7,10 +7,18 @@
 #include "project/dialog/project_dialog.h"
 #include "workbench/grad_proj.h"
 #include "tests/workbench/workbench_fixture.h"
+#include "workbench/caption.h"
 
 namespace pd_test {
 
 using wb_test::Row;
+
+// Three projects, alpha, Beta and Test in name order, Test marked; their NVALRGB 200, 300, 100.
+inline const std::vector<Row> kThreeRows = {
+    {"Test", true, {{"NVALRGB", 100}}},
+    {"alpha", false, {{"NVALRGB", 200}}},
+    {"Beta", false, {{"NVALRGB", 300}}},
+};
 
 class DialogTest : public wb_test::WorkbenchTest {
  protected:
@@ -75,17 +83,16 @@ class DialogTest : public wb_test::WorkbenchTest {
   }
   // What the main window's title names.
   std::string Titled() const {
-    const std::string head = std::string(project::kWorkbenchTitle) + "  => ";
+    const std::string head = std::string(wb::kWorkbenchTitle) + "  => ";
     return window_.title.rfind(head, 0) == 0 ? window_.title.substr(head.size()) : "?" + window_.title;
   }
 
   tk::TFont font10_{"ARIAL", 0, -10};
   tk::TFont font12_{"ARIAL", 0, -12};
   int get_array_ = 0;
-  int ended_ = 0;
-  project_dialog::Program p_{db_,      state_,   window_,
-                             nullptr,  &font10_, &font12_,
-                             [this] { ++get_array_; }, [this] { ++ended_; }};
+  project_dialog::Program p_{db_,     state_,   window_,
+                             nullptr, &font10_, &font12_,
+                             [this] { ++get_array_; }};
   std::unique_ptr<project_dialog::GradProj> g_;
 };
 

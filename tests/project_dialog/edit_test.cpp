@@ -205,7 +205,7 @@ TEST_F(DialogTest, AStructureEditIsWrittenAndReachesTheWorkingState) {
   EXPECT_EQ(FieldBytes(1, "N2_GRAD"), "3");
   EXPECT_EQ(state_.pages[1].nGrad, 3);
   // A later save keeps the value written here.
-  ASSERT_TRUE(project::SAVE_DBF(db_, state_).saved());
+  ASSERT_TRUE(project::SAVE_DBF(db_, state_).ok());
   EXPECT_EQ(FieldBytes(1, "N2_GRAD"), "3");
   // Esc writes and shows nothing.
   QTest::keyClick(Stru(), '4');

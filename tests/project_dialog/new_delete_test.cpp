@@ -71,7 +71,7 @@ TEST_F(DialogTest, APackLoadsTheRecordTheTableThenStandsOn) {
   EXPECT_EQ(Titled(), "Beta");
   EXPECT_EQ(state_.nValRGB, 200);
   // A save now writes Beta's record, with Beta's values.
-  ASSERT_TRUE(project::SAVE_DBF(db_, state_).saved());
+  ASSERT_TRUE(project::SAVE_DBF(db_, state_).ok());
   EXPECT_EQ(rt::ALLTRIM(FieldBytes(1, "N1_GRADC1")), "222");
 }
 
@@ -132,7 +132,13 @@ class TakenAway : public tk::ScopedScriptedBoxes {
 };
 
 TEST_F(DialogTest, ATableThatCannotBeOpenedAgainEndsTheProgramWindowByWindow) {
+  // The program's main window, shown before the dialog; each window says when it ends.
+  tk::TDialog main(0, 0, 200, 100, "main");
+  main.Activate({.lModal = false});
   Open(kRows);
+  std::vector<std::string> ended;
+  QObject::connect(&main, &QDialog::finished, [&] { ended.push_back("main"); });
+  QObject::connect(g_->oDlg3.get(), &QDialog::finished, [&] { ended.push_back("dialog"); });
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kShared).ok());
   TakenAway boxes([this] {
     other_.CloseAll();
@@ -141,7 +147,8 @@ TEST_F(DialogTest, ATableThatCannotBeOpenedAgainEndsTheProgramWindowByWindow) {
   boxes.Answer(true);  // pack; every later question: No
   g_->oDelete->Click();
   EXPECT_FALSE(g_->oDlg3->lActive());
-  EXPECT_EQ(ended_, 1);
+  EXPECT_FALSE(main.lActive());
+  EXPECT_EQ(ended, (std::vector<std::string>{"dialog", "main"}));
   EXPECT_FALSE(db_.Select("SET"));
   EXPECT_NE(boxes.Shown().back().text.find("The program ends !"), std::string::npos);
 }

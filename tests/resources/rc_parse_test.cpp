@@ -30,7 +30,7 @@ LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US
 
 TEST(RcParse, ReadsDialogsControlsAndTheDialectsDefaults) {
   auto r = tk::ParseRc(kSample);
-  ASSERT_TRUE(r.ok()) << r.error().Text();
+  ASSERT_TRUE(r.ok()) << r.status().message();
   ASSERT_EQ(r->dialogs.size(), 2u);
 
   const tk::RcDialog& d = r->dialogs[0];
@@ -85,7 +85,7 @@ TEST(RcParse, TakesCrLfLinesAndAByteOrderMark) {
     crlf += *c;
   }
   auto r = tk::ParseRc(crlf);
-  ASSERT_TRUE(r.ok()) << r.error().Text();
+  ASSERT_TRUE(r.ok()) << r.status().message();
   ASSERT_EQ(r->dialogs.size(), 2u);
   EXPECT_EQ(r->dialogs[0].controls[0].line, 11);
   EXPECT_EQ(r->dialogs[0].caption, "Say \"hi\"");
@@ -140,18 +140,19 @@ TEST(RcParse, MalformedTextsNameTheirLine) {
   for (const Case& c : cases) {
     auto r = tk::ParseRc(c.text);
     ASSERT_FALSE(r.ok()) << c.what;
-    EXPECT_EQ(r.error().line, c.line) << c.what << ": " << r.error().Text();
-    EXPECT_NE(r.error().message.find(c.message), std::string::npos)
-        << c.what << ": " << r.error().Text();
-    EXPECT_EQ(r.error().Text().rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << c.what;
+    const std::string& message = r.status().message();
+    EXPECT_EQ(r.status().code(), rt::Code::kDamaged) << c.what;
+    EXPECT_EQ(message.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << c.what << ": " << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
   }
 }
 
 TEST(RcParse, AFileThatCannotBeReadIsAnError) {
   auto r = tk::LoadRcFile("/nonexistent/folder/none.rc");
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error().line, 0);
-  EXPECT_NE(r.error().message.find("none.rc"), std::string::npos);
+  // Told as a file not read, never as a line of a text.
+  EXPECT_EQ(r.status().code(), rt::Code::kIoError);
+  EXPECT_NE(r.status().message().find("none.rc"), std::string::npos);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ const std::string kResources = std::string(TINTARA_SOURCE_DIR) + "/resources/";
 
 tk::RcFile Load(const std::string& name) {
   auto r = tk::LoadRcFile(kResources + name);
-  if (!r.ok()) ADD_FAILURE() << r.error().Text();
+  if (!r.ok()) ADD_FAILURE() << r.status().message();
   return r.ok() ? std::move(r).value() : tk::RcFile{};
 }
 
@@ -38,7 +38,7 @@ TEST(RcTemplates, EveryFileParses) {
     if (entry.path().extension() != ".rc") continue;
     ++files;
     auto r = tk::LoadRcFile(entry.path().string());
-    EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error().Text());
+    EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.status().message());
     if (r.ok()) {
       EXPECT_FALSE(r->dialogs.empty()) << entry.path();
     }

@@ -68,7 +68,9 @@ TEST_F(OpenClose, RefusedOpenAsksAtTheFirstFailureOfEachSet) {
     FreshBoxes();
     clock_.Clear();
     for (bool yes : c.answers) boxes().Answer(yes);
-    EXPECT_FALSE(NET_USE(db_, file_, "ITEMS", c.tries, c.shared_here));
+    const rt::Status opened = NET_USE(db_, file_, "ITEMS", c.tries, c.shared_here);
+    EXPECT_EQ(opened.code(), rt::Code::kHeldElsewhere);
+    EXPECT_TRUE(opened.told()) << "the question has said so";
     std::vector<std::string> expected;
     for (const std::string& box : c.boxes)
       expected.push_back(box == "S" ? OpenAsk(c.shared_here ? "SHARED" : "EXCLUSIVE") : box);
@@ -84,7 +86,7 @@ TEST_F(OpenClose, RefusedOpenAsksAtTheFirstFailureOfEachSet) {
 TEST_F(OpenClose, MissingFileEndsTheProgramWithEveryTableClosed) {
   ASSERT_TRUE(NET_USE(db_, file_, "ITEMS", 3, true));
   const std::string missing = (dir_ / "NOTHERE.DBF").string();
-  EXPECT_THROW(NET_USE(db_, missing, "GONE", 3, true), tableaccess::ProgramEnd);
+  EXPECT_EQ(NET_USE(db_, missing, "GONE", 3, true).code(), rt::Code::kProgramEnd);
   EXPECT_EQ(Describe(boxes().Shown()),
             std::vector<std::string>{"nmsg File -> " + missing + " is missing ! | Attention !"});
   EXPECT_FALSE(db_.Select("ITEMS"));

@@ -31,12 +31,10 @@ class OpenFailure : public TableTest {
           !db_.Use(other, "OTHER", dbf::Share::kShared).ok())
         return std::string("OTHER.DBF not opened");
       if (std::string why = prepare(); !why.empty()) return "skip: " + why;
-      std::string end;
-      try {
-        end = tableaccess::NET_USE(db_, file_, "ITEMS", 3, true) ? "opened" : "given up";
-      } catch (const tableaccess::ProgramEnd&) {
-        end = "ended";
-      }
+      const rt::Status opened = tableaccess::NET_USE(db_, file_, "ITEMS", 3, true);
+      const std::string end = opened ? "opened"
+                              : opened.code() == rt::Code::kProgramEnd ? "ended"
+                                                                       : "given up";
       std::vector<std::string> lines = Describe(boxes().Shown());
       lines.push_back(end);
       lines.push_back(db_.Select("OTHER") ? "OTHER still open" : "every table closed");

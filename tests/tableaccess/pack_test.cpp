@@ -65,7 +65,9 @@ class Pack : public TableTest {
 
 TEST_F(Pack, DeclinedChangesNothing) {
   boxes().Answer(false);
-  EXPECT_FALSE(NET_PACK(db_, file_, 3));
+  const rt::Status packed = NET_PACK(db_, file_, 3);
+  EXPECT_EQ(packed.code(), rt::Code::kCanceled);
+  EXPECT_TRUE(packed.told());
   EXPECT_EQ(Describe(boxes().Shown()),
             (std::vector<std::string>{PackAsk(), "alert Process canceled ! | Attention !"}));
   EXPECT_TRUE(db_.HasFilter());
@@ -129,7 +131,7 @@ TEST_F(Pack, AFolderThatTakesNoNewFileSaysWhyAndKeepsTheTable) {
     if (!tableaccess::NET_USE(db_, file_, "ITEMS", 3, true) || !db_.SetOrder(1).ok())
       return std::string("not opened");
     boxes().Answer(true);
-    const bool packed = NET_PACK(db_, file_, 3);
+    const bool packed = NET_PACK(db_, file_, 3).ok();
     std::vector<std::string> lines = Describe(boxes().Shown());
     lines.push_back(packed ? "packed" : "not packed");
     const bool usable = db_.Select("ITEMS") && db_.Used() && db_.Shared() && db_.IndexOrd() == 1;
@@ -186,7 +188,7 @@ TEST_F(Pack, ACloseThatFailsLeavesTheTableOpenAndThePackNotDone) {
   const std::string got = InChild([&] {
     LimitFileSize(kItemsHeaderLength);
     boxes().Answers({true, false});
-    const bool packed = NET_PACK(db_, file_, 3);
+    const bool packed = NET_PACK(db_, file_, 3).ok();
     std::vector<std::string> lines = Describe(boxes().Shown());
     lines.push_back(packed ? "packed" : "not packed");
     const bool as_before = db_.Select("ITEMS") && db_.Used() && db_.Shared() &&
@@ -220,7 +222,7 @@ TEST_F(Pack, EndsTheProgramWhenTheTableCannotBeOpenedAgain) {
     ASSERT_TRUE(other_.Use(file_, "ITEMS", dbf::Share::kExclusive).ok());
   };
   tk::Boxes* previous = tk::SetBoxes(&boxes);
-  EXPECT_THROW(NET_PACK(db_, file_, 3), tableaccess::ProgramEnd);
+  EXPECT_EQ(NET_PACK(db_, file_, 3).code(), rt::Code::kProgramEnd);
   tk::SetBoxes(previous);
   const std::vector<std::string> shown = Describe(boxes.Shown());
   ASSERT_EQ(shown.size(), 6u);

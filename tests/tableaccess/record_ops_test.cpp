@@ -75,7 +75,9 @@ TEST_F(RecordOps, RetrySequencesAgainstARecordHeldElsewhere) {
     FreshBoxes();
     clock_.Clear();
     for (bool yes : c.answers) boxes().Answer(yes);
-    EXPECT_FALSE(NET_RLOCK(db_, c.tries, c.wait));
+    const rt::Status locked = NET_RLOCK(db_, c.tries, c.wait);
+    EXPECT_FALSE(locked);
+    EXPECT_TRUE(locked.told()) << "the caller shows nothing more";
     EXPECT_EQ(Describe(boxes().Shown()), c.boxes);
     EXPECT_NEAR(clock_.Slept(), c.slept, 1e-6);
     EXPECT_FALSE(db_.IsLocked(1));
@@ -159,7 +161,7 @@ TEST_F(RecordOps, AppendRefusedWhileTheNewRecordIsLockedElsewhere) {
 TEST_F(RecordOps, DeleteAndRecallOfARecordHeldElsewhere) {
   struct Case {
     const char* name;
-    bool (*op)(dbf::Engine&, int);
+    rt::Status (*op)(dbf::Engine&, int);
     std::string ask, final_box;
   };
   const std::vector<Case> cases = {

@@ -33,7 +33,7 @@ TEST_F(WriteFailure, ARecordOperationThatCannotWriteTellsWhyWithoutAQuestion) {
     std::string told;
   };
   const Case cases[] = {
-      {"an append past the limit", [&] { return tableaccess::NET_APPEND(db_, 3, 3); }, size,
+      {"an append past the limit", [&] { return tableaccess::NET_APPEND(db_, 3, 3).ok(); }, size,
        "nmsg No Record appended !!!\r\nappending to " + file_ + ": File too large | Attention !"},
       {"a lock whose pending change cannot be written",
        [&] { return ChangePending() && tableaccess::NET_RLOCK(db_, 3, 3); },
@@ -79,7 +79,7 @@ TEST_F(WriteFailure, AnAppendToAFullDiskSaysSo) {
     const std::string page(4096, 'x');
     while (filler.write(page.data(), page.size()) && filler.flush()) {
     }
-    const bool appended = tableaccess::NET_APPEND(db_, 3, 3);
+    const bool appended = tableaccess::NET_APPEND(db_, 3, 3).ok();
     std::vector<std::string> lines = Describe(boxes().Shown());
     lines.push_back(appended ? "appended" : "not appended");
     lines.push_back(std::to_string(db_.RecCount()) + " records");

@@ -177,14 +177,14 @@ TEST_F(PaintTest, SaveToBmpWritesTheWholeControlBorderIncluded) {
     gdi::DeleteObject(blue);
   };
   ASSERT_TRUE(bmp->SaveToBmp(folder.File("RGB.bmp")));
-  const gdi::BmpResult read = gdi::LoadBmpFile(folder.File("RGB.bmp"));
-  ASSERT_EQ(read.error, gdi::BmpError::None);
-  EXPECT_EQ(tk::BitmapSize(read.bitmap).width, 40);
-  EXPECT_EQ(tk::BitmapSize(read.bitmap).height, 20);
-  EXPECT_EQ(ColourAt(read.bitmap, 0, 0), 0u);                    // the border
-  EXPECT_EQ(ColourAt(read.bitmap, 1, 1), gdi::RGB(0, 0, 255));   // client (0, 0)
-  EXPECT_EQ(ColourAt(read.bitmap, 2, 2), tk::kFaceColor);
-  gdi::DeleteObject(read.bitmap);
+  const rt::StatusOr<gdi::HBITMAP> read = gdi::LoadBmpFile(folder.File("RGB.bmp"));
+  ASSERT_EQ(read.status().code(), rt::Code::kOk);
+  EXPECT_EQ(tk::BitmapSize(read.value_or(0)).width, 40);
+  EXPECT_EQ(tk::BitmapSize(read.value_or(0)).height, 20);
+  EXPECT_EQ(ColourAt(read.value_or(0), 0, 0), 0u);                   // the border
+  EXPECT_EQ(ColourAt(read.value_or(0), 1, 1), gdi::RGB(0, 0, 255));  // client (0, 0)
+  EXPECT_EQ(ColourAt(read.value_or(0), 2, 2), tk::kFaceColor);
+  gdi::DeleteObject(read.value_or(0));
   // A folder that is not there: the failure is reported.
   EXPECT_FALSE(bmp->SaveToBmp(folder.File("missing/RGB.bmp")));
 }

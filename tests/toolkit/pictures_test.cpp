@@ -95,7 +95,7 @@ TEST(Pictures, FillRectWithBrushZeroPaintsNothingAndBadPixelsReadMinusOne) {
 TEST(Pictures, ReadBitmapFindsFilesWhateverTheCaseAndFiLoadImgTakesOtherFormats) {
   tk_test::TempFolder folder;
   const gdi::HBITMAP src = Quad();
-  ASSERT_EQ(gdi::SaveBmpFile(folder.File("paint.bmp"), src, 24), gdi::BmpError::None);
+  ASSERT_EQ(gdi::SaveBmpFile(folder.File("paint.bmp"), src, 24).code(), rt::Code::kOk);
   gdi::DeleteObject(src);
   const gdi::HBITMAP read = tk::READBITMAP(0, folder.File("Paint.Bmp"));
   ASSERT_NE(read, 0u);

@@ -38,7 +38,7 @@ END
 
 inline tk::RcDialog TestTemplate() {
   auto file = tk::ParseRc(kTemplate);
-  EXPECT_TRUE(file.ok()) << (file.ok() ? "" : file.error().Text());
+  EXPECT_TRUE(file.ok()) << (file.ok() ? "" : file.status().message());
   return *file->Dialog("TEST");
 }
 
@@ -47,7 +47,7 @@ inline tk::RcDialog OneControlTemplate(const std::string& control) {
   const std::string text = "ONE DIALOG 0, 0, 250, 200\nSTYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION\n"
                            "BEGIN\n    " + control + "\nEND\n";
   auto file = tk::ParseRc(text);
-  EXPECT_TRUE(file.ok()) << (file.ok() ? "" : file.error().Text());
+  EXPECT_TRUE(file.ok()) << (file.ok() ? "" : file.status().message());
   return *file->Dialog("ONE");
 }
 

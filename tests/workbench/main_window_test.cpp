@@ -6,8 +6,10 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/toolkit/qt/xbrowse.h"
+#include "tests/toolkit/grid_user.h"
 #include "tests/controlpaint/bad_pictures.h"
 #include "tests/workbench/workbench_fixture.h"
+#include "workbench/caption.h"
 #include "colours/colour.h"
 #include "colours/pickers.h"
 
@@ -32,14 +34,14 @@ TEST_F(WorkbenchTest, OpensAtFiveFiveWithTheProjectsTitle) {
 
 TEST_F(WorkbenchTest, MissingTableIsCreatedOnYesAndEndsTheProgramOnNo) {
   boxes().Answer(false);
-  EXPECT_THROW(wb::StartUp(w_, app_), tableaccess::ProgramEnd);
+  EXPECT_EQ(wb::StartUp(w_, app_).code(), rt::Code::kProgramEnd);
   ASSERT_FALSE(boxes().Shown().empty());
   EXPECT_EQ(boxes().Shown().back().text, "Pixwell closed !!!");
   EXPECT_FALSE(std::filesystem::exists(file_));
 
   FreshBoxes();
   boxes().Answer(true);
-  wb::StartUp(w_, app_);
+  EXPECT_TRUE(wb::StartUp(w_, app_));
   wb::RunMainWindow(w_, false);
   EXPECT_EQ(w_.oDlg->cTitle(), std::string(kTitle) + "Test");
   EXPECT_EQ(w_.oWordRGB->cText(), "CLR_HRED       ");  // the field's full width
@@ -110,10 +112,10 @@ TEST_F(WorkbenchTest, BarClickChangesOnlyTheShadeUntilUseBright) {
   wb::RGB_UPD1(w_, 255);
   ClickAt(w_.oBrightGrd, 60, 10);
   // The shade is the snapshot's pixel at the click, counted from the bar's outer corner.
-  const gdi::BmpResult shot = gdi::LoadBmpFile(sys_ + "RGB.bmp");
-  ASSERT_TRUE(shot.bitmap);
-  const int shade = static_cast<int>(gdi::ColorOf(gdi::GetBitmapPixels(shot.bitmap).Row(60)[10]) & 0xFFFFFF);
-  gdi::DeleteObject(shot.bitmap);
+  const rt::StatusOr<gdi::HBITMAP> shot = gdi::LoadBmpFile(sys_ + "RGB.bmp");
+  ASSERT_TRUE(shot.value_or(0));
+  const int shade = static_cast<int>(gdi::ColorOf(gdi::GetBitmapPixels(shot.value_or(0)).Row(60)[10]) & 0xFFFFFF);
+  gdi::DeleteObject(shot.value_or(0));
   EXPECT_EQ(state_.nResBright, shade);
   EXPECT_NE(shade, 255);
   EXPECT_EQ(state_.nValRGB, 255);
@@ -180,7 +182,7 @@ TEST_F(WorkbenchTest, ProjectButtonOpensTheProjectDialogThenUpdatesTheWindow) {
   EXPECT_EQ(seen, "PROJECT - selection");
   EXPECT_EQ(state_.nValRGB, db_.FieldGet("NVALRGB").num().value());  // read again
   EXPECT_EQ(w_.oValRGB->cText(), std::to_string(state_.nValRGB));     // and shown
-  EXPECT_EQ(w_.oDlg->cTitle(), std::string(project::kWorkbenchTitle) + "  => Test");
+  EXPECT_EQ(w_.oDlg->cTitle(), std::string(wb::kWorkbenchTitle) + "  => Test");
 }
 
 // The folder test steps to the next project; once it is closed the main window names that
@@ -200,8 +202,8 @@ TEST_F(WorkbenchTest, AfterTheFolderTestTheWindowShowsTheProjectTheTableStandsOn
     folder->End();
   });
   Press(500);
-  EXPECT_EQ(folder_title, std::string(project::kWorkbenchTitle) + " => A");
-  EXPECT_EQ(w_.oDlg->cTitle(), std::string(project::kWorkbenchTitle) + "  => B");
+  EXPECT_EQ(folder_title, std::string(wb::kWorkbenchTitle) + " => A");
+  EXPECT_EQ(w_.oDlg->cTitle(), std::string(wb::kWorkbenchTitle) + "  => B");
   EXPECT_EQ(w_.oValRGB->cText(), "4242");
 }
 
@@ -225,6 +227,34 @@ TEST_F(WorkbenchTest, ListClickOnAnotherRowRunsTheUpdateTwiceWithThatRow) {
   QTest::keyClick(light, Qt::Key_Down);
   EXPECT_EQ(state_.cWordRGB, "CLR_HMAGENTA");
   EXPECT_EQ(state_.nValRGB, 16711935);
+}
+
+// A screen reader reads each named list as a table named by its group header, its cells by
+// their names, and the row the keys move to as the current one.
+TEST_F(WorkbenchTest, TheNamedListsReadAsTables) {
+  Start();
+  struct Case {
+    int grid;
+    const char* name;
+    int rows;
+    const char* second;
+  };
+  for (const Case& c : {Case{520, "DARK", 7, "CLR_BLUE"}, Case{530, "LIGHT", 8, "CLR_HBLUE"},
+                        Case{510, "METRO", 20, "METRO_GREEN"}}) {
+    auto* grid = Ctl<tk::TXBrowse>(c.grid);
+    const grid_test::ReadAloud read = grid_test::Read(grid);
+    EXPECT_EQ(read.role, QAccessible::Table) << c.name;
+    EXPECT_EQ(read.name, c.name);
+    EXPECT_EQ(read.headers, (std::vector<std::string>{"Col", "Value"})) << c.name;
+    EXPECT_EQ(read.rows, c.rows) << c.name;
+    EXPECT_EQ(read.current, std::make_pair(1, 1)) << c.name;
+    EXPECT_EQ(grid_test::CellName(grid, 2, 2), c.second);
+    EXPECT_TRUE(grid->focusPolicy() & Qt::TabFocus) << c.name;
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid_test::Read(grid).current, std::make_pair(2, 1)) << c.name;
+    EXPECT_EQ(grid_test::Read(grid).selected, (std::vector<std::pair<int, int>>{{2, 1}})) << c.name;
+  }
 }
 
 TEST_F(WorkbenchTest, BrightnessDecidesTheTextColour) {

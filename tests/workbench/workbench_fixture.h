@@ -34,7 +34,7 @@ class WorkbenchTest : public ft_test::ProgramFolderTest {
   // Start-up as MAIN runs it, the window shown without its modal loop.
   void Start(const std::vector<Row>& rows = {{"Test", true}}) {
     MakeRows(rows);
-    wb::StartUp(w_, app_);
+    EXPECT_TRUE(wb::StartUp(w_, app_));
     wb::RunMainWindow(w_, false);
     QApplication::processEvents();
   }

@@ -32,9 +32,9 @@ bool TBitmap::SaveToBmp(const std::string& cFile) {
   PaintNow();
   const gdi::HBITMAP shot = Snapshot();
   if (!shot) return false;
-  const gdi::BmpError e = gdi::SaveBmpFile(rt::ResolvePath(cFile).string(), shot, kScreenBitsPerPixel);
+  const rt::Status saved = gdi::SaveBmpFile(rt::ResolvePath(cFile).string(), shot, kScreenBitsPerPixel);
   gdi::DeleteObject(shot);
-  return e == gdi::BmpError::None;
+  return saved.ok();
 }
 
 }  // namespace tk

@@ -11,10 +11,32 @@
 #include <QScreen>
 
 #include "platform/pictures/brush.h"
+#include "platform/toolkit/program_end.h"
 #include "platform/toolkit/qt/control.h"
 #include "platform/toolkit/qt/font.h"
 
 namespace tk {
+namespace {
+
+// The dialogs on the screen, in the order they were shown.
+std::vector<TDialog*>& Shown() {
+  static std::vector<TDialog*> shown;
+  return shown;
+}
+
+void Forget(TDialog* dialog) {
+  std::vector<TDialog*>& shown = Shown();
+  shown.erase(std::remove(shown.begin(), shown.end(), dialog), shown.end());
+}
+
+// A program that must end ends its windows newest first: each modal loop returns to the one
+// that opened it, and the first to the program's start.
+void EndShown() {
+  const std::vector<TDialog*> shown = Shown();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->End();
+}
+
+}  // namespace
 
 TDialog::TDialog(const RcDialog& tmpl, const std::string& cTitle, const TFont* oFont,
                  QWidget* oOwner, const std::string& cVarName)
@@ -48,6 +70,7 @@ void TDialog::Init(const std::string& cTitle, const TFont* oFont, const std::str
 }
 
 TDialog::~TDialog() {
+  Forget(this);
   // The children go first, while the window they unregister from still stands.
   const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* child : children) delete child;
@@ -102,6 +125,14 @@ void TDialog::CreateUnboundControls() {
     tab_order_.push_back(widget);
   }
   for (std::size_t i = 1; i < tab_order_.size(); ++i) setTabOrder(tab_order_[i - 1], tab_order_[i]);
+  // Qt keeps the order round the ring of controls, not where the ring starts: the window's
+  // first stop is the template's first control that takes the focus, as on the platform.
+  for (QWidget* widget : tab_order_) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
+      widget->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
 }
 
 void TDialog::Activate(const ActivateOptions& options) {
@@ -114,6 +145,10 @@ void TDialog::Activate(const ActivateOptions& options) {
     }
   }
   active_ = true;
+  // The first window shown makes this layer the one that ends the program's windows.
+  static const bool kEndsWindows = (SetWindowsEnd(&EndShown), true);
+  (void)kEndsWindows;
+  Shown().push_back(this);
   if (options.bInit) options.bInit();
   if (!active_) return;  // the init block ended the window
   if (options.lModal) {
@@ -134,6 +169,7 @@ void TDialog::End() {
 void TDialog::done(int result) {
   // Escape, the close box and End all come here.
   active_ = false;
+  Forget(this);
   QDialog::done(result);
 }
 

@@ -13,6 +13,6 @@ namespace tk {
 gdi::HBITMAP FILOADIMG(const std::string& cFile);
 // The same read, with why it gave no bitmap. The file is read once, as the BMP reader opens
 // it (a folder or pipe is never opened to block); Qt decodes the bytes read.
-gdi::BmpResult LoadImageFile(const std::string& cFile);
+rt::StatusOr<gdi::HBITMAP> LoadImageFile(const std::string& cFile);
 
 }  // namespace tk

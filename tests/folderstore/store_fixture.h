@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "folderview/store.h"
+#include "folderstore/store.h"
 #include "tests/project/project_fixture.h"
 
 namespace fv_test {

@@ -6,7 +6,7 @@
 
 #include "project/title_sink.h"
 #include "project/work_state.h"
-#include "tableaccess/program_end.h"
+#include "platform/runtime/status.h"
 
 namespace dbf { class Engine; }
 
@@ -17,9 +17,9 @@ constexpr const char* kFolderTitle = "Folder Tintara   => ";
 
 // Opens cAppPath + "PROJECT.DBF" shared as "SET", builds the tag "PROJECT" and stands on the
 // start project, or past the last record when none is marked. A missing table is reported
-// ("PROJECT.DBF doesn't exist") and ends the program (tableaccess::ProgramEnd) with nothing
-// created; so does a table that cannot be opened or indexed.
-void GO_START(dbf::Engine& db, const std::string& cAppPath);
+// ("PROJECT.DBF doesn't exist") and ends the program (kProgramEnd) with nothing created; so
+// does a table that cannot be opened or indexed.
+rt::Status GO_START(dbf::Engine& db, const std::string& cAppPath);
 
 // Names the current record of "SET" in oWnd's caption and copies its 45 page fields into the
 // page designs; the snippets are left alone. lWrap first turns a position past either end round.

@@ -1,0 +1,81 @@
+// The walks over every record of the table, read in pieces: marks for a scan and for LOCATE,
+// and standing on the first record LOCATE finds.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/file_io.h"
+#include "platform/dbf/work_area.h"
+
+namespace dbf {
+
+bool WorkArea::ForEachRecord(uint32_t count, RecordVisit visit) {
+  constexpr size_t kPieceBytes = size_t(1) << 20;
+  const uint32_t per_piece = uint32_t(std::max<size_t>(1, kPieceBytes / rl()));
+  std::string buf;
+  for (uint32_t first = 1; first <= count; first += per_piece) {
+    uint32_t n = std::min(per_piece, count - first + 1);
+    buf.resize(size_t(n) * rl());
+    if (!ReadAll(fd, buf.data(), buf.size(), uint64_t(hl()) + uint64_t(first - 1) * rl()))
+      return false;
+    for (uint32_t i = 0; i < n; ++i)
+      visit(first + i, std::string_view(buf).substr(size_t(i) * rl(), rl()));
+  }
+  return true;
+}
+
+bool WorkArea::MarkEach(uint32_t count, FunctionRef<uint8_t(const Record&)> mark,
+                        std::vector<uint8_t>* marks) {
+  marks->assign(size_t(count) + 1, 0);
+  Record r;
+  r.structure_ = header.structure;
+  return ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+    r.bytes_.assign(bytes);
+    r.recno_ = recno;
+    (*marks)[recno] = mark(r);
+  });
+}
+
+uint8_t WorkArea::LocateMark(uint32_t recno, std::string_view bytes, const Filter& condition) {
+  if (!filter && !condition) return kFound;
+  scratch.structure_ = header.structure;
+  scratch.bytes_.assign(bytes);
+  scratch.recno_ = recno;
+  if (filter && !filter(scratch)) return 0;
+  return !condition || condition(scratch) ? kFound : kAdmitted;
+}
+
+void WorkArea::StandOnFirst(const std::vector<uint8_t>& marks) {
+  const uint32_t count = Count();
+  bool any = false;
+  uint32_t found = 0;
+  size_t found_at = kNoPosition;
+  auto look = [&](uint32_t r, size_t at) {
+    if (r < 1 || r > count || r >= marks.size() || !marks[r]) return true;
+    any = true;
+    if (marks[r] != kFound) return true;
+    found = r;
+    found_at = at;
+    return false;
+  };
+  if (const KeyList* keys = OrderKeys()) {
+    for (size_t i = 0; i < keys->size(); ++i)
+      if (!look(keys->recno(i), i)) break;
+  } else {
+    for (uint32_t r = 1; r <= count; ++r)
+      if (!look(r, kNoPosition)) break;
+  }
+  bof = false;
+  if (!found) {
+    SetEof();
+    bof = !any;
+    return;
+  }
+  Position(found);
+  if (!eof && found_at != kNoPosition) {
+    order_pos = found_at;
+    order_generation = index->generation;
+  }
+}
+
+}  // namespace dbf
