@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gdi/pixel_runs.h"
+#include "render/one_row.h"
 #include "render/read_args.h"
 
 namespace render {
@@ -28,40 +29,6 @@ void LayBands(double nTop, double nLeft, double nBottom, double nRight, const Gr
   }
 }
 
-// A bitmap one row high, selected into a DC of its own, and the handles a band's lines may hold
-// at once kept free beside it: with those to spare, a band paints the row as it would paint any
-// row of a target that has them. Empty (dc 0) when the handles are not there.
-class OneRow {
- public:
-  explicit OneRow(int width) {
-    dc_ = gdi::CreateCompatibleDC(0);
-    bitmap_ = gdi::CreateCompatibleBitmap(dc_, width, 1);
-    old_ = gdi::SelectObject(dc_, bitmap_);
-    // A band holds a line's brush and the next one's.
-    const gdi::HBRUSH spare[2] = {gdi::CreateSolidBrush(0), gdi::CreateSolidBrush(0)};
-    const bool room = dc_ && bitmap_ && old_ && spare[0] && spare[1];
-    for (const gdi::HBRUSH b : spare)
-      if (b) gdi::DeleteObject(b);
-    if (!room) Release();
-  }
-  ~OneRow() { Release(); }
-  OneRow(const OneRow&) = delete;
-  OneRow& operator=(const OneRow&) = delete;
-
-  gdi::HDC dc() const { return dc_; }
-
- private:
-  void Release() {
-    if (old_) gdi::SelectObject(dc_, old_);
-    if (bitmap_) gdi::DeleteObject(bitmap_);
-    if (dc_) gdi::DeleteDC(dc_);
-    dc_ = bitmap_ = old_ = 0;
-  }
-  gdi::HDC dc_ = 0;
-  gdi::HBITMAP bitmap_ = 0;
-  gdi::HGDIOBJ old_ = 0;
-};
-
 // Every row a horizontal gradient covers is the same row: the bands are painted, in their order
 // and through GRADIENT, into one row of the target's width, which is then copied into each row
 // of the target in one pass. Only the columns some band painted are copied; the others keep
@@ -73,7 +40,7 @@ bool PaintOneRowAndCopy(gdi::HDC hDC, double nTop, double nBottom, Lay lay) {
   const int top = std::max(rt::ToInt32(nTop), 0);
   const int bottom = std::min(rt::ToInt32(nBottom), target.height);
   if (bottom - top < 2) return false;  // one row or none: nothing to copy
-  OneRow one(target.width);
+  internal::OneRow one(target.width);
   if (!one.dc()) return false;
   // A line's fill writes 0 into the fourth byte, so a column still holding this mark after the
   // bands is one no band painted.
