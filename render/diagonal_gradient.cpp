@@ -36,7 +36,7 @@ __attribute__((target_clones("avx2", "default"))) void StepColors(
   using L4 = int64_t __attribute__((vector_size(32)));
   using F4 = float __attribute__((vector_size(16)));
   using I4 = int32_t __attribute__((vector_size(16)));
-  constexpr double kMargin = 1e-9;  // DoubtfulTrunc's
+  constexpr double kMargin = 1e-9;  // DoubtfulTrunc's: below the distance to the extended value
   const D4 lane = {0, 1, 2, 3};
   size_t i = 0;
   for (; i + 4 <= n; i += 4) {
@@ -51,8 +51,10 @@ __attribute__((target_clones("avx2", "default"))) void StepColors(
     const D4 below = __builtin_convertvector(reinterpret_cast<F4>(bits - 1), D4);
     const D4 above = __builtin_convertvector(reinterpret_cast<F4>(bits + 1), D4);
     const D4 margin = approx * 0x1p-45;
-    L4 doubt = ~((approx - (below + fd) / 2 > margin) & ((fd + above) / 2 - approx > margin));
-    // BlendChannels, channel by channel.
+    const L4 sure = (approx - (below + fd) / 2 > margin) & ((fd + above) / 2 - approx > margin);
+    I4 doubt = ~__builtin_convertvector(sure, I4);
+    // BlendChannels, channel by channel. A channel is sure where every value within the
+    // margin of v truncates alike: then so does the extended one.
     I4 pixel = {};
     for (int c = 0; c < 3; ++c) {
       const I4 shift = I4{} + 8 * (2 - c);
@@ -61,11 +63,8 @@ __attribute__((target_clones("avx2", "default"))) void StepColors(
         continue;
       }
       const D4 v = fd * 0.01 * static_cast<double>(from[c] - to[c]) + to[c];
-      const I4 t = __builtin_convertvector(v, I4);
-      const D4 frac = v - __builtin_convertvector(t, D4);
-      const L4 nonzero = __builtin_convertvector(t, L4) != 0;
-      doubt |= (nonzero & (frac <= kMargin) & (frac >= -kMargin)) | (frac >= 1 - kMargin) |
-               (frac <= -1 + kMargin);
+      const I4 t = __builtin_convertvector(v - kMargin, I4);
+      doubt |= __builtin_convertvector(v + kMargin, I4) != t;
       pixel |= (t & 0xFF) << shift;
     }
     std::memcpy(out + i, &pixel, sizeof pixel);
