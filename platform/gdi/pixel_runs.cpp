@@ -28,7 +28,10 @@ namespace {
 // Eight pixels in one store: one vector of the AVX2 clone, two of the default one.
 using Eight = uint32_t __attribute__((vector_size(32)));
 
+using Four = uint32_t __attribute__((vector_size(16)));
+
 inline void Store8(uint32_t* at, Eight pixels) { std::memcpy(at, &pixels, sizeof pixels); }
+inline void Store4(uint32_t* at, Four pixels) { std::memcpy(at, &pixels, sizeof pixels); }
 
 }  // namespace
 
@@ -38,14 +41,20 @@ TINTARA_PIXEL_LOOP void WriteRuns(uint32_t* out, const int32_t* ends, const uint
   const int32_t total = n ? ends[n - 1] : 0;
   int32_t at = 0;
   size_t i = 0;
-  // While a run starts a vector or more before the end, its first store stays inside.
+  // While a run starts a vector or more before the end, its first stores stay inside.
   for (; i < n && at + kVector <= total; ++i) {
-    const Eight colour = Eight{} + colours[i];
+    const uint32_t c = colours[i];
     const int32_t end = ends[i];
-    Store8(out + at, colour);
-    if (end - at > kVector) {
+    if (end - at <= 4) {
+      // Most runs of a wide ramp: a half store straddles a cache line half as often.
+      Store4(out + at, Four{} + c);
+    } else if (end - at <= kVector) {
+      Store4(out + at, Four{} + c);
+      Store4(out + end - 4, Four{} + c);
+    } else {
       // Whole vectors, the last one ending where the run ends.
-      for (int32_t p = at + kVector; p + kVector < end; p += kVector) Store8(out + p, colour);
+      const Eight colour = Eight{} + c;
+      for (int32_t p = at; p + kVector < end; p += kVector) Store8(out + p, colour);
       Store8(out + end - kVector, colour);
     }
     at = end;
