@@ -27,8 +27,9 @@ uint32_t StepColor(int64_t k, int64_t steps, double per_cent, const int32_t from
   return pixel;
 }
 
-// Steps k0 .. k0 + n - 1 of the band into out, four at a time: the same double steps and the
-// same tests of doubt as StepColor, side by side; a step in doubt is worked out by StepColor.
+// Steps k0 .. k0 + n - 1 of the band into out, four at a time: StepColor's double steps side
+// by side, each rounding and truncation tested against the same margins; a step in doubt is
+// worked out by StepColor.
 __attribute__((target_clones("avx2", "default"))) void StepColors(
     int64_t k0, size_t n, int64_t steps, double per_cent, const int32_t from[3],
     const int32_t to[3], uint32_t* out) {
@@ -68,8 +69,10 @@ __attribute__((target_clones("avx2", "default"))) void StepColors(
       pixel |= (t & 0xFF) << shift;
     }
     std::memcpy(out + i, &pixel, sizeof pixel);
-    for (int j = 0; j < 4; ++j)
-      if (doubt[j]) out[i + j] = StepColor(k0 + static_cast<int64_t>(i) + j, steps, per_cent, from, to);
+    for (int j = 0; j < 4; ++j) {
+      if (doubt[j])
+        out[i + j] = StepColor(k0 + static_cast<int64_t>(i) + j, steps, per_cent, from, to);
+    }
   }
   for (; i < n; ++i) out[i] = StepColor(k0 + static_cast<int64_t>(i), steps, per_cent, from, to);
 }
