@@ -20,33 +20,47 @@ Status WorkArea::KeysFit(uint64_t count, const std::vector<int>& key_lengths) co
                          " records, more than this machine can index");
 }
 
-KeyList WorkArea::BuildKeys(const KeyExpression& k, bool descending, KeyList* earlier, RecordVisit look) {
-  const uint32_t count = Count();
-  std::optional<uint64_t> earlier_sum;
-  if (earlier && earlier->key_length() == k.length && earlier->descending() == descending)
-    earlier_sum = EntrySum(*earlier, count);
-  if (earlier_sum) {
-    std::string key(size_t(k.length), ' ');
-    uint64_t sum = 0;
-    const bool read = ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
-      k.KeyInto(bytes, key.data());
-      sum += EntryHash(key, recno);
-      look(recno, bytes);
-    });
-    if (read && sum == *earlier_sum) return std::move(*earlier);
-  }
-  KeyList keys(k.length, descending);
-  keys.Reserve(count);
-  (void)ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
-    k.KeyInto(bytes, keys.Append(recno));
-    if (!earlier_sum) look(recno, bytes);
+bool WorkArea::ReadKeys(uint32_t count, std::span<KeyPass> passes, RecordVisit look) {
+  int widest = 0;
+  for (const KeyPass& p : passes) widest = std::max(widest, p.key->length);
+  std::string key(size_t(widest), ' ');
+  for (KeyPass& p : passes)
+    if (p.keys) p.keys->Reserve(p.keys->size() + count);
+  return ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
+    for (KeyPass& p : passes) {
+      if (p.keys) {
+        p.key->KeyInto(bytes, p.keys->Append(recno));
+        continue;
+      }
+      p.key->KeyInto(bytes, key.data());
+      p.sum += EntryHash(std::string_view(key.data(), size_t(p.key->length)), recno);
+    }
+    look(recno, bytes);
   });
-  keys.Sort();
-  return keys;
 }
 
-KeyList WorkArea::BuildKeys(const KeyExpression& k, bool descending, KeyList* earlier) {
-  return BuildKeys(k, descending, earlier, [](uint32_t, std::string_view) {});
+Status WorkArea::RemakeKeys(IndexTag& t, const KeyExpression& k, bool descending,
+                            std::span<KeyPass> also, RecordVisit look, bool* kept) {
+  const uint32_t count = Count();
+  std::optional<uint64_t> held;
+  if (t.keys.key_length() == k.length && t.keys.descending() == descending) held = IndexedSum(t, count);
+  // The keys are summed when there is a sum to compare with, else gathered at once.
+  KeyList keys(k.length, descending);
+  std::vector<KeyPass> passes{{&k, held ? nullptr : &keys}};
+  passes.insert(passes.end(), also.begin(), also.end());
+  if (!ReadKeys(count, passes, look)) return IoError("reading " + path);
+  for (size_t i = 0; i < also.size(); ++i) also[i].sum = passes[i + 1].sum;
+  *kept = held && passes[0].sum == *held;
+  if (*kept) return Status::Ok();
+  if (held) {
+    KeyPass gather{&k, &keys};
+    if (!ReadKeys(count, {&gather, 1}, [](uint32_t, std::string_view) {})) return IoError("reading " + path);
+  }
+  keys.Sort();
+  t.keys = std::move(keys);
+  t.keys_read = true;
+  t.entry_sum.reset();
+  return Status::Ok();
 }
 
 }  // namespace dbf

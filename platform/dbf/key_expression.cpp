@@ -32,23 +32,38 @@ std::string KeyExpression::Key(std::string_view record) const {
 
 void KeyExpression::KeyInto(std::string_view record, char* out) const {
   std::string_view field = record.substr(std::min(record.size(), size_t(offset)), size_t(length));
-  std::memcpy(out, field.data(), field.size());
-  std::memset(out + field.size(), ' ', size_t(length) - field.size());
-  if (!upper) return;
   // The run time's UPPER: ASCII letters only. Eight bytes at a time: a byte is a small letter
   // when it lies in 'a'..'z' without its high bit (sums of the low seven bits never carry).
   constexpr uint64_t kOnes = 0x0101010101010101ull;
-  int i = 0;
-  for (; i + 8 <= length; i += 8) {
-    uint64_t w;
-    std::memcpy(&w, out + i, 8);
+  auto upper_word = [](uint64_t w) {
     const uint64_t low = w & (kOnes * 0x7F);
     const uint64_t from_a = low + kOnes * (0x80 - 'a');
     const uint64_t past_z = low + kOnes * (0x7F - 'z');
     const uint64_t small = from_a & ~past_z & ~w & (kOnes * 0x80);
-    w ^= small >> 2;  // 0x80 >> 2 is the bit between the small and the capital letter
-    std::memcpy(out + i, &w, 8);
+    return w ^ (small >> 2);  // 0x80 >> 2 is the bit between the small and the capital letter
+  };
+  // Every start reads every record's key: whole words straight from the record when it holds
+  // the field, as it always does but for a record cut short.
+  int i = 0;
+  if (field.size() == size_t(length)) {
+    for (; i + 8 <= length; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, field.data() + i, 8);
+      if (upper) w = upper_word(w);
+      std::memcpy(out + i, &w, 8);
+    }
+    for (int j = i; j < length; ++j) out[j] = field[size_t(j)];
+  } else {
+    std::memcpy(out, field.data(), field.size());
+    std::memset(out + field.size(), ' ', size_t(length) - field.size());
+    for (; upper && i + 8 <= length; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, out + i, 8);
+      w = upper_word(w);
+      std::memcpy(out + i, &w, 8);
+    }
   }
+  if (!upper) return;
   for (; i < length; ++i)
     if (out[i] >= 'a' && out[i] <= 'z') out[i] = char(out[i] - 'a' + 'A');
 }

@@ -51,4 +51,21 @@ class Record {
   uint32_t recno_ = 0;
 };
 
+// True for the letters a logical field holds when it is true: T, t, Y or y.
+inline bool LogicalTrue(char c) { return c == 'T' || c == 't' || c == 'Y' || c == 'y'; }
+
+// The filter of the records whose logical field `field` (1-based) is true. As a predicate it
+// reads the record; a walk over every record reads the flag in the record's bytes instead.
+struct LogicalField {
+  int field = 0;
+
+  bool operator()(const Record& r) const { return r.FieldGet(field).logical(); }
+  // The same of a record's bytes, deletion flag first.
+  bool Holds(std::string_view bytes, const Structure& s) const {
+    if (field < 1 || field > int(s.fields.size()) || s.fields[size_t(field) - 1].type != 'L') return false;
+    const size_t at = size_t(s.offsets[size_t(field) - 1]);
+    return at < bytes.size() && LogicalTrue(bytes[at]);
+  }
+};
+
 }  // namespace dbf

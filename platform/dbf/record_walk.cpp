@@ -1,5 +1,4 @@
-// The walks over every record of the table, read in pieces: marks for a scan and for LOCATE,
-// and standing on the first record LOCATE finds.
+// The walks over every record of the table, read in pieces: marks for a scan and for LOCATE.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 namespace dbf {
 
 bool WorkArea::ForEachRecord(uint32_t count, RecordVisit visit) {
-  constexpr size_t kPieceBytes = size_t(1) << 20;
+  constexpr size_t kPieceBytes = size_t(1) << 16;
   const uint32_t per_piece = uint32_t(std::max<size_t>(1, kPieceBytes / rl()));
   std::string buf;
   for (uint32_t first = 1; first <= count; first += per_piece) {
@@ -43,39 +42,6 @@ uint8_t WorkArea::LocateMark(uint32_t recno, std::string_view bytes, const Filte
   scratch.recno_ = recno;
   if (filter && !filter(scratch)) return 0;
   return !condition || condition(scratch) ? kFound : kAdmitted;
-}
-
-void WorkArea::StandOnFirst(const std::vector<uint8_t>& marks) {
-  const uint32_t count = Count();
-  bool any = false;
-  uint32_t found = 0;
-  size_t found_at = kNoPosition;
-  auto look = [&](uint32_t r, size_t at) {
-    if (r < 1 || r > count || r >= marks.size() || !marks[r]) return true;
-    any = true;
-    if (marks[r] != kFound) return true;
-    found = r;
-    found_at = at;
-    return false;
-  };
-  if (const KeyList* keys = OrderKeys()) {
-    for (size_t i = 0; i < keys->size(); ++i)
-      if (!look(keys->recno(i), i)) break;
-  } else {
-    for (uint32_t r = 1; r <= count; ++r)
-      if (!look(r, kNoPosition)) break;
-  }
-  bof = false;
-  if (!found) {
-    SetEof();
-    bof = !any;
-    return;
-  }
-  Position(found);
-  if (!eof && found_at != kNoPosition) {
-    order_pos = found_at;
-    order_generation = index->generation;
-  }
 }
 
 }  // namespace dbf

@@ -190,4 +190,49 @@ TEST(Index, CopiesSeeEachOthersChanges) {
   EXPECT_EQ(ReadFile(dir / "PROJECT.DBF")[28], 1);
 }
 
+TEST(Index, ARebuildThatChangesNothingMovesOnlyTheCounters) {
+  // Every start makes its tag anew. Over a tag that holds the keys it makes, the file keeps its
+  // pages (here a spare one another writer left at the end) and the counter moves on in every
+  // header, so each copy reads again and finds what a write of the whole file would give.
+  dbf_test::TempFolder dir;
+  const std::string table = dir / "PROJECT.DBF", cdx = dir / "PROJECT.CDX";
+  Engine a, b;
+  ASSERT_TRUE(a.Create(table, kFields));
+  ASSERT_TRUE(a.Use(table, "SET", Share::kShared));
+  AddProjects(a, {"m", "c", "x"});
+  ASSERT_TRUE(a.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+  a.CloseAll();
+  std::string bytes = ReadFile(cdx) + std::string(512, '\0');
+  dbf_test::WriteFile(cdx, bytes);
+  ASSERT_TRUE(b.Use(table, "SET", Share::kShared));
+  ASSERT_TRUE(b.SetOrder("PROJECT"));
+  const std::string order = "C 2\nM 1\nX 3\n";
+  ASSERT_EQ(KeysInOrder(b), order);
+  auto put32 = [](std::string& s, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s[at + size_t(i)] = char(v >> (8 * i));
+  };
+  for (dbf::IndexCheck check : {dbf::IndexCheck::kAtOpen, dbf::IndexCheck::kInIndexOn}) {
+    SCOPED_TRACE(check == dbf::IndexCheck::kAtOpen ? "checked at the open" : "checked in the rebuild");
+    ASSERT_EQ(a.Use(table, "SET", Share::kShared, dbf::Access::kReadWrite, check).code(), Code::kOk);
+    ASSERT_EQ(a.IndexOn("PROJECT", "UPPER(CPROJECT)").code(), Code::kOk);
+    const uint32_t counter = dbf::IndexCounter(bytes) + 1;
+    put32(bytes, dbf::kCdxCounterOffset, counter);          // the bag's header
+    put32(bytes, 0x600 + dbf::kCdxCounterOffset, counter);  // the tag's, after the bag's page
+    EXPECT_EQ(ReadFile(cdx), bytes);
+    EXPECT_EQ(KeysInOrder(a), order);
+    EXPECT_EQ(KeysInOrder(b), order);
+    a.CloseAll();
+  }
+  // A save writes the file whole again, and the copy whose keys were left in the file reads it.
+  ASSERT_TRUE(a.Use(table, "SET", Share::kShared, dbf::Access::kReadWrite, dbf::IndexCheck::kInIndexOn));
+  ASSERT_TRUE(a.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+  ASSERT_TRUE(b.Goto(3));
+  ASSERT_TRUE(b.RLock());
+  ASSERT_TRUE(b.FieldPut("CPROJECT", "a"));
+  ASSERT_TRUE(b.Unlock());
+  EXPECT_EQ(KeysInOrder(a), "A 3\nC 2\nM 1\n");
+  EXPECT_EQ(dbf::IndexCounter(ReadFile(cdx)), dbf::IndexCounter(bytes) + 2) << "the start's, then the save's";
+  EXPECT_LT(ReadFile(cdx).size(), bytes.size()) << "written whole, in this engine's layout";
+}
+
 }  // namespace
