@@ -6,6 +6,7 @@
 #include <memory>
 #include <numeric>
 
+#include "platform/dbf/entry_hash.h"
 #include "platform/runtime/text.h"
 
 namespace dbf {
@@ -642,42 +643,8 @@ void KeyList::Renumber(const std::vector<uint32_t>& renumber) {
 
 // --- entry sums ----------------------------------------------------------------------------
 
-namespace {
-
-// The 128-bit product of a and b, folded to 64 bits.
-uint64_t Mum(uint64_t a, uint64_t b) {
-  const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-  return uint64_t(p) ^ uint64_t(p >> 64);
-}
-
-// The first n (< 8) bytes at p as a number, zeros above.
-uint64_t LoadShort(const char* p, size_t n) {
-  uint64_t w = 0;
-  for (size_t i = 0; i < n; ++i) w |= uint64_t(uint8_t(p[i])) << (8 * i);
-  return w;
-}
-
-}  // namespace
-
 uint64_t EntryHash(std::string_view key, uint32_t recno) {
-  // Each 16 bytes of the key go through a product of their own, with seeds that depend on their
-  // place, so that the products overlap and moved bytes change the hash; the record number
-  // joins them in a last product.
-  constexpr uint64_t kSeed[] = {0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull, 0x8EBC6AF09C88C6E3ull,
-                                0x589965CC75374CC3ull, 0x1D8E4E27C47D124Full};
-  const char* p = key.data();
-  const size_t n = key.size();
-  uint64_t x = 0, step = 0;
-  size_t i = 0;
-  for (; i + 16 <= n; i += 16, step += kSeed[4])
-    x += Mum(Load64(p + i) ^ (kSeed[1] + step), Load64(p + i + 8) ^ (kSeed[2] + step));
-  if (i < n) {
-    const size_t rest = n - i;
-    const uint64_t a = rest >= 8 ? Load64(p + i) : LoadShort(p + i, rest);
-    const uint64_t b = rest > 8 ? LoadShort(p + i + 8, rest - 8) : 0;
-    x += Mum(a ^ (kSeed[1] + step), b ^ (kSeed[2] + step));
-  }
-  return Mum(x ^ kSeed[0], (uint64_t(recno) << 32 | n) ^ kSeed[3]);
+  return entry_hash::Of(entry_hash::Plain{key.data()}, key.size(), recno);
 }
 
 std::optional<uint64_t> EntrySum(const KeyList& keys, uint32_t count) {

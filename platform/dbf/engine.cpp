@@ -344,10 +344,11 @@ Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
   std::string best, k(size_t(key->length), ' ');
   // A start looks for its mark: a flag read in the bytes, with no copy of each record.
   const LogicalField* flag = locate && !a.filter ? locate.target<LogicalField>() : nullptr;
+  const std::optional<size_t> flag_at = flag ? flag->ByteIn(a.structure()) : std::nullopt;
   auto look = [&](uint32_t recno, std::string_view bytes) {
-    const uint8_t mark = !flag                             ? a.LocateMark(recno, bytes, locate)
-                         : flag->Holds(bytes, a.structure()) ? WorkArea::kFound
-                                                             : WorkArea::kAdmitted;
+    const uint8_t mark = !flag ? a.LocateMark(recno, bytes, locate)
+                         : flag_at && *flag_at < bytes.size() && LogicalTrue(bytes[*flag_at]) ? WorkArea::kFound
+                                                                                             : WorkArea::kAdmitted;
     any = any || mark != 0;
     if (mark != WorkArea::kFound) return;
     key->KeyInto(bytes, k.data());

@@ -21,19 +21,12 @@ Status WorkArea::KeysFit(uint64_t count, const std::vector<int>& key_lengths) co
 }
 
 bool WorkArea::ReadKeys(uint32_t count, std::span<KeyPass> passes, RecordVisit look) {
-  int widest = 0;
-  for (const KeyPass& p : passes) widest = std::max(widest, p.key->length);
-  std::string key(size_t(widest), ' ');
   for (KeyPass& p : passes)
     if (p.keys) p.keys->Reserve(p.keys->size() + count);
   return ForEachRecord(count, [&](uint32_t recno, std::string_view bytes) {
     for (KeyPass& p : passes) {
-      if (p.keys) {
-        p.key->KeyInto(bytes, p.keys->Append(recno));
-        continue;
-      }
-      p.key->KeyInto(bytes, key.data());
-      p.sum += EntryHash(std::string_view(key.data(), size_t(p.key->length)), recno);
+      if (p.keys) p.key->KeyInto(bytes, p.keys->Append(recno));
+      else p.sum += p.key->KeyHash(bytes, recno);
     }
     look(recno, bytes);
   });

@@ -2,6 +2,7 @@
 // One record of a table as its bytes lie in the file, read through the table's structure.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,11 +61,11 @@ struct LogicalField {
   int field = 0;
 
   bool operator()(const Record& r) const { return r.FieldGet(field).logical(); }
-  // The same of a record's bytes, deletion flag first.
-  bool Holds(std::string_view bytes, const Structure& s) const {
-    if (field < 1 || field > int(s.fields.size()) || s.fields[size_t(field) - 1].type != 'L') return false;
-    const size_t at = size_t(s.offsets[size_t(field) - 1]);
-    return at < bytes.size() && LogicalTrue(bytes[at]);
+  // Where a record's bytes (deletion flag first) hold the field's letter; nullopt when the
+  // structure has no such logical field, which then holds true in no record.
+  std::optional<size_t> ByteIn(const Structure& s) const {
+    if (field < 1 || field > int(s.fields.size()) || s.fields[size_t(field) - 1].type != 'L') return std::nullopt;
+    return size_t(s.offsets[size_t(field) - 1]);
   }
 };
 

@@ -121,6 +121,31 @@ TEST(Index, KeysUpperCaseOnlyTheLettersAToZ) {
   }
 }
 
+TEST(Index, AKeyIsHashedInTheRecordAsTheKeyItMakes) {
+  // The start sums every record's key where it lies; the sums must be those of the keys.
+  for (int length : {1, 7, 8, 9, 15, 16, 17, 50}) {
+    const dbf::Structure s = dbf::Structure::FromFields({{"NAME", 'C', length, 0}});
+    for (const char* text : {"NAME", "UPPER(NAME)"}) {
+      SCOPED_TRACE(std::to_string(length) + " " + text);
+      const auto key = dbf::KeyExpression::Compile(text, s);
+      ASSERT_TRUE(key);
+      const bool upper = std::string(text) != "NAME";
+      for (int b = 0; b < 256; ++b) {
+        std::string field(size_t(length), ' ');
+        for (size_t i = 0; i < field.size(); ++i) field[i] = char((b + int(i) * 37) % 256);
+        const std::string record = "*" + field;
+        const std::string made = upper ? dbf::UPPER(field) : field;
+        EXPECT_EQ(key->KeyHash(record, uint32_t(b + 1)), dbf::EntryHash(made, uint32_t(b + 1))) << "byte " << b;
+        // A record cut short holds blanks past its end.
+        const std::string cut = record.substr(0, record.size() / 2);
+        std::string blanked = field.substr(0, cut.size() - 1) + std::string(field.size() - (cut.size() - 1), ' ');
+        if (upper) blanked = dbf::UPPER(blanked);
+        EXPECT_EQ(key->KeyHash(cut, 7), dbf::EntryHash(blanked, 7)) << "cut short, byte " << b;
+      }
+    }
+  }
+}
+
 TEST(Index, ReadsTheTagFoxProWrote) {
   std::string folder = TINTARA_FIXTURES_DIR "/foxpro";
   if (!std::filesystem::exists(folder + "/setup.cdx"))
