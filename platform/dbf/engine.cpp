@@ -342,18 +342,19 @@ Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
   uint32_t found = 0;
   bool any = false;
   std::string best, k(size_t(key->length), ' ');
-  // A start looks for its mark: a flag read in the bytes, with no copy of each record.
+  // A start looks for its mark, a flag read at its byte with no copy of each record, in a
+  // reading that may be split among threads; with no filter every record is admitted.
   const LogicalField* flag = locate && !a.filter ? locate.target<LogicalField>() : nullptr;
-  const std::optional<size_t> flag_at = flag ? flag->ByteIn(a.structure()) : std::nullopt;
+  LeastMarked marked;
+  if (flag) marked.key = &*key, marked.at = flag->ByteIn(a.structure()).value_or(std::string_view::npos);
   auto look = [&](uint32_t recno, std::string_view bytes) {
-    const uint8_t mark = !flag ? a.LocateMark(recno, bytes, locate)
-                         : flag_at && *flag_at < bytes.size() && LogicalTrue(bytes[*flag_at]) ? WorkArea::kFound
-                                                                                             : WorkArea::kAdmitted;
+    const uint8_t mark = a.LocateMark(recno, bytes, locate);
     any = any || mark != 0;
     if (mark != WorkArea::kFound) return;
     key->KeyInto(bytes, k.data());
     if (!found || k < best) found = recno, best = k;
   };
+  const RecordVisit visit(look);
   bool same = false, stale = false;
   Status r = a.ModifyIndex(false, [&](IndexImage& image) -> Status {
     const uint32_t count = a.Count();
@@ -388,14 +389,17 @@ Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
       held.push_back(*sum);
     }
     bool kept = false;
-    if (Status s = a.RemakeKeys(tag, *key, false, sums, look, &kept); !s) return s;
+    if (Status s = a.RemakeKeys(tag, *key, false, sums, flag ? nullptr : &visit, flag ? &marked : nullptr, &kept);
+        !s)
+      return s;
+    if (flag) found = marked.recno, any = count > 0;
     for (size_t i = 0; i < checked.size(); ++i)
       if (sums[i].sum != held[i]) stale_tags.push_back(checked[i]);
     for (size_t t : stale_tags) {
       IndexTag& other = image.tags[t];
       bool other_kept = false;
-      if (Status s = a.RemakeKeys(other, *a.index->keys[t], other.keys.descending(), {},
-                                  [](uint32_t, std::string_view) {}, &other_kept);
+      if (Status s = a.RemakeKeys(other, *a.index->keys[t], other.keys.descending(), {}, nullptr, nullptr,
+                                  &other_kept);
           !s)
         return s;
     }

@@ -26,7 +26,7 @@ Status WorkArea::TagsMatchRecords(uint32_t count, bool* match) {
     passes.push_back({&*index->keys[t]});
     held.push_back(*sum);
   }
-  if (!passes.empty() && !ReadKeys(count, passes, [](uint32_t, std::string_view) {}))
+  if (!passes.empty() && !ReadKeys(count, passes, nullptr))
     return IoError("reading " + path);
   *match = true;
   for (size_t i = 0; i < passes.size(); ++i) *match = *match && passes[i].sum == held[i];

@@ -245,7 +245,7 @@ Status WorkArea::RebuildAllTags(std::vector<std::string>* dropped) {
   for (auto& t : ix.image.tags) {
     bool kept = false;
     if (Status r = RemakeKeys(t, *KeyExpression::Compile(t.expression, structure()), t.keys.descending(),
-                              {}, [](uint32_t, std::string_view) {}, &kept);
+                              {}, nullptr, nullptr, &kept);
         !r)
       return r;
     t.tree_ok = true;

@@ -8,17 +8,21 @@
 
 namespace dbf {
 
-bool WorkArea::ForEachRecord(uint32_t count, RecordVisit visit) {
+bool WorkArea::ForEachRecord(uint32_t count, RecordVisit visit) const {
+  return ForEachRecordIn(1, count, visit);
+}
+
+bool WorkArea::ForEachRecordIn(uint32_t from, uint32_t last, RecordVisit visit) const {
   constexpr size_t kPieceBytes = size_t(1) << 16;
   const uint32_t per_piece = uint32_t(std::max<size_t>(1, kPieceBytes / rl()));
   std::string buf;
-  for (uint32_t first = 1; first <= count; first += per_piece) {
-    uint32_t n = std::min(per_piece, count - first + 1);
+  for (uint64_t first = from; first <= last; first += per_piece) {
+    uint32_t n = uint32_t(std::min<uint64_t>(per_piece, last - first + 1));
     buf.resize(size_t(n) * rl());
     if (!ReadAll(fd, buf.data(), buf.size(), uint64_t(hl()) + uint64_t(first - 1) * rl()))
       return false;
     for (uint32_t i = 0; i < n; ++i)
-      visit(first + i, std::string_view(buf).substr(size_t(i) * rl(), rl()));
+      visit(uint32_t(first + i), std::string_view(buf).substr(size_t(i) * rl(), rl()));
   }
   return true;
 }

@@ -45,6 +45,19 @@ struct KeyPass {
   uint64_t sum = 0;
 };
 
+// The least key, then record number, of the records whose logical field at byte `at` is true
+// (the start's project), found in a reading of the records.
+struct LeastMarked {
+  const KeyExpression* key = nullptr;
+  size_t at = 0;
+  uint32_t recno = 0;  // 0 when none is marked
+  std::string least;
+
+  void See(uint32_t r, std::string_view bytes);
+  // Takes over what `later`, a reading of records past these, found before.
+  void Merge(LeastMarked&& later);
+};
+
 // How ModifyIndex reads the index for a change: every key, or the sums alone for a change that
 // needs no more (the keys of a tag it leaves alone are read again only if the file is written);
 // and whether the file holds already what the change made (`*same` set by the change, after
@@ -233,9 +246,11 @@ struct WorkArea {
 
   // --- walks over every record (record_walk.cpp) --------------------------------------------
 
-  // Calls visit(recno, bytes) for records 1 to `count`, read from the file in pieces of about a
-  // megabyte. False when the file could not be read.
-  bool ForEachRecord(uint32_t count, RecordVisit visit);
+  // Calls visit(recno, bytes) for records 1 to `count` (`first` to `last`), read from the file
+  // in pieces small enough to stay in the cache. False when the file could not be read. Only
+  // reads: several threads may walk disjoint ranges at once.
+  bool ForEachRecord(uint32_t count, RecordVisit visit) const;
+  bool ForEachRecordIn(uint32_t first, uint32_t last, RecordVisit visit) const;
 
   // (*marks)[r] := mark(record r) for records 1 to `count`, read in blocks. False when the file
   // could not be read.
@@ -253,18 +268,21 @@ struct WorkArea {
   // never left to end the program in an allocation.
   Status KeysFit(uint64_t count, const std::vector<int>& key_lengths) const;
 
-  // Reads records 1 to `count` once for all of `passes`, each record also shown to look(recno,
-  // bytes). False when the file could not be read.
-  bool ReadKeys(uint32_t count, std::span<KeyPass> passes, RecordVisit look);
+  // Reads records 1 to `count` once for all of `passes`, each record also shown to `*look`
+  // (when given) and to `*marked` (when given). A reading that only sums and finds the least
+  // marked key is split among a few threads, each over a range of the records: a start reads
+  // the table at the speed of the memory. False when the file could not be read.
+  bool ReadKeys(uint32_t count, std::span<KeyPass> passes, const RecordVisit* look,
+                LeastMarked* marked = nullptr);
 
   // Makes the keys of tag `t` on `k` from the records in the file, in the order `descending`
   // gives. What `t` holds is kept (read from the file or not) when it is exactly the entries the
   // records make, compared as the open's check compares them (sums of entry hashes, each record
   // once): *kept is then true, and an unchanged tag (every start makes one anew) is not sorted
   // again; otherwise the keys are read once more and sorted. The same reading sums `also` and
-  // shows each record to `look`.
+  // shows each record to `*look` and `*marked`, as ReadKeys does.
   Status RemakeKeys(IndexTag& t, const KeyExpression& k, bool descending, std::span<KeyPass> also,
-                    RecordVisit look, bool* kept);
+                    const RecordVisit* look, LeastMarked* marked, bool* kept);
 
   // --- steps through the controlling order (order_walk.cpp) ---------------------------------
 
