@@ -369,9 +369,13 @@ Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
     if (replaced) {
       same_definition = at->expression == expression && at->for_expression.empty() && !at->unique &&
                         !at->keys.descending() && at->keys.key_length() == key->length;
-      tag.keys = std::move(at->keys);
-      tag.keys_read = at->keys_read;
-      tag.entry_sum = at->entry_sum;
+      // Keys left in the file are found there under the definition they were read with: only
+      // those of the same definition are taken over (a tag on another expression is sorted).
+      if (same_definition || at->keys_read) {
+        tag.keys = std::move(at->keys);
+        tag.keys_read = at->keys_read;
+        tag.entry_sum = at->entry_sum;
+      }
     }
     // Every tag left here is one the engine keeps current.
     std::vector<size_t> checked, stale_tags;

@@ -372,6 +372,36 @@ TEST_F(Damaged, AStartsOpenLeavesTheCheckToItsFirstUseOfTheIndex) {
   }
 }
 
+TEST_F(Damaged, ATagMadeAgainOnAnotherExpressionWithTheSameKeysIsWrittenWithIt) {
+  // The file's PROJECT is on CPROJECT; the names are upper case, so UPPER(CPROJECT) makes the
+  // very same keys, which are taken over, and the file takes the new expression.
+  Engine maker;
+  ASSERT_TRUE(maker.Use(table, "SET", Share::kShared));
+  for (uint32_t r = 1; r <= 3; ++r) {
+    ASSERT_TRUE(maker.Goto(r));
+    ASSERT_TRUE(maker.RLock());
+    ASSERT_TRUE(maker.FieldPut("CPROJECT", dbf::UPPER(maker.FieldGet("CPROJECT").text())));
+    ASSERT_TRUE(maker.Unlock());
+  }
+  ASSERT_TRUE(maker.IndexOn("PROJECT", "CPROJECT"));
+  maker.CloseAll();
+  for (dbf::IndexCheck check : {dbf::IndexCheck::kAtOpen, dbf::IndexCheck::kInIndexOn}) {
+    SCOPED_TRACE(check == dbf::IndexCheck::kAtOpen ? "checked at the open" : "checked in the rebuild");
+    Engine e;
+    ASSERT_TRUE(e.Use(table, "SET", Share::kShared, dbf::Access::kReadWrite, check));
+    const Status r = e.IndexOn("PROJECT", "UPPER(CPROJECT)");
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_EQ(Order(e), "231");
+    e.CloseAll();
+    dbf::IndexImage image;
+    ASSERT_TRUE(dbf::ParseIndex(ReadFile(index), &image));
+    ASSERT_EQ(image.tags.size(), 1u);
+    EXPECT_EQ(image.tags[0].expression, "UPPER(CPROJECT)");
+    ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
+    ASSERT_TRUE(e.IndexOn("PROJECT", "CPROJECT"));  // back, for the next round
+  }
+}
+
 TEST_F(Damaged, ATagAnotherProgramAddsWhileOpenIsLeftOutByTheNextWrite) {
   Engine e;
   ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
