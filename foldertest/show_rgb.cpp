@@ -37,7 +37,10 @@ void SHOW_RGB(tk::TFolderEx& oFld, int k, const FolderData& data) {
   if (!window) return;
   tk::TDialog& dlg = *window->oDlg3;
   const std::string sys = data.cSysPath;
-  dlg.Activate({.bInit = [&dlg, sys] { render::WD_BACKGRD(sys, dlg, {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"}); },
+  dlg.Activate({.bInit =
+                    [&dlg, sys] {
+                      controlpaint::WD_BACKGRD(sys, dlg, {.nMode = controlpaint::kBackTiled, .cImgFile = "Marble.bmp"});
+                    },
                 .lCentered = true});
 }
 

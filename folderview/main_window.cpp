@@ -109,8 +109,8 @@ rt::Status StartUp(FolderView& v, const std::string& cAppPath) {
 void RunMainWindow(FolderView& v, bool lModal) {
   v.oDlg1->Activate({.bInit =
                          [&v] {
-                           render::WD_BACKGRD(v.cSysPath, *v.oDlg1,
-                                              {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"});
+                           controlpaint::WD_BACKGRD(v.cSysPath, *v.oDlg1,
+                                                    {.nMode = controlpaint::kBackTiled, .cImgFile = "Marble.bmp"});
                            ft::FLD_GRAD(*v.oFld, v.pages);
                          },
                      .lCentered = true,

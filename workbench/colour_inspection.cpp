@@ -32,11 +32,11 @@ void ColourUpdateOnWindow(Workbench& w, int nColor, const std::string& cName) {
 }  // namespace
 
 render::Grad ButtonLook(int c, bool lMOverOrPressed) {
-  return render::ButtonLook(c, kHoverColour, lMOverOrPressed);
+  return controlpaint::ButtonLook(c, kHoverColour, lMOverOrPressed);
 }
 
-void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const render::DrawBmpArgs& args) {
-  render::PaintControl(w.s.cSysPath, oCtl, hDC, args, w.reported);
+void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const controlpaint::DrawBmpArgs& args) {
+  controlpaint::PaintControl(w.s.cSysPath, oCtl, hDC, args, w.reported);
 }
 
 void RGB_UPD1(Workbench& w, int nColor) { ColourUpdateOnWindow(w, nColor, ""); }

@@ -109,7 +109,8 @@ std::unique_ptr<FolderTest> BuildFolderTest(QWidget* oOwner, const FolderTestArg
 void RunFolderTest(FolderTest& f, bool lModal) {
   f.oDlg->Activate({.bInit =
                         [&f] {
-                          render::WD_BACKGRD(f.data.cSysPath, *f.oDlg, {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"});
+                          controlpaint::WD_BACKGRD(f.data.cSysPath, *f.oDlg,
+                                                   {.nMode = controlpaint::kBackTiled, .cImgFile = "Marble.bmp"});
                           ShowFirstPage(*f.oFld, f.args.s.pages);
                         },
                     .lCentered = true,

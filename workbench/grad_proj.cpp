@@ -173,7 +173,7 @@ std::unique_ptr<GradProj> BuildGradProj(Program& p) {
   g->oKeep = new tk::TSelex(
       dlg, tk::At{253, 10, 100, 32}, g->nKeep, [gp](int n) { gp->nKeep = n; }, {"NO", "YES"}, [] {},
       "keep structure row-position");
-  render::StyleSelector(*g->oKeep, *p.oFont12, 40, 25);
+  controlpaint::StyleSelector(*g->oKeep, *p.oFont12, 40, 25);
 
   g->aTiles = MakeTiles(dlg,
                         {tk::At{10, 355, 60, 45}, tk::At{65, 355, 60, 45}, tk::At{120, 355, 60, 45},
@@ -181,14 +181,18 @@ std::unique_ptr<GradProj> BuildGradProj(Program& p) {
                         p.s.pages, p.s.cSysPath);
 
   const std::string& sys = p.s.cSysPath;
-  g->oNew = render::MakeButton(dlg, sys, {{245, 195, 55, 22}, "Select.Bmp", " &New   ", p.oFont12, Layout::kLeft,
-                                          kNewDelete, kNewDeleteHover, "New\r\nProject", "NEW"},
-                               [&p, gp] { New(p, *gp); });
-  g->oDelete = render::MakeButton(dlg, sys, {{245, 265, 55, 22}, "Select.Bmp", " &Delete   ", p.oFont12, Layout::kLeft,
-                                             kNewDelete, kNewDeleteHover, "Delete\r\nProject", "DELETE"},
-                                  [&p, gp] { Delete(p, *gp); });
-  g->oSelect = render::MakeButton(dlg, sys, SelectButton({270, 195, 55, 22}, p.oFont12), [&p, gp] { Select(p, *gp); });
-  g->oExit = render::MakeButton(dlg, sys, ExitButton({270, 265, 55, 22}, p.oFont12), [gp] { gp->oDlg3->End(); });
+  g->oNew = controlpaint::MakeButton(dlg, sys,
+                                     {{245, 195, 55, 22}, "Select.Bmp", " &New   ", p.oFont12, Layout::kLeft,
+                                      kNewDelete, kNewDeleteHover, "New\r\nProject", "NEW"},
+                                     [&p, gp] { New(p, *gp); });
+  g->oDelete = controlpaint::MakeButton(dlg, sys,
+                                        {{245, 265, 55, 22}, "Select.Bmp", " &Delete   ", p.oFont12, Layout::kLeft,
+                                         kNewDelete, kNewDeleteHover, "Delete\r\nProject", "DELETE"},
+                                        [&p, gp] { Delete(p, *gp); });
+  g->oSelect = controlpaint::MakeButton(dlg, sys, SelectButton({270, 195, 55, 22}, p.oFont12),
+                                        [&p, gp] { Select(p, *gp); });
+  g->oExit = controlpaint::MakeButton(dlg, sys, ExitButton({270, 265, 55, 22}, p.oFont12),
+                                      [gp] { gp->oDlg3->End(); });
   return g;
 }
 

@@ -53,7 +53,7 @@ void RGB_GRAD(Workbench& w) {
   w.oPreview->lUpdate = true;
   w.oPreview->bPainted = [&w](gdi::HDC dc) {
     PaintControl(w, *w.oPreview, dc,
-                 {.nMode = render::kDrawGradient, .nClr1 = w.s.nGradCol1, .nClr2 = w.s.nGradCol2,
+                 {.nMode = controlpaint::kDrawGradient, .nClr1 = w.s.nGradCol1, .nClr2 = w.s.nGradCol2,
                   .lDirect = w.s.lGrdDirect, .nPos = w.s.nGradPos.value()});
   };
   w.oGradArr = BoundEdit(w, 895, tk::GetVar::Of(w.s.cGradArr), "", "cGradArr", "Gradient array");

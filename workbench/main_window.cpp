@@ -23,7 +23,7 @@ void LoadInto(Workbench& w, bool wrap) {
   project::LOAD_DBF(w.db, w.s, title, CaptionHead(), wrap);
 }
 
-tk::TBitmap* ColourBitmap(Workbench& w, int id, std::function<render::DrawBmpArgs()> args) {
+tk::TBitmap* ColourBitmap(Workbench& w, int id, std::function<controlpaint::DrawBmpArgs()> args) {
   auto* bmp = new tk::TBitmap(*w.oDlg, id);
   bmp->lUpdate = true;
   bmp->bPainted = [&w, bmp, args = std::move(args)](gdi::HDC dc) { PaintControl(w, *bmp, dc, args()); };
@@ -84,19 +84,19 @@ void OpenFolderTest(Workbench& w) {
 void OwnControls(Workbench& w) {
   project::WorkState& s = w.s;
   w.oChart = ColourBitmap(w, 100, [] {
-    return render::DrawBmpArgs{.nMode = render::kDrawPicture, .cImgFile = "Colors.bmp"};
+    return controlpaint::DrawBmpArgs{.nMode = controlpaint::kDrawPicture, .cImgFile = "Colors.bmp"};
   });
   w.oChart->SetToolTip(tk::Tooltip("Color"));
   w.oChart->bLClicked = [&w](int row, int col) { PICK_COLOR1(w, row, col); };
   w.oResRGB = ColourSwatch(w, 900, s.nResRGB);
   w.oBrightGrd = ColourBitmap(w, 980, [&s] {
-    return render::DrawBmpArgs{.nMode = render::kDrawGradient, .nClr1 = s.nBrightGrd, .nClr2 = kWhite,
-                               .lDirect = true, .nPos = 0};
+    return controlpaint::DrawBmpArgs{.nMode = controlpaint::kDrawGradient, .nClr1 = s.nBrightGrd, .nClr2 = kWhite,
+                                     .lDirect = true, .nPos = 0};
   });
   w.oResBright = ColourSwatch(w, 982, s.nResBright);
   w.oDarkGrd = ColourBitmap(w, 981, [&s] {
-    return render::DrawBmpArgs{.nMode = render::kDrawGradient, .nClr1 = s.nDarkGrd, .nClr2 = kBlack,
-                               .lDirect = true, .nPos = 0};
+    return controlpaint::DrawBmpArgs{.nMode = controlpaint::kDrawGradient, .nClr1 = s.nDarkGrd, .nClr2 = kBlack,
+                                     .lDirect = true, .nPos = 0};
   });
   w.oResDark = ColourSwatch(w, 983, s.nResDark);
   w.oBrightGrd->bLClicked = [&w](int row, int col) {
@@ -153,8 +153,8 @@ rt::Status StartUp(Workbench& w, const std::string& cAppPath) {
 void RunMainWindow(Workbench& w, bool lModal) {
   w.oDlg->Activate({.bInit =
                         [&w] {
-                          render::WD_BACKGRD(w.s.cSysPath, *w.oDlg,
-                                             {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"});
+                          controlpaint::WD_BACKGRD(w.s.cSysPath, *w.oDlg,
+                                                   {.nMode = controlpaint::kBackTiled, .cImgFile = "Marble.bmp"});
                           w.oDlg->Move(5, 5, false);
                         },
                     .lCentered = false,

@@ -270,7 +270,7 @@ TEST_F(FolderTest, MissingItemButtonAndTabPicturesAreLeftOutSilently) {
   struct Bare {
     tk::TBtnBmp* button;
     tk::TDialog& on;
-    render::ButtonLayout made_as;
+    controlpaint::ButtonLayout made_as;
   };
   const Bare buttons[] = {
       {f_->design[0][0], *f_->oDlg,

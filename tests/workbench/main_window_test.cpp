@@ -330,7 +330,7 @@ TEST_F(WorkbenchTest, MissingChartIsReportedOnceAfterThePaint) {
 // A "Colors.bmp" that is there but no picture (a folder, a pipe, a damaged or huge file) is
 // told once, as a missing one is, in its words; the window works on and a click on the chart
 // picks nothing.
-class UnreadableChart : public WorkbenchTest, public ::testing::WithParamInterface<render_test::BadPicture> {};
+class UnreadableChart : public WorkbenchTest, public ::testing::WithParamInterface<controlpaint_test::BadPicture> {};
 
 TEST_P(UnreadableChart, IsReportedOnceForWhatItIsAndTheWindowWorksOn) {
   const std::filesystem::path chart = dir_ / "SYSTEM" / "Colors.bmp";
@@ -355,8 +355,8 @@ TEST_P(UnreadableChart, IsReportedOnceForWhatItIsAndTheWindowWorksOn) {
   EXPECT_EQ(w_.oDlg->cTitle(), std::string(kTitle) + "Test");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableChart, ::testing::ValuesIn(render_test::BadPictures()),
-                         [](const auto& info) { return render_test::TestName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableChart, ::testing::ValuesIn(controlpaint_test::BadPictures()),
+                         [](const auto& info) { return controlpaint_test::TestName(info.param); });
 
 }  // namespace
 
