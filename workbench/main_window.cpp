@@ -48,9 +48,9 @@ void Button(Workbench& w, int id, const char* picture, const char* prompt, int c
 // the folder test's page snippets of the project it loads.
 void EditProjects(Workbench& w) {
   ft::DialogTitle title(*w.oDlg);
-  project_dialog::Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(),
-                            [&w] { ft::GET_ARRAY(w.s.pages, w.s.cPageGradArr); }};
-  project_dialog::GRAD_PROJ(p);
+  Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(),
+            [&w] { ft::GET_ARRAY(w.s.pages, w.s.cPageGradArr); }};
+  GRAD_PROJ(p);
   w.oDlg->Update();
 }
 
@@ -72,11 +72,11 @@ void Step(Workbench& w, int direction) {
 // names the project the table stands on and shows the working state, so that its save writes
 // into the project it shows.
 void OpenFolderTest(Workbench& w) {
-  ft::DO_FOLDER(w.oDlg.get(), {.db = w.db,
-                               .s = w.s,
-                               .fonts = w.Pointers(),
-                               .showRgb1 = WorkbenchTemplate("SHOWRGB1"),
-                               .showRgb2 = WorkbenchTemplate("SHOWRGB2")});
+  DO_FOLDER(w.oDlg.get(), {.db = w.db,
+                           .s = w.s,
+                           .fonts = w.Pointers(),
+                           .showRgb1 = WorkbenchTemplate("SHOWRGB1"),
+                           .showRgb2 = WorkbenchTemplate("SHOWRGB2")});
   w.oDlg->SetText(WorkbenchCaption(w.db));
   w.oDlg->Update();
 }
@@ -128,7 +128,7 @@ void OwnControls(Workbench& w) {
   Button(w, 502, "Plus.Bmp", "", kButtonGrey, "SKIP\r\nnext", "SKIP", [&w] { Step(w, 1); });
   Button(w, 505, "Select.Bmp", " &Project - edit", kButtonGrey, "Select\r\nfrom Project", "PROJECT",
          [&w] { EditProjects(w); });
-  Button(w, 60, "save.Bmp", "&Save ", kButtonRed, "Save\r\nSettings", "SAVE", [&w] { ft::SaveProject(w.db, w.s); });
+  Button(w, 60, "save.Bmp", "&Save ", kButtonRed, "Save\r\nSettings", "SAVE", [&w] { SaveProject(w.db, w.s); });
   Button(w, 70, "Exit.Bmp", "&Exit ", kButtonRed, "Exit\r\nSettings", "EXIT", [&w] { w.oDlg->End(); });
 }
 
