@@ -69,7 +69,7 @@ struct FolderLook {
 struct FolderData {
   std::string cSysPath;
   project::PageDesigns& pages;
-  Snippets& snippets;
+  snippets::Snippets& snippets;
   Fonts fonts;
   FolderLook look;
   controlpaint::PictureAlerts reported;  // the page logos' missing picture, told once each

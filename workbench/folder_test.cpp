@@ -64,7 +64,7 @@ void StepProject(FolderTest& f, int direction) {
   project::SkipProject(f.args.db, direction);
   ft::DialogTitle title(*f.oDlg);
   project::LOAD_DBF(f.args.db, f.args.s, title, CaptionHead(), true);
-  ft::GET_ARRAY(f.args.s.pages, f.args.s.cPageGradArr);
+  snippets::GET_ARRAY(f.args.s.pages, f.args.s.cPageGradArr);
   f.oFld->Update();
   ft::ShowFirstPage(*f.oFld, f.args.s.pages);
 }
@@ -78,7 +78,7 @@ std::unique_ptr<FolderTest> BuildFolderTest(QWidget* oOwner, const FolderTestArg
   const std::vector<std::string> pictures{"Paint.Bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp"};
   f->oFld = ft::NewFolder(*f->oDlg, tk::At{5, 10, 390, 210}, f->data.cSysPath, pictures, args.fonts.oFont12);
   for (int k = 1; k <= project::kPageCount; ++k) f->show[k - 1] = ft::ShowButton(*f->oFld, k, f->data, " &Show \r\n function");
-  ft::GET_ARRAY(args.s.pages, args.s.cPageGradArr);
+  snippets::GET_ARRAY(args.s.pages, args.s.cPageGradArr);
   for (int k = 1; k <= project::kPageCount; ++k) f->oSay = ft::F_PAGE(*f->oFld, k, f->data, f->values);
 
   FolderTest& w = *f;

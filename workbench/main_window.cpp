@@ -49,7 +49,7 @@ void Button(Workbench& w, int id, const char* picture, const char* prompt, int c
 void EditProjects(Workbench& w) {
   ft::DialogTitle title(*w.oDlg);
   Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(),
-            [&w] { ft::GET_ARRAY(w.s.pages, w.s.cPageGradArr); }};
+            [&w] { snippets::GET_ARRAY(w.s.pages, w.s.cPageGradArr); }};
   GRAD_PROJ(p);
   w.oDlg->Update();
 }

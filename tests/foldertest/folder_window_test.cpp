@@ -37,7 +37,7 @@ TEST_F(FolderTest, OpensOnPageOneWithOneBlankBeforeTheArrowAndEachPagesSnippet) 
   EXPECT_EQ(f_->oFld->nOption(), 1);
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), ft::PageSnippet(state_.pages[k - 1], k).value_or(""));
+    EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), snippets::PageSnippet(state_.pages[k - 1], k).value_or(""));
     EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), state_.cPageGradArr[k - 1]);
   }
   EXPECT_EQ(f_->oSay, On<tk::TSay>(5));
