@@ -5,7 +5,7 @@
 #include "render/colours.h"
 #include "snippets/snippets.h"
 
-namespace wb {
+namespace colours {
 
 using render::kBlack;
 using render::kRed;
@@ -23,4 +23,4 @@ constexpr bool IsLight(double brightness) { return brightness > 127.5; }
 // "nRGB( 255, 0, 0 )" for 255: the snippets' colour text.
 using snippets::ColourText;
 
-}  // namespace wb
+}  // namespace colours

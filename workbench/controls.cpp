@@ -23,7 +23,7 @@ tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& pic
 tk::TBitmap* ColourSwatch(Workbench& w, int id, const int& colour) {
   auto* bmp = new tk::TBitmap(*w.oDlg, id);
   bmp->lUpdate = true;
-  bmp->bAccName = [&colour] { return ColourText(colour); };
+  bmp->bAccName = [&colour] { return colours::ColourText(colour); };
   bmp->bPainted = [&w, bmp, &colour](gdi::HDC dc) {
     PaintControl(w, *bmp, dc, {.nMode = controlpaint::kDrawSolid, .nClr1 = colour});
   };

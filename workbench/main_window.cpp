@@ -33,7 +33,7 @@ tk::TBitmap* ColourBitmap(Workbench& w, int id, std::function<controlpaint::Draw
 tk::TSay* Label(Workbench& w, int id, const std::string& text) {
   auto* say = new tk::TSay(*w.oDlg, id, text);
   say->SetFont(*w.oFont14);
-  say->SetColor(kRed);
+  say->SetColor(colours::kRed);
   say->lTransparent = true;
   return say;
 }
@@ -90,13 +90,13 @@ void OwnControls(Workbench& w) {
   w.oChart->bLClicked = [&w](int row, int col) { PICK_COLOR1(w, row, col); };
   w.oResRGB = ColourSwatch(w, 900, s.nResRGB);
   w.oBrightGrd = ColourBitmap(w, 980, [&s] {
-    return controlpaint::DrawBmpArgs{.nMode = controlpaint::kDrawGradient, .nClr1 = s.nBrightGrd, .nClr2 = kWhite,
-                                     .lDirect = true, .nPos = 0};
+    return controlpaint::DrawBmpArgs{
+        .nMode = controlpaint::kDrawGradient, .nClr1 = s.nBrightGrd, .nClr2 = colours::kWhite, .lDirect = true, .nPos = 0};
   });
   w.oResBright = ColourSwatch(w, 982, s.nResBright);
   w.oDarkGrd = ColourBitmap(w, 981, [&s] {
-    return controlpaint::DrawBmpArgs{.nMode = controlpaint::kDrawGradient, .nClr1 = s.nDarkGrd, .nClr2 = kBlack,
-                                     .lDirect = true, .nPos = 0};
+    return controlpaint::DrawBmpArgs{
+        .nMode = controlpaint::kDrawGradient, .nClr1 = s.nDarkGrd, .nClr2 = colours::kBlack, .lDirect = true, .nPos = 0};
   });
   w.oResDark = ColourSwatch(w, 983, s.nResDark);
   w.oBrightGrd->bLClicked = [&w](int row, int col) {
