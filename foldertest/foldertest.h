@@ -25,14 +25,14 @@ namespace ft {
 using render::kWhite;
 
 // The 2007 button look and colours every program's buttons share.
-using render::Balloon;
-using render::ButtonLayout;
-using render::kButtonGrey;
-using render::kButtonRed;
-using render::kHover;
-using render::kTipBack;
-using render::MakeButton;
-using render::StyleButton;
+using controlpaint::Balloon;
+using controlpaint::ButtonLayout;
+using controlpaint::kButtonGrey;
+using controlpaint::kButtonRed;
+using controlpaint::kHover;
+using controlpaint::kTipBack;
+using controlpaint::MakeButton;
+using controlpaint::StyleButton;
 
 struct Fonts {
   const tk::TFont* oFont10 = nullptr;
@@ -69,10 +69,10 @@ struct FolderLook {
 struct FolderData {
   std::string cSysPath;
   project::PageDesigns& pages;
-  Snippets& snippets;
+  snippets::Snippets& snippets;
   Fonts fonts;
   FolderLook look;
-  render::PictureAlerts reported;  // the page logos' missing picture, told once each
+  controlpaint::PictureAlerts reported;  // the page logos' missing picture, told once each
 };
 
 // The demonstration controls' own values; they live as long as the window.
@@ -117,6 +117,9 @@ tk::TSay* F_PAGE(tk::TFolderEx& oFld, int k, FolderData& data, PageValues& value
 
 // Page k's show-function button with its prompt, which opens the page's snippet window.
 tk::TBtnBmp* ShowButton(tk::TFolderEx& oFld, int k, FolderData& data, const std::string& prompt);
+
+// What a screen reader names a field that shows a snippet, on a page or in its window.
+constexpr const char* kSnippetName = "Snippet";
 
 // The snippet window of page k, built but not shown; nothing for a mode other than 1 to 4.
 struct ShowRgbWindow {

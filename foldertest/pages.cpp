@@ -50,8 +50,9 @@ tk::TSay* F_PAGE(tk::TFolderEx& oFld, int k, FolderData& data, PageValues& value
   say->lUpdate = true;
 
   auto* logo = new tk::TImage(page, tk::At{20, 180, 200, 200});
+  logo->SetAccName("Logo");
   logo->bPainted = [logo, sys, &told = data.reported](gdi::HDC hDC) {
-    render::PaintControl(sys, *logo, hDC, {.nMode = render::kDrawPicture, .cImgFile = "Logo.bmp"}, told);
+    controlpaint::PaintControl(sys, *logo, hDC, {.nMode = controlpaint::kDrawPicture, .cImgFile = "Logo.bmp"}, told);
   };
   logo->lUpdate = true;
   logo->setFocusPolicy(Qt::NoFocus);  // a picture is no stop of the Tab key
@@ -60,6 +61,7 @@ tk::TSay* F_PAGE(tk::TFolderEx& oFld, int k, FolderData& data, PageValues& value
 
   auto* field = new tk::TMultiGet(page, data.look.snippet, tk::GetVar::Of(data.snippets[k - 1]),
                                   "c" + std::to_string(k) + "_GradArr");
+  field->SetAccName(kSnippetName);
   if (f.oFont14) field->SetFont(*f.oFont14);
   field->SetColor(kRed, kWhite);
   field->SetScrollBars(true, false);

@@ -48,7 +48,7 @@ void LoadShown(FolderView& v, bool lWrap) {
 }
 
 void GET_ARRAY(FolderView& v) {
-  ft::GET_ARRAY(v.pages, v.snippets);
+  snippets::GET_ARRAY(v.pages, v.snippets);
   v.oFld->Update();
 }
 
@@ -94,7 +94,7 @@ rt::Status StartUp(FolderView& v, const std::string& cAppPath) {
     v.show[k - 1] = ft::ShowButton(*v.oFld, k, *v.data, k == 1 ? "&Show \r\nfunction" : " &Show\r\nfunction");
   }
   // The pages have no fields yet to update.
-  ft::GET_ARRAY(v.pages, v.snippets);
+  snippets::GET_ARRAY(v.pages, v.snippets);
   for (int k = 1; k <= project::kPageCount; ++k) ft::F_PAGE(*v.oFld, k, *v.data, v.values);
   v.tiles = project_dialog::MakeTiles(*v.oDlg1, kTilePlaces, v.pages, v.cSysPath);
 
@@ -109,8 +109,8 @@ rt::Status StartUp(FolderView& v, const std::string& cAppPath) {
 void RunMainWindow(FolderView& v, bool lModal) {
   v.oDlg1->Activate({.bInit =
                          [&v] {
-                           render::WD_BACKGRD(v.cSysPath, *v.oDlg1,
-                                              {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"});
+                           controlpaint::WD_BACKGRD(v.cSysPath, *v.oDlg1,
+                                                    {.nMode = controlpaint::kBackTiled, .cImgFile = "Marble.bmp"});
                            ft::FLD_GRAD(*v.oFld, v.pages);
                          },
                      .lCentered = true,

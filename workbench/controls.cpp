@@ -7,15 +7,27 @@ namespace wb {
 
 void StyleButton(Workbench& w, tk::TBtnBmp& button, const std::string& picture,
                  const std::string& prompt, int c, const tk::Tooltip& tip) {
-  render::StyleButton(button, w.s.cSysPath, picture, prompt, prompt.empty() ? nullptr : w.oFont12.get(), c,
-                      kHoverColour, tip);
+  controlpaint::StyleButton(button, w.s.cSysPath, picture, prompt, prompt.empty() ? nullptr : w.oFont12.get(), c,
+                            kHoverColour, tip);
 }
 
-tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name) {
+tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name,
+                    const char* spoken) {
   auto* get = new tk::TGet(*w.oDlg, id, std::move(var), picture, name);
+  get->SetAccName(spoken);
   get->SetFont(*w.oFont16);
   get->lUpdate = true;
   return get;
+}
+
+tk::TBitmap* ColourSwatch(Workbench& w, int id, const int& colour) {
+  auto* bmp = new tk::TBitmap(*w.oDlg, id);
+  bmp->lUpdate = true;
+  bmp->bAccName = [&colour] { return colours::ColourText(colour); };
+  bmp->bPainted = [&w, bmp, &colour](gdi::HDC dc) {
+    PaintControl(w, *bmp, dc, {.nMode = controlpaint::kDrawSolid, .nClr1 = colour});
+  };
+  return bmp;
 }
 
 tk::TBtnBmp* ExitButton(Workbench& w, tk::TDialog& dlg, int id, const std::string& tip_text) {
@@ -31,7 +43,7 @@ tk::TSelex* Selector(Workbench& w, tk::TDialog& dlg, int id, int index, std::vec
   auto* selex = new tk::TSelex(
       dlg, id, index, [option](int n) { *option = n; }, std::move(items),
       [option, changed = std::move(changed)] { changed(*option); }, title);
-  render::StyleSelector(*selex, *w.oFont12, thumb_width, thumb_height);
+  controlpaint::StyleSelector(*selex, *w.oFont12, thumb_width, thumb_height);
   return selex;
 }
 

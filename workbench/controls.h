@@ -17,8 +17,13 @@ namespace wb {
 void StyleButton(Workbench& w, tk::TBtnBmp& button, const std::string& picture,
                  const std::string& prompt, int c, const tk::Tooltip& tip);
 
-// An edit field of the main window bound to its variable: oFont16, refreshed by Update.
-tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name);
+// An edit field of the main window bound to its variable: oFont16, refreshed by Update; a
+// screen reader names it `spoken`.
+tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name,
+                    const char* spoken);
+
+// A bitmap of the main window that shows the colour, solid; a screen reader names the colour.
+tk::TBitmap* ColourSwatch(Workbench& w, int id, const int& colour);
 
 // An exit button ("&Exit ") that ends its dialog.
 tk::TBtnBmp* ExitButton(Workbench& w, tk::TDialog& dlg, int id, const std::string& tip_text);

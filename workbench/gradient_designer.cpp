@@ -15,19 +15,10 @@ tk::TBtnBmp* DesignerButton(Workbench& w, int id, const char* picture, const cha
   return button;
 }
 
-tk::TBitmap* Swatch(Workbench& w, int id, int& colour) {
-  auto* bmp = new tk::TBitmap(*w.oDlg, id);
-  bmp->lUpdate = true;
-  bmp->bPainted = [&w, bmp, &colour](gdi::HDC dc) {
-    PaintControl(w, *bmp, dc, {.nMode = render::kDrawSolid, .nClr1 = colour});
-  };
-  return bmp;
-}
-
 }  // namespace
 
 void GRAD_VALUES(Workbench& w, int nClr1, int nClr2, const rt::Num& nPos) {
-  DesignerTexts texts = GradTexts(nClr1, nClr2, nPos);
+  colours::DesignerTexts texts = colours::GradTexts(nClr1, nClr2, nPos);
   w.s.cRGB1 = std::move(texts.cRGB1);
   w.s.cRGB2 = std::move(texts.cRGB2);
   w.s.cGradArr = std::move(texts.cGradArr);
@@ -41,40 +32,41 @@ void RGB_GRAD(Workbench& w) {
   const std::string x25(25, 'X');
   const auto rebuild = [&w] { GRAD_VALUES(w, w.s.nGradCol1, w.s.nGradCol2, w.s.nGradPos); };
 
-  w.oGrad1 = Swatch(w, 810, w.s.nGradCol1);
+  w.oGrad1 = ColourSwatch(w, 810, w.s.nGradCol1);
   DesignerButton(w, 820, "Paint.Bmp", "&1.Grad.\r\ncolor", "1.Gradient", "color", [&w, rebuild] {
     w.s.nGradCol1 = w.s.nValRGB;
     rebuild();
   });
-  w.oGradCol1 = BoundEdit(w, 830, tk::GetVar::Of(w.s.nGradCol1), "99999999", "nGradCol1");
-  w.oRGB1 = BoundEdit(w, 840, tk::GetVar::Of(w.s.cRGB1), x25, "cRGB1");
+  w.oGradCol1 = BoundEdit(w, 830, tk::GetVar::Of(w.s.nGradCol1), "99999999", "nGradCol1", "Color 1");
+  w.oRGB1 = BoundEdit(w, 840, tk::GetVar::Of(w.s.cRGB1), x25, "cRGB1", "Color 1 text");
 
-  w.oGrad2 = Swatch(w, 850, w.s.nGradCol2);
+  w.oGrad2 = ColourSwatch(w, 850, w.s.nGradCol2);
   DesignerButton(w, 860, "Paint.Bmp", "&2.Grad.\r\ncolor", "2.Gradient", "color", [&w, rebuild] {
     w.s.nGradCol2 = w.s.nValRGB;
     rebuild();
   });
-  w.oGradCol2 = BoundEdit(w, 870, tk::GetVar::Of(w.s.nGradCol2), "99999999", "nGradCol2");
-  w.oRGB2 = BoundEdit(w, 880, tk::GetVar::Of(w.s.cRGB2), x25, "cRGB2");
+  w.oGradCol2 = BoundEdit(w, 870, tk::GetVar::Of(w.s.nGradCol2), "99999999", "nGradCol2", "Color 2");
+  w.oRGB2 = BoundEdit(w, 880, tk::GetVar::Of(w.s.cRGB2), x25, "cRGB2", "Color 2 text");
 
   w.oPreview = new tk::TBitmap(*w.oDlg, 890);
+  w.oPreview->SetAccName("Gradient preview");
   w.oPreview->lUpdate = true;
   w.oPreview->bPainted = [&w](gdi::HDC dc) {
     PaintControl(w, *w.oPreview, dc,
-                 {.nMode = render::kDrawGradient, .nClr1 = w.s.nGradCol1, .nClr2 = w.s.nGradCol2,
+                 {.nMode = controlpaint::kDrawGradient, .nClr1 = w.s.nGradCol1, .nClr2 = w.s.nGradCol2,
                   .lDirect = w.s.lGrdDirect, .nPos = w.s.nGradPos.value()});
   };
-  w.oGradArr = BoundEdit(w, 895, tk::GetVar::Of(w.s.cGradArr), "", "cGradArr");
+  w.oGradArr = BoundEdit(w, 895, tk::GetVar::Of(w.s.cGradArr), "", "cGradArr", "Gradient array");
 
-  Selector(w, *w.oDlg, 896, PreselectIndex(LinearPositionItems(), w.s.nGradPos),
-           ItemTexts(LinearPositionItems()), "Gradient-position", 40, 25, [&w, rebuild](int n) {
-             w.s.nGradPos = LinearPositionItems()[static_cast<std::size_t>(n - 1)].value;
+  Selector(w, *w.oDlg, 896, colours::PreselectIndex(colours::LinearPositionItems(), w.s.nGradPos),
+           colours::ItemTexts(colours::LinearPositionItems()), "Gradient-position", 40, 25, [&w, rebuild](int n) {
+             w.s.nGradPos = colours::LinearPositionItems()[static_cast<std::size_t>(n - 1)].value;
              rebuild();
            });
-  Selector(w, *w.oDlg, 897, DirectionIndex(w.s.lGrdDirect),
-           {std::string(kLinearDirections[0]), std::string(kLinearDirections[1])},
+  Selector(w, *w.oDlg, 897, colours::DirectionIndex(w.s.lGrdDirect),
+           {std::string(colours::kLinearDirections[0]), std::string(colours::kLinearDirections[1])},
            "Gradient-direction", 25, 25, [&w, rebuild](int n) {
-             w.s.lGrdDirect = DirectionOf(n);
+             w.s.lGrdDirect = colours::DirectionOf(n);
              rebuild();
            });
 

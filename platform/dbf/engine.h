@@ -156,6 +156,12 @@ class Engine {
   // program made shows at the next scan. Stops after `limit` records. The record pointer stays.
   Status OrderScan(std::vector<uint32_t>* recnos, const Filter& filter = nullptr,
                    size_t limit = size_t(-1));
+  // Reads record `recno` of the table open under `alias` as the program sees it, for a browse's
+  // row: the record pointer, the current work area and a pending change stay as they are, and
+  // nothing is locked or written. The current record comes with its pending change; any other
+  // as the file holds it now, so another program's saved change shows. kNoTable for an alias
+  // with no table open, kNoRecord for a number the file does not hold.
+  Status ReadRecord(std::string_view alias, uint32_t recno, Record* out) const;
   // ORDKEYCOUNT and ORDKEYNO under the filter: the records it admits, and the current record's
   // position among them from 1 (0 at EOF or when the filter hides it).
   uint32_t OrdKeyCount();

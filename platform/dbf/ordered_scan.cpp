@@ -1,6 +1,7 @@
 // Ordered scans for the browse: one index look and block reads per scan, not a lock, a header
 // read and a record read for every record the filter passes over. A key-prefix filter reads no
-// record at all: the index holds its records as one range of the order.
+// record at all: the index holds its records as one range of the order. And the reads of the
+// rows the browse shows, which move nothing.
 #include <algorithm>
 #include <optional>
 
@@ -46,6 +47,24 @@ Status Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, siz
     }
     return result;
   });
+}
+
+Status Engine::ReadRecord(std::string_view alias, uint32_t recno, Record* out) const {
+  for (const auto& area : areas_) {
+    const WorkArea& a = *area;
+    if (!a.used() || UPPER(a.alias) != UPPER(alias)) continue;
+    if (!a.eof && a.rec.recno_ == recno) {
+      *out = a.rec;
+      return Status::Ok();
+    }
+    const std::string which = "record " + std::to_string(recno) + " of " + a.path;
+    if (recno < 1 || recno > a.Count()) return Status::NoRecord("no " + which);
+    std::string bytes;
+    if (!a.ReadRecord(recno, &bytes)) return IoError("reading " + which);
+    *out = Record(a.header.structure, std::move(bytes), recno);
+    return Status::Ok();
+  }
+  return Status::NoTable("no table is open under the alias " + std::string(alias));
 }
 
 uint32_t Engine::OrdKeyCount() {

@@ -6,6 +6,7 @@
 #include "platform/runtime/text.h"
 #include "platform/toolkit/boxes.h"
 #include "project/dialog/project_dialog.h"
+#include "project/dialog/work_area_model.h"
 #include "project/project.h"
 #include "tableaccess/tableaccess.h"
 
@@ -56,9 +57,12 @@ tk::ClrPair RowColours(int nKeyNo, int nText) { return {nText, nKeyNo % 2 == 0 ?
 ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseSetup& setup) {
   ProjectBrowse b;
   db.Select("SET");
-  auto* oData = new tk::TXBrowse(dlg, setup.browse);
+  auto* rows = new WorkAreaModel(db, "SET");
+  auto* oData = new tk::TXBrowse(dlg, setup.browse, rows);
   b.oData = oData;
   oData->SetVarName("oData");
+  // The grid shows no title of its own; a screen reader names it for what it lists.
+  oData->SetAccName("Projects");
   if (setup.oFont12) oData->SetFont(*setup.oFont12);
   oData->nMarqueeStyle = 5;
   oData->nRowDividerStyle = 1;
@@ -72,20 +76,22 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
   oData->nRowHeight = 25;
   oData->lIncrFilter = true;
   oData->lColChangeNotify = true;
-  oData->bClrStd = [&db, oData] {
-    return RowColours(oData->KeyNo(), db.Deleted() ? kDeletedText : 0);
-  };
+  // Every block reads its row's record as the rows show it; none moves the table.
+  auto record = [rows](int n) -> const dbf::Record& { return rows->RecordOf(n); };
+  rows->bClrStd = [record](int n) { return RowColours(n, record(n).Deleted() ? kDeletedText : 0); };
 
   const std::string& sys = setup.cSysPath;
-  auto text = [&db](const char* field) { return [&db, field](int) { return db.FieldGet(field).text(); }; };
-  auto number = [&db](const char* field) { return [&db, field](int) { return db.FieldGet(field).num().Text(); }; };
+  auto text = [record](const char* field) { return [record, field](int n) { return record(n).FieldGet(field).text(); }; };
+  auto number = [record](const char* field) {
+    return [record, field](int n) { return record(n).FieldGet(field).num().Text(); };
+  };
 
   tk::XBrowseColumn& name = oData->AddCol("P R O J E C T", 170, text("CPROJECT"));
   name.aBitmaps = {sys + "Info.bmp"};
   name.nFooterBmpNo = 1;
   name.nEditType = 1;
   name.nEditLength = 50;
-  name.bEditValue = [&db](int) { return project::ProjectName(db); };
+  name.bEditValue = [record](int n) { return rt::RTRIM(record(n).FieldGet("CPROJECT").text()); };
   name.bOnPostEdit = [&db, oData](tk::XBrowseColumn&, const std::string& value, int key) {
     Rename(db, *oData, value, key);
   };
@@ -93,10 +99,12 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
   tk::XBrowseColumn& start = oData->AddCol("START", 52, nullptr);
   start.nHeadStrAlign = tk::AL_CENTER;
   start.aBitmaps = {sys + "Checkon.bmp", sys + "Checkoff.bmp", sys + "Info.bmp"};
-  start.bBmpData = [&db](int) { return db.FieldGet("LSELECTED").logical() ? 1 : 2; };
-  start.bAlphaLevel = [&db](int) { return db.Deleted() ? kDeletedAlpha : 255; };
+  auto marked = [record](int n) { return record(n).FieldGet("LSELECTED").logical(); };
+  start.bMarked = marked;
+  start.bBmpData = [marked](int n) { return marked(n) ? 1 : 2; };
+  start.bAlphaLevel = [record](int n) { return record(n).Deleted() ? kDeletedAlpha : 255; };
   start.nFooterBmpNo = 3;
-  start.bToolTip = [oData](int row) { return row == oData->nKeyNoCurrent() ? std::string(kStartTip) : std::string(); };
+  start.bToolTip = [oData](int row) { return row == oData->KeyNo() ? std::string(kStartTip) : std::string(); };
 
   tk::XBrowseColumn& numeric = oData->AddCol("Numeric", 70, number("NVALRGB"));
   numeric.nHeadStrAlign = tk::AL_CENTER;
@@ -125,7 +133,7 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
     CLEAR_SEL(db, *oData);
     follow();
   };
-  oData->SetAlias(db, "SET");
+  oData->ReadRows();
 
   b.oSeek = new tk::TSay(dlg, setup.seek_title, "Seek project");
   b.oSeek->SetVarName("oSeek");

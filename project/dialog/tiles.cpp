@@ -13,9 +13,9 @@ void PaintTile(tk::TTitle& oTile, gdi::HDC hDC, const project::PageDesign& page,
   switch (page.nGrad) {
     case 1:
     case 2:
-      (void)render::DRAW_BMP(cSysPath, tk::GETCLIENTRECT(oTile), hDC,
-                             {.nMode = page.nGrad, .nClr1 = c1, .nClr2 = page.nGrad == 1 ? c1 : c2,
-                              .lDirect = page.lGradDir, .nPos = page.nGradPos.value()});
+      (void)controlpaint::DRAW_BMP(cSysPath, tk::GETCLIENTRECT(oTile), hDC,
+                                   {.nMode = page.nGrad, .nClr1 = c1, .nClr2 = page.nGrad == 1 ? c1 : c2,
+                                    .lDirect = page.lGradDir, .nPos = page.nGradPos.value()});
       break;
     case 3:
       render::T_CIRCLE(oTile.AsTile(), hDC, c1, c2, page.nCircleT, page.nCircleL, nPage);
@@ -28,6 +28,12 @@ void PaintTile(tk::TTitle& oTile, gdi::HDC hDC, const project::PageDesign& page,
   }
 }
 
+std::string TileName(int nPage, const project::PageDesign& page) {
+  static const char* const kModes[] = {"solid color", "linear gradient", "circle gradient", "diagonal gradient"};
+  const bool known = page.nGrad >= 1 && page.nGrad <= 4;
+  return "Page " + std::to_string(nPage) + ", " + (known ? kModes[page.nGrad - 1] : "no design");
+}
+
 std::array<tk::TTitle*, project::kPageCount> MakeTiles(
     tk::TDialog& dlg, const std::array<tk::At, project::kPageCount>& places,
     const project::PageDesigns& pages, const std::string& cSysPath) {
@@ -38,6 +44,7 @@ std::array<tk::TTitle*, project::kPageCount> MakeTiles(
     tile->lBorder = true;
     tile->lRound = true;
     tile->lShadow = false;
+    tile->bAccName = [&pages, k] { return TileName(k, pages[static_cast<std::size_t>(k) - 1]); };
     tile->bPainted = [tile, &pages, k, cSysPath](gdi::HDC hDC) {
       PaintTile(*tile, hDC, pages[static_cast<std::size_t>(k) - 1], k, cSysPath);
     };

@@ -37,7 +37,7 @@ TEST_F(FolderTest, OpensOnPageOneWithOneBlankBeforeTheArrowAndEachPagesSnippet) 
   EXPECT_EQ(f_->oFld->nOption(), 1);
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), ft::PageSnippet(state_.pages[k - 1], k).value_or(""));
+    EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), snippets::PageSnippet(state_.pages[k - 1], k).value_or(""));
     EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), state_.cPageGradArr[k - 1]);
   }
   EXPECT_EQ(f_->oSay, On<tk::TSay>(5));
@@ -270,7 +270,7 @@ TEST_F(FolderTest, MissingItemButtonAndTabPicturesAreLeftOutSilently) {
   struct Bare {
     tk::TBtnBmp* button;
     tk::TDialog& on;
-    render::ButtonLayout made_as;
+    controlpaint::ButtonLayout made_as;
   };
   const Bare buttons[] = {
       {f_->design[0][0], *f_->oDlg,
@@ -392,11 +392,12 @@ TEST_F(FolderTest, TabsShowTheirStatesLooksThePromptColourAndThePicturesAlpha) {
   Open();
   QApplication::setActiveWindow(f_->oDlg.get());
   tk::TFolderEx& fld = *f_->oFld;
+  tk::TFolderTabs& row = fld.TabRow();
   const tk::Rect t3 = fld.TabRect(3);
-  QTest::mouseMove(&fld, QPoint(t3.left + 3, 15));
+  QTest::mouseMove(&row, QPoint(t3.left + 3, 15));
   ASSERT_EQ(fld.nOver(), 3);
-  fld.PaintNow();
-  const gdi::PixelView v = gdi::GetBitmapPixels(fld.PaintBitmap());
+  row.PaintNow();
+  const gdi::PixelView v = gdi::GetBitmapPixels(row.PaintBitmap());
   const auto rgb = [&](int tab, int y) {
     const gdi::COLORREF c = gdi::ColorOf(v.Row(y)[fld.TabRect(tab).left + 2]);
     return std::array<int, 3>{int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)};
@@ -414,14 +415,14 @@ TEST_F(FolderTest, TabsShowTheirStatesLooksThePromptColourAndThePicturesAlpha) {
   EXPECT_LT(rgb(2, 28)[0], 225);
   EXPECT_GE(rgb(2, 28)[0], 200);
   // Selected and under the mouse: 200 grey up to 240, then on to white.
-  QTest::mouseMove(&fld, QPoint(fld.TabRect(1).left + 3, 15));
-  fld.PaintNow();
+  QTest::mouseMove(&row, QPoint(fld.TabRect(1).left + 3, 15));
+  row.PaintNow();
   EXPECT_GE(rgb(1, 6)[0], 200);
   EXPECT_LE(rgb(1, 6)[0], 240);
   EXPECT_EQ(rgb(1, 6)[0], rgb(1, 6)[1]);
 
-  QTest::mouseMove(&fld, QPoint(t3.left + 3, 15));
-  fld.PaintNow();
+  QTest::mouseMove(&row, QPoint(t3.left + 3, 15));
+  row.PaintNow();
   const std::array<int, 5> alpha{255, 50, 255, 50, 50};
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
@@ -445,9 +446,9 @@ TEST_F(FolderTest, EveryTabCarriesThePaintPicture) {
   tk::TFolderEx& fld = *f_->oFld;
   const auto picture_area = [&fld](int n) {
     fld.SetOption(n);
-    fld.PaintNow();
+    fld.TabRow().PaintNow();
     const tk::Rect t = fld.TabRect(n);
-    return fld.PaintImage().copy(t.left + 5, 0, 28, fld.nFolderHeight);
+    return fld.TabRow().PaintImage().copy(t.left + 5, 0, 28, fld.nFolderHeight);
   };
   const QImage first = picture_area(1);
   int picture = 0;
@@ -464,7 +465,7 @@ TEST_F(FolderTest, ThePageChangeActionRepaintsTheFolder) {
   tk::TFolderEx& fld = *f_->oFld;
   QApplication::processEvents();
   const auto count = [&fld](gdi::COLORREF colour) {
-    const QImage image = fld.PaintImage();  // the last paint; grab() would paint anew
+    const QImage image = fld.TabRow().PaintImage();  // the last paint; grab() would paint anew
     int n = 0;
     for (int y = 0; y < fld.nFolderHeight; ++y)
       for (int x = 0; x < image.width(); ++x) n += tk::QColorOf(colour).rgb() == image.pixel(x, y);
@@ -491,12 +492,12 @@ TEST_F(FolderTest, ClosingWithoutSavingLeavesTheChangesInTheWorkingStateOnly) {
   EXPECT_EQ(state_.pages[1].nGrad, 3);
   EXPECT_EQ(FileBytes(), bytes);
 
-  f_ = ft::BuildFolderTest(nullptr, Args());
-  ft::RunFolderTest(*f_, false);
+  f_ = wb::BuildFolderTest(nullptr, Args());
+  wb::RunFolderTest(*f_, false);
   QApplication::processEvents();
   ASSERT_TRUE(f_->oDlg->isVisible());
   EXPECT_EQ(On<tk::TMultiGet>(2)->cText(), "oBrush:hBrush = CircleGradient( 0, aRect , 65280, 255, 0, 0, 1 )");
-  QTest::mouseClick(f_->oFld, Qt::LeftButton, {}, QPoint(f_->oFld->TabRect(2).left + 3, 10));
+  QTest::mouseClick(&f_->oFld->TabRow(), Qt::LeftButton, {}, QPoint(f_->oFld->TabRect(2).left + 3, 10));
   ASSERT_EQ(f_->oFld->nOption(), 2);
   Page(2).PaintNow();
   const tk::Rect folder = tk::GETCLIENTRECT(*f_->oFld);
@@ -551,8 +552,8 @@ TEST_F(FolderTest, TheWindowIsTiledWithMarbleAndAMissingMarbleIsTold) {
 
   std::filesystem::remove(dir_ / "SYSTEM" / "Marble.bmp");
   FreshBoxes();
-  f_ = ft::BuildFolderTest(nullptr, Args());
-  ft::RunFolderTest(*f_, false);
+  f_ = wb::BuildFolderTest(nullptr, Args());
+  wb::RunFolderTest(*f_, false);
   QApplication::processEvents();
   ASSERT_EQ(boxes().Shown().size(), 1u);
   EXPECT_EQ(boxes().Shown()[0].kind, tk::BoxKind::Alert);

@@ -106,6 +106,24 @@ TEST_F(ChooserTest, ItsCaptionStaysAndTheTilesAndMainCaptionFollowTheRows) {
   EXPECT_TRUE(boxes().Shown().empty());
 }
 
+// A screen reader reads the chooser's browse as the workbench's: a table, its headers, the
+// names and the start mark, and the row the keys move to as the current one.
+TEST_F(ChooserTest, ItsBrowseReadsAsATable) {
+  const std::unique_ptr<fv::Chooser> c = Build();
+  tk::TXBrowse* oData = c->data.oData;
+  const grid_test::ReadAloud read = grid_test::Read(oData);
+  EXPECT_EQ(read.role, QAccessible::Table);
+  EXPECT_EQ(read.headers, (std::vector<std::string>{"P R O J E C T", "START", "Numeric", "RGB", "Word", "Bright"}));
+  EXPECT_EQ(read.rows, 3);
+  EXPECT_EQ(read.selected, grid_test::WholeRow(2, 6));
+  EXPECT_EQ(grid_test::CellName(oData, 2, 1), "Beta");
+  EXPECT_TRUE(grid_test::CellChecked(oData, 2, 2));
+  oData->setFocus();
+  QTest::keyClick(oData, Qt::Key_Down);
+  EXPECT_EQ(grid_test::Read(oData).current, std::make_pair(3, 1));
+  EXPECT_EQ(v_.oDlg1->cTitle(), kTitle + "Gamma");
+}
+
 TEST_F(ChooserTest, SelectOnAnotherRowShowsThatProjectEverywhereOnPageOne) {
   v_.oFld->SetOption(4);
   RunChooser([](fv::Chooser& c) {

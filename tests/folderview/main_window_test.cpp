@@ -285,7 +285,7 @@ TEST_F(MainWindow, EveryCodeWindowIsCaptionedRGBTranslationOnThePreviewsTemplate
   const QSize sizes[] = {small, large, large, small, small};
   for (int k = 1; k <= project::kPageCount; ++k) {
     SCOPED_TRACE(k);
-    QTest::mouseClick(v_.oFld, Qt::LeftButton, {}, QPoint(v_.oFld->TabRect(k).left + 3, 10));
+    QTest::mouseClick(&v_.oFld->TabRow(), Qt::LeftButton, {}, QPoint(v_.oFld->TabRect(k).left + 3, 10));
     ASSERT_EQ(v_.oFld->nOption(), k);
     const ft_test::ShownWindow window = ft_test::ShowAndExit(v_.show[k - 1]);
     ASSERT_TRUE(window.shown);

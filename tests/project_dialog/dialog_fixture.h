@@ -13,6 +13,13 @@ namespace pd_test {
 
 using wb_test::Row;
 
+// Three projects, alpha, Beta and Test in name order, Test marked; their NVALRGB 200, 300, 100.
+inline const std::vector<Row> kThreeRows = {
+    {"Test", true, {{"NVALRGB", 100}}},
+    {"alpha", false, {{"NVALRGB", 200}}},
+    {"Beta", false, {{"NVALRGB", 300}}},
+};
+
 class DialogTest : public wb_test::WorkbenchTest {
  protected:
   void TearDown() override {
@@ -31,8 +38,8 @@ class DialogTest : public wb_test::WorkbenchTest {
   }
   void OpenAgain() {
     FreshBoxes();
-    g_ = project_dialog::BuildGradProj(p_);
-    project_dialog::RunGradProj(p_, *g_, false);
+    g_ = wb::BuildGradProj(p_);
+    wb::RunGradProj(p_, *g_, false);
     QApplication::processEvents();
     Data()->setFocus();
   }
@@ -83,10 +90,8 @@ class DialogTest : public wb_test::WorkbenchTest {
   tk::TFont font10_{"ARIAL", 0, -10};
   tk::TFont font12_{"ARIAL", 0, -12};
   int get_array_ = 0;
-  project_dialog::Program p_{db_,     state_,   window_,
-                             nullptr, &font10_, &font12_,
-                             [this] { ++get_array_; }};
-  std::unique_ptr<project_dialog::GradProj> g_;
+  wb::Program p_{db_, state_, window_, nullptr, &font10_, &font12_, [this] { ++get_array_; }};
+  std::unique_ptr<wb::GradProj> g_;
 };
 
 }  // namespace pd_test

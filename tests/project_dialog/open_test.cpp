@@ -1,5 +1,8 @@
 // Opening the project dialog and moving through it: the record read again, each row loaded,
 // the structure browse following the column or the kept row, the tiles and the tooltips.
+#include <QHelpEvent>
+#include <QMouseEvent>
+
 #include "platform/toolkit/qt/tooltip.h"
 #include "tests/project_dialog/dialog_fixture.h"
 
@@ -8,11 +11,7 @@ namespace {
 using pd_test::DialogTest;
 using pd_test::Row;
 
-const std::vector<Row> kRows = {
-    {"Test", true, {{"NVALRGB", 100}}},
-    {"alpha", false, {{"NVALRGB", 200}}},
-    {"Beta", false, {{"NVALRGB", 300}}},
-};
+const std::vector<Row>& kRows = pd_test::kThreeRows;
 
 TEST_F(DialogTest, OpeningReadsTheRecordAgainAndNamesIt) {
   Open(kRows);
@@ -142,6 +141,20 @@ TEST_F(DialogTest, TheStartTooltipShowsOnlyOverTheCurrentRow) {
   EXPECT_EQ(tk::TooltipOf(Data()).cText, "");
   QTest::mouseMove(Data(), Cell(Data(), 3, 1));
   EXPECT_EQ(tk::TooltipOf(Data()).cText, "");
+}
+
+// The balloon shows when the pointer rests over the rows, which are a widget of their own inside
+// the grid.
+TEST_F(DialogTest, TheStartTooltipsBalloonShowsOverTheRows) {
+  Open(kRows);
+  QWidget* rows = Data()->viewport();
+  const QPoint at = rows->mapFrom(Data(), Cell(Data(), 3, 2));
+  QMouseEvent move(QEvent::MouseMove, at, rows->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(rows, &move);
+  QHelpEvent rest(QEvent::ToolTip, at, rows->mapToGlobal(at));
+  QApplication::sendEvent(rows, &rest);
+  ASSERT_NE(tk::VisibleBalloon(), nullptr);
+  tk::VisibleBalloon()->hide();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The right-click start mark: the clicked project becomes the only one marked, whatever the
-// search hides; the table and the loaded project name the same record afterwards.
+// search hides; the table and the loaded project name the same record afterwards. The keyboard
+// sets it too, on the current row.
 #include "tests/project_dialog/dialog_fixture.h"
 
 namespace {
@@ -54,6 +55,35 @@ TEST_F(DialogTest, ARecordLockedElsewhereKeepsItsMark) {
   EXPECT_EQ(boxes().Shown().back().text, "Files are not saved !!!");
   EXPECT_EQ(Marked(), (std::vector<std::string>{"Apple", "Cherry"}));
 }
+
+// Without a mouse: the row reached with the arrow keys, then Shift+F10 or the context-menu key.
+struct MarkKey {
+  const char* how;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const MarkKey& k, std::ostream* os) { *os << k.how; }
+
+class KeyboardMark : public DialogTest, public ::testing::WithParamInterface<MarkKey> {};
+
+TEST_P(KeyboardMark, MarksTheCurrentRowOnly) {
+  Open(kRows);  // Apple Avocado Cherry Test; Cherry current
+  QTest::keyClick(Data(), Qt::Key_Home);
+  QTest::keyClick(Data(), Qt::Key_Down);
+  ASSERT_EQ(Name(), "Avocado");
+  QTest::keyClick(Data(), GetParam().key, GetParam().modifiers);
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"Avocado"}));
+  // As after a right click: the first row current and loaded.
+  EXPECT_EQ(Data()->KeyNo(), 1);
+  EXPECT_EQ(Name(), "Apple");
+  EXPECT_EQ(Titled(), "Apple");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardMark,
+                         ::testing::Values(MarkKey{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier},
+                                           MarkKey{"MenuKey", Qt::Key_Menu, Qt::NoModifier}),
+                         [](const auto& info) { return std::string(info.param.how); });
 
 TEST_F(DialogTest, ARightClickOutsideTheDataCellsDoesNothing) {
   Open(kRows);

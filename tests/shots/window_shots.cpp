@@ -5,6 +5,7 @@
 //   tintara_window_shots <folder for the PNGs>
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -96,6 +97,57 @@ void ShootPages(tk::TDialog& dlg, const std::string& name) {
   fld.SetOption(1);
 }
 
+QWidget* Named(QWidget& parent, const char* name) {
+  QWidget* found = parent.findChild<QWidget*>(name);
+  if (!found) {
+    std::fprintf(stderr, "window_shots: no control \"%s\"\n", name);
+    ++failures;
+  }
+  return found;
+}
+
+void Keys(QWidget* grid, std::initializer_list<int> keys) {
+  if (!grid) return;
+  grid->setFocus();
+  for (const int key : keys) QTest::keyClick(grid, static_cast<Qt::Key>(key));
+}
+
+// The project dialog's browses with more rows than they show: striped and red rows, the current
+// row and cell with and without the focus, scrolled to the end, searched.
+void ShootBrowses(tk::TDialog& dlg) {
+  for (int i = 0; i < 11; ++i)
+    if (tk::TBtnBmp* b = Button(dlg, " &New   ")) b->Click();
+  // Marked deleted, not packed (the pack question is answered No): a red row.
+  if (tk::TBtnBmp* b = Button(dlg, " &Delete   ")) b->Click();
+  QWidget* data = Named(dlg, "oData");
+  QWidget* stru = Named(dlg, "oStru");
+  Keys(data, {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right});
+  Save(dlg, "rgb-project-rows");
+  Keys(data, {Qt::Key_End});
+  Save(dlg, "rgb-project-end");
+  Keys(stru, {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down});
+  Save(dlg, "rgb-project-stru");
+  Keys(stru, {Qt::Key_End});
+  Save(dlg, "rgb-project-stru-end");
+  Keys(data, {Qt::Key_Question});
+  Save(dlg, "rgb-project-seek");
+}
+
+QWidget* ById(QWidget& parent, int id) {
+  for (QWidget* w : parent.findChildren<QWidget*>())
+    if (auto* c = dynamic_cast<tk::TControl*>(w); c && c->nId() == id) return w;
+  std::fprintf(stderr, "window_shots: no control %d\n", id);
+  ++failures;
+  return nullptr;
+}
+
+// The named lists: the current row's dotted frame, moved by keys.
+void ShootLists(tk::TDialog& main) {
+  Keys(ById(main, 510), {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+  Keys(ById(main, 530), {Qt::Key_End});
+  Save(main, "rgb-lists");
+}
+
 // False when the program ended at its start.
 bool Workbench(const std::string& app) {
   dbf::Engine db;
@@ -107,7 +159,7 @@ bool Workbench(const std::string& app) {
   Save(main, "rgb");
   ShootModal(Button(main, " &Circle  "), "rgb-circle");
   ShootModal(Button(main, " &Diag.  "), "rgb-diagonal");
-  ShootModal(Button(main, " &Project - edit"), "rgb-project");
+  ShootModal(Button(main, " &Project - edit"), "rgb-project", ShootBrowses);
   ShootModal(Button(main, " &Gradient - selection"), "rgb-foldertest", [](tk::TDialog& dlg) {
     // One page of each mode: solid, linear, circle, diagonal; page 5 as it was.
     const char* designs[] = {" &a )1. Color", " &g) 2. Grad.", " &m) 3. Circle", " &s) 4. Diag."};
@@ -117,6 +169,7 @@ bool Workbench(const std::string& app) {
     // Saved, so that the folder preview shows the four modes too.
     if (tk::TBtnBmp* save = Button(dlg, " S&ave ")) save->Click();
   });
+  ShootLists(main);
   main.End();
   wb::ShutDown(w);
   return true;
@@ -154,7 +207,7 @@ int main(int argc, char** argv) {
     if (e.path().filename() != "RGB.bmp") std::filesystem::copy(e.path(), home / "SYSTEM" / e.path().filename());
 
   tk::ScriptedBoxes boxes;
-  boxes.Answers({true, true, true});  // create the table on the workbench's first start
+  boxes.Answer(true);  // create the table on the workbench's first start; every later question No
   tk::SetBoxes(&boxes);
   const std::string app = home.string() + "/";
   if (!Workbench(app) || !FolderView(app)) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/toolkit/qt/bitmap.h"
+#include "platform/toolkit/qt/btn_bmp.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/get.h"
 #include "platform/toolkit/qt/say.h"
@@ -53,6 +54,41 @@ TEST_F(DialogTest, TemplateControlsStandAtTwoPixelsPerUnit) {
   EXPECT_EQ(dlg.Control<tk::TBitmap>(100), bmp);
   EXPECT_EQ(dlg.Control<tk::TBitmap>(300), nullptr);  // a label, not a bitmap
   EXPECT_EQ(dlg.Control(999), nullptr);
+}
+
+// The template's order is the order of the Tab key, and its first stop takes the focus when the
+// window opens, whatever order the code binds the controls in and whatever labels (which take
+// no focus) stand between them.
+TEST_F(DialogTest, TheTabKeyFollowsTheTemplateFromItsFirstStop) {
+  auto file = tk::ParseRc(R"(
+ORDER DIALOG 0, 0, 200, 100
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION
+BEGIN
+    CONTROL "", 10, "TBtnBmp", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 5, 40, 10
+    CONTROL "Label", 20, "Static", SS_LEFT | WS_CHILD | WS_VISIBLE, 5, 20, 40, 8
+    CONTROL "", 30, "TBtnBmp", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 35, 40, 10
+    CONTROL "", 40, "Edit", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 50, 40, 10
+END
+)");
+  ASSERT_TRUE(file.ok());
+  tk::TDialog dlg(*file->Dialog("ORDER"), "order");
+  // Bound the other way round, as a window's builders may.
+  std::string text;
+  auto* edit = new tk::TGet(dlg, 40, tk::GetVar::Of(text));
+  auto* second = new tk::TBtnBmp(dlg, 30);
+  new tk::TSay(dlg, 20, "Label");
+  auto* first = new tk::TBtnBmp(dlg, 10);
+  dlg.Activate({.lModal = false});
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  EXPECT_EQ(QApplication::focusWidget(), first);
+  std::vector<QWidget*> stops;
+  for (int n = 0; n < 3; ++n) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    stops.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(stops, (std::vector<QWidget*>{second, edit, first}));
+  dlg.End();
 }
 
 TEST_F(DialogTest, EmptyTitleKeepsTheTemplateCaptionAndSetTextReplacesIt) {

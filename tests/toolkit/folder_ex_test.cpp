@@ -21,6 +21,11 @@ struct Change {
   int n, old;
 };
 
+// Where a page stands in its folder (the pages stand in the folder's stack of pages).
+QRect InFolder(const tk::TPage& page, const tk::TFolderEx& fld) {
+  return QRect(page.mapTo(&fld, QPoint(0, 0)), page.size());
+}
+
 class FolderExTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -64,11 +69,12 @@ TEST_F(FolderExTest, PagesStandBelowTheTabRowAndKeepTheirSizeAsTheirClientSize) 
       const tk::TPage& page = fld_->Page(k);
       EXPECT_EQ(tk::GETCLIENTRECT(page), (tk::Rect{0, 0, page.nHeight(), page.nWidth()})) << k;
       EXPECT_EQ(QSize(page.nWidth(), page.nHeight()), page.size()) << k;
-      EXPECT_GE(page.y(), row) << k;
-      EXPECT_GT(page.x(), 0) << k;
-      EXPECT_LT(page.x() + page.width(), fld_->width()) << k;
-      EXPECT_LT(page.y() + page.height(), fld_->height()) << k;
-      EXPECT_EQ(page.geometry(), fld_->Page(1).geometry()) << k;
+      const QRect at = InFolder(page, *fld_);
+      EXPECT_GE(at.y(), row) << k;
+      EXPECT_GT(at.x(), 0) << k;
+      EXPECT_LT(at.x() + at.width(), fld_->width()) << k;
+      EXPECT_LT(at.y() + at.height(), fld_->height()) << k;
+      EXPECT_EQ(at, InFolder(fld_->Page(1), *fld_)) << k;
     }
   }
 }
@@ -77,9 +83,9 @@ TEST_F(FolderExTest, ClicksAndMnemonicsSelectAndTheMouseNamesTheTabUnderIt) {
   dlg_->Activate({.lModal = false});
   QApplication::setActiveWindow(dlg_.get());
   const tk::Rect tab2 = fld_->TabRect(2);
-  QTest::mouseMove(fld_, QPoint(tab2.left + 3, 10));
+  QTest::mouseMove(&fld_->TabRow(), QPoint(tab2.left + 3, 10));
   EXPECT_EQ(fld_->nOver(), 2);
-  QTest::mouseClick(fld_, Qt::LeftButton, {}, QPoint(tab2.left + 3, 10));
+  QTest::mouseClick(&fld_->TabRow(), Qt::LeftButton, {}, QPoint(tab2.left + 3, 10));
   EXPECT_EQ(fld_->nOption(), 2);
   QTest::mouseMove(fld_, QPoint(tab2.left + 3, 100));  // the page area: no tab
   EXPECT_EQ(fld_->nOver(), 0);
@@ -112,7 +118,7 @@ TEST_F(FolderExTest, APageChangeFocusesThePagesFirstControlThatTakesTheFocus) {
   QApplication::setActiveWindow(dlg_.get());
   elsewhere->setFocus();
   ASSERT_TRUE(elsewhere->hasFocus());
-  QTest::mouseClick(fld_, Qt::LeftButton, {}, QPoint(fld_->TabRect(2).left + 3, 10));
+  QTest::mouseClick(&fld_->TabRow(), Qt::LeftButton, {}, QPoint(fld_->TabRect(2).left + 3, 10));
   EXPECT_EQ(fld_->nOption(), 2);
   EXPECT_TRUE(first->hasFocus());
 }
@@ -142,13 +148,13 @@ TEST_F(FolderExTest, TheSeparatorSpacesTheTabs) {
   for (const int gap : {2, 9}) {
     SCOPED_TRACE(gap);
     fld->nSeparator = gap;
-    fld->PaintNow();
+    fld->TabRow().PaintNow();
     const tk::Rect t1 = fld->TabRect(1), t2 = fld->TabRect(2);
     EXPECT_EQ(t2.left - t1.right, gap);
     EXPECT_EQ(t2.Width(), t1.Width());
-    EXPECT_EQ(ColourAt(fld->PaintBitmap(), t1.right - 2, 15), kBlue);
-    EXPECT_EQ(ColourAt(fld->PaintBitmap(), t2.left + 2, 15), kBlue);
-    for (int x = t1.right; x < t2.left; ++x) EXPECT_NE(ColourAt(fld->PaintBitmap(), x, 15), kBlue) << x;
+    EXPECT_EQ(ColourAt(fld->TabRow().PaintBitmap(), t1.right - 2, 15), kBlue);
+    EXPECT_EQ(ColourAt(fld->TabRow().PaintBitmap(), t2.left + 2, 15), kBlue);
+    for (int x = t1.right; x < t2.left; ++x) EXPECT_NE(ColourAt(fld->TabRow().PaintBitmap(), x, 15), kBlue) << x;
   }
   delete fld;
 }
@@ -161,7 +167,7 @@ TEST_F(FolderExTest, TheMarginAroundThePageShowsThePagesBrush) {
   fld_->Page(1).SetBrush(brush);
   brush->End();
   fld_->PaintNow();
-  const QRect page = fld_->Page(1).geometry();
+  const QRect page = InFolder(fld_->Page(1), *fld_);
   const int mid_x = page.center().x(), mid_y = page.center().y();
   const QPoint margins[] = {{page.left() - 1, mid_y}, {page.right() + 1, mid_y}, {mid_x, page.top() - 1},
                             {mid_x, page.bottom() + 1}};
@@ -187,13 +193,13 @@ TEST_F(FolderExTest, APromptOfAlignmentZeroIsCentredBesideThePicture) {
                                 [](tk::TFolderEx&, int) { return gdi::CreateSolidBrush(0xFFFFFF); }, {0});
   fld->SetFolderHeight(30);
   fld->bClrText = [](tk::TFolderEx&, int) { return gdi::COLORREF{0}; };
-  fld->PaintNow();
+  fld->TabRow().PaintNow();
   const tk::Rect t = fld->TabRect(1);
   // Away from the outline's corners and sides: the picture's blue, then the prompt's ink.
   int pic_right = -1, ink_left = t.right, ink_right = -1;
   for (int y = 8; y < 24; ++y) {
     for (int x = t.left + 2; x < t.right - 2; ++x) {
-      const gdi::COLORREF c = ColourAt(fld->PaintBitmap(), x, y);
+      const gdi::COLORREF c = ColourAt(fld->TabRow().PaintBitmap(), x, y);
       if (c == 0xFF0000u) {
         pic_right = std::max(pic_right, x);
       } else if (c != 0xFFFFFFu) {
@@ -208,9 +214,10 @@ TEST_F(FolderExTest, APromptOfAlignmentZeroIsCentredBesideThePicture) {
   delete fld;
 }
 
-// The folder takes no keys of its own (its mnemonics select the pages), so the Tab key goes
-// from control to control without a stop on it.
-TEST_F(FolderExTest, TheTabKeyNeverStopsOnTheFolder) {
+// The tab row is a stop of the Tab key before the pages, as the platform's tab control is, and
+// shows that it has the focus; the folder itself is none. The tab row's arrows, Home and End
+// turn the pages while the focus stays on it.
+TEST_F(FolderExTest, TheTabKeyStopsOnTheTabRowWhoseKeysTurnThePages) {
   bool a = true, b = true;
   auto* on_page = new tk::TCheckBox(fld_->Page(1), tk::At{5, 5, 50, 12}, a, "&A");
   auto* on_dialog = new tk::TCheckBox(*dlg_, tk::At{170, 10, 50, 12}, b, "&B");
@@ -222,7 +229,28 @@ TEST_F(FolderExTest, TheTabKeyNeverStopsOnTheFolder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     stops.push_back(QApplication::focusWidget());
   }
-  EXPECT_EQ(stops, (std::vector<QWidget*>{on_dialog, on_page, on_dialog, on_page}));
+  QWidget* row = &fld_->TabRow();
+  EXPECT_EQ(stops, (std::vector<QWidget*>{on_dialog, row, on_page, on_dialog}));
+
+  row->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(row, Qt::Key_Tab, Qt::ShiftModifier);  // back from the page's control
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), row);
+  EXPECT_TRUE(fld_->TabRow().lFocusMark());
+  struct Case {
+    Qt::Key key;
+    int page;
+  };
+  for (const Case& c : {Case{Qt::Key_Right, 2}, Case{Qt::Key_End, 3}, Case{Qt::Key_Left, 2}, Case{Qt::Key_Home, 1}}) {
+    SCOPED_TRACE(c.key);
+    QTest::keyClick(row, c.key);
+    EXPECT_EQ(fld_->nOption(), c.page);
+    EXPECT_TRUE(fld_->Page(c.page).isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), row);
+  }
+  ASSERT_EQ(changes_.size(), 4u);
+  EXPECT_EQ(changes_[1].n, 3);
+  EXPECT_EQ(changes_[1].old, 2);
 }
 
 TEST_F(FolderExTest, TabFacesTakeTheBlocksBrushThePromptItsColourAndEachBrushIsDeleted) {
@@ -237,19 +265,19 @@ TEST_F(FolderExTest, TabFacesTakeTheBlocksBrushThePromptItsColourAndEachBrushIsD
   fld->SetFolderHeight(30);
   fld->bClrText = [](tk::TFolderEx&, int) { return gdi::COLORREF{128}; };
   const size_t before = gdi::LiveObjectCount();
-  fld->PaintNow();
+  fld->TabRow().PaintNow();
   EXPECT_EQ(gdi::LiveObjectCount(), before);
   EXPECT_EQ(asked, (std::vector<int>{1, 2}));
   const tk::Rect t1 = fld->TabRect(1), t2 = fld->TabRect(2);
-  EXPECT_EQ(ColourAt(fld->PaintBitmap(), t1.left + 3, 2), 0x0000FFu);
-  EXPECT_EQ(ColourAt(fld->PaintBitmap(), t2.left + 3, 2), 0x00FF00u);
+  EXPECT_EQ(ColourAt(fld->TabRow().PaintBitmap(), t1.left + 3, 2), 0x0000FFu);
+  EXPECT_EQ(ColourAt(fld->TabRow().PaintBitmap(), t2.left + 3, 2), 0x00FF00u);
   // The prompt: pixels of colour 128 on the tab's face, and none in the black a prompt takes
   // without bClrText.
   int prompt = 0, black = 0;
   for (int y = 0; y < 30; ++y) {
     for (int x = t1.left; x < t1.right; ++x) {
-      prompt += ColourAt(fld->PaintBitmap(), x, y) == 128u;
-      black += ColourAt(fld->PaintBitmap(), x, y) == 0u;
+      prompt += ColourAt(fld->TabRow().PaintBitmap(), x, y) == 128u;
+      black += ColourAt(fld->TabRow().PaintBitmap(), x, y) == 0u;
     }
   }
   EXPECT_GT(prompt, 10);
@@ -272,11 +300,11 @@ TEST_F(FolderExTest, AnAlphaPictureIsDrawnAtTheTabsLevel) {
   fld->SetFolderHeight(30);
   fld->SetAlphaLevel(1, 255);
   fld->SetAlphaLevel(2, 50);
-  fld->PaintNow();
+  fld->TabRow().PaintNow();
   const int top = (30 - 4) / 2;
   // On black: 255 shows white, 50 shows 50 of 255.
-  EXPECT_EQ(ColourAt(fld->PaintBitmap(), fld->TabRect(1).left + 6 + 1, top + 1), 0xFFFFFFu);
-  EXPECT_EQ(ColourAt(fld->PaintBitmap(), fld->TabRect(2).left + 6 + 1, top + 1) & 0xFF, 50u);
+  EXPECT_EQ(ColourAt(fld->TabRow().PaintBitmap(), fld->TabRect(1).left + 6 + 1, top + 1), 0xFFFFFFu);
+  EXPECT_EQ(ColourAt(fld->TabRow().PaintBitmap(), fld->TabRect(2).left + 6 + 1, top + 1) & 0xFF, 50u);
   delete fld;
 }
 

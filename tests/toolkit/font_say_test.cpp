@@ -1,5 +1,6 @@
 // Fonts ("ARIAL" with Arial's metrics from Liberation Sans, negative heights in pixels, bold)
-// and labels drawn transparent over the window background.
+// and labels drawn transparent over the window background, read by a screen reader as texts.
+#include <QAccessible>
 #include <QFontInfo>
 
 #include "platform/pictures/brush.h"
@@ -50,6 +51,26 @@ TEST(TSay, TextInItsColourOverTheWindowBackground) {
   EXPECT_EQ(ColourAt(say->PaintBitmap(), face.width() - 1, face.height() - 1), gdi::RGB(0, 128, 0));
   say->SetText("Brightness :");
   EXPECT_EQ(say->cText(), "Brightness :");
+}
+
+// A screen reader reads a label as a static text named by what it shows: no "&" of a mnemonic,
+// the lines as one; a new text renames it.
+TEST(TSay, ReadsAsItsText) {
+  App();
+  tk::TDialog dlg(TestTemplate(), "t");
+  auto* say = new tk::TSay(dlg, 300, "Seek project");
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(say);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::StaticText);
+  EXPECT_EQ(read->text(QAccessible::Name).toStdString(), "Seek project");
+  const struct {
+    const char* shown;
+    const char* read;
+  } cases[] = {{"a", "a"}, {"", ""}, {"&Value :", "Value :"}, {"R && D\r\nnext", "R & D next"}};
+  for (const auto& c : cases) {
+    say->SetText(c.shown);
+    EXPECT_EQ(read->text(QAccessible::Name).toStdString(), c.read) << c.shown;
+  }
 }
 
 }  // namespace

@@ -72,14 +72,30 @@ TEST_F(SelexTest, EveryArrowKeyRunsTheBlockAlsoAtTheEnds) {
   EXPECT_EQ(calls_, (std::vector<int>{2, 1, 1, 2}));
 }
 
-TEST_F(SelexTest, TemplateWithoutTabStopTakesTheFocusFromAClickOnly) {
-  EXPECT_FALSE(selex_->focusPolicy() & Qt::TabFocus);
+// The template gives the selector no WS_TABSTOP, yet a selector takes its input from the keys
+// as from the mouse: the Tab key stops on it, and a click gives it the focus too.
+TEST_F(SelexTest, TemplateWithoutTabStopIsStillAStopOfTheTabKey) {
+  EXPECT_TRUE(selex_->focusPolicy() & Qt::TabFocus);
   dlg_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dlg_.get()));
+  QTest::keyClick(dlg_.get(), Qt::Key_Tab);
+  EXPECT_TRUE(selex_->hasFocus());
+  selex_->clearFocus();
   QTest::mouseClick(selex_, Qt::LeftButton, {}, Centre(5));
   EXPECT_TRUE(selex_->hasFocus());
   QTest::keyClick(selex_, Qt::Key_Right);
   EXPECT_EQ(index_, 6);
+}
+
+// Home and End go to the ends as a drag there does: the block runs when the item changes.
+TEST_F(SelexTest, HomeAndEndGoToTheEnds) {
+  selex_->setFocus();
+  QTest::keyClick(selex_, Qt::Key_End);
+  EXPECT_EQ(index_, 11);
+  QTest::keyClick(selex_, Qt::Key_End);
+  QTest::keyClick(selex_, Qt::Key_Home);
+  EXPECT_EQ(index_, 1);
+  EXPECT_EQ(calls_, (std::vector<int>{11, 1}));
 }
 
 TEST_F(SelexTest, FaceLaysTheOuterGradientAndTheTrack) {

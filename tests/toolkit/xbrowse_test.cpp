@@ -1,5 +1,6 @@
 // The grid in array mode: the order in which clicks and keys run the row-change and click
-// blocks, and the rows' colours.
+// blocks, the right click from the keyboard, and the rows' colours.
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include "platform/toolkit/qt/dialog.h"
@@ -69,6 +70,23 @@ TEST_F(XBrowseTest, ClicksRunChangeThenClickAndTheCurrentRowOnlyClick) {
   EXPECT_EQ(events_, expected);
 }
 
+// The same clicks where a pointer puts them: on the rows' area and the header inside the grid.
+TEST_F(XBrowseTest, ClicksOnTheGridsPartsRunTheSameBlocks) {
+  grid_test::UserClick(grid_, RowPoint(3));
+  grid_test::UserClick(grid_, RowPoint(3));
+  grid_test::UserClick(grid_, QPoint(20, grid_->height() - 3));                  // below the rows
+  grid_test::UserClick(grid_, QPoint(grid_->width() - 2, RowPoint(1).y()));      // right of them
+  grid_test::UserClick(grid_, QPoint(20, 3));                                     // the header
+  grid_test::UserClick(grid_, RowPoint(5), Qt::RightButton);
+  const std::vector<std::string> expected = {"change 3", "click 3", "click 3", "click 3", "click 3", "change 5"};
+  EXPECT_EQ(events_, expected);
+  // A double click on the current cell of an editable column opens the edit there.
+  grid_->aCols()[1].nEditType = 1;
+  grid_test::UserClick(grid_, RowPoint(5), Qt::LeftButton, true);
+  ASSERT_NE(grid_test::OpenEditor(grid_), nullptr);
+  EXPECT_EQ(grid_test::OpenEditor(grid_)->text().toStdString(), "CLR_5");
+}
+
 TEST_F(XBrowseTest, KeyboardRunsChangeAtEveryMove) {
   grid_->setFocus();
   QTest::keyClick(grid_, Qt::Key_Down);
@@ -110,6 +128,75 @@ TEST_F(XBrowseTest, AMoveEndsTheEditOnItsOwnRowFirst) {
     EXPECT_EQ(events_, c.events) << grid_test::Name(c.how);
     EXPECT_EQ(grid_test::OpenEditor(grid_), nullptr) << grid_test::Name(c.how);
   }
+}
+
+// The keyboard's right click is on the current cell, once per key: the platform sends the
+// context-menu key as a context-menu event and then as the key itself.
+TEST_F(XBrowseTest, TheKeyboardsRightClickIsOnTheCurrentCellOncePerKey) {
+  grid_->bRClicked = [this](int row, int col) {
+    events_.push_back("right " + std::to_string(grid_->KeyNo()) + " at " + std::to_string(row) + "," +
+                      std::to_string(col));
+  };
+  grid_->setFocus();
+  QTest::keyClick(grid_, Qt::Key_Down);
+  QTest::keyClick(grid_, Qt::Key_Down);
+  events_.clear();
+  const tk::Rect row = *grid_->RowRect(3);
+  const tk::Rect col = grid_->ColRect(1);
+  const std::string right = "right 3 at " + std::to_string((row.top + row.bottom) / 2) + "," +
+                            std::to_string((col.left + col.right) / 2);
+  auto menu_event = [this](QContextMenuEvent::Reason reason) {
+    QContextMenuEvent event(reason, QPoint(5, 5), grid_->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(grid_, &event);
+  };
+  const struct {
+    const char* how;
+    std::function<void()> press;
+    int rights;
+  } cases[] = {
+      {"Shift+F10", [this] { QTest::keyClick(grid_, Qt::Key_F10, Qt::ShiftModifier); }, 1},
+      {"F10 alone", [this] { QTest::keyClick(grid_, Qt::Key_F10); }, 0},
+      {"menu key", [this] { QTest::keyClick(grid_, Qt::Key_Menu); }, 1},
+      {"menu key from the platform",
+       [&] {
+         menu_event(QContextMenuEvent::Keyboard);
+         QTest::keyClick(grid_, Qt::Key_Menu);
+       },
+       1},
+      {"mouse's context menu event", [&] { menu_event(QContextMenuEvent::Mouse); }, 0},
+  };
+  for (const auto& c : cases) {
+    events_.clear();
+    c.press();
+    EXPECT_EQ(events_, std::vector<std::string>(static_cast<std::size_t>(c.rights), right)) << c.how;
+  }
+}
+
+// The dotted current cell shows no focus by itself: a Tab to the grid frames the whole row too,
+// inverting what it lies on; a focus given otherwise (a click, the program) leaves the look as
+// it was.
+TEST_F(XBrowseTest, TheKeyboardsFocusFramesTheCurrentRow) {
+  grid_test::Activate(dlg_.get());
+  auto inverted = [this] {
+    grid_->PaintNow();
+    const tk::Rect row = *grid_->RowRect(1);
+    const tk::Rect value = grid_->ColRect(2);
+    // The frame inverts the black swatch of row 1 and the white of its value cell alike.
+    int count = 0;
+    for (int x = 4; x < value.right - 4; ++x) {
+      const gdi::COLORREF inverse = x < value.left ? 0xFFFFFFu : 0u;
+      count += ColourAt(grid_->PaintBitmap(), x, row.top + 2) == inverse;
+    }
+    return count;
+  };
+  grid_->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(inverted(), 0);
+  grid_->clearFocus();
+  QTest::keyClick(dlg_.get(), Qt::Key_Tab);
+  ASSERT_TRUE(grid_->hasFocus());
+  EXPECT_GT(inverted(), 20);
+  grid_->clearFocus();
+  EXPECT_EQ(inverted(), 0);
 }
 
 TEST_F(XBrowseTest, FirstColumnShowsEachRowsColour) {

@@ -19,6 +19,9 @@ class TBitmap : public TRasterControl {
   // screen's depth (32 bits); false when it cannot be written.
   bool SaveToBmp(const std::string& cFile);
 
+  // Read as a picture, named by its tooltip or by what the program says it shows.
+  QAccessible::Role AccRole() const override { return QAccessible::Graphic; }
+
  protected:
   void PaintFace(gdi::HDC hDC) override;
   void mousePressEvent(QMouseEvent* event) override;

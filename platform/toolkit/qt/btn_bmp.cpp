@@ -1,12 +1,10 @@
 #include "platform/toolkit/qt/btn_bmp.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 
-#include "platform/toolkit/qt/dialog.h"
 #include "platform/pictures/pictures.h"
+#include "platform/toolkit/qt/focus_mark.h"
 #include "platform/toolkit/qt/round_corners.h"
 #include "render/gradient_fill.h"
 
@@ -19,17 +17,19 @@ constexpr int kGap = 4;
 // The classic edge: highlight above and left, shadow below and right (swapped when pressed).
 constexpr gdi::COLORREF kHighlight = 0xFFFFFF;
 constexpr gdi::COLORREF kShadow = 0x696969;
-
-QString PromptText(const std::string& prompt) {
-  return QString::fromStdString(prompt).replace("\r\n", "\n");
-}
+// The focus mark stands this far inside the face, within the edge.
+constexpr int kFocusInset = 3;
 
 }  // namespace
 
 TBtnBmp::TBtnBmp(TDialog& oWnd, const Placement& where, std::function<void()> action)
-    : TRasterControl(oWnd, where), bAction(std::move(action)) {
+    : TButtonFace(oWnd, where), bAction(std::move(action)) {
   setAttribute(Qt::WA_Hover);
   lTransparent = true;
+  // The action may open a modal window; a copy keeps it alive whatever it replaces.
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (const auto run = bAction) run();
+  });
 }
 
 TBtnBmp::~TBtnBmp() {
@@ -42,27 +42,6 @@ void TBtnBmp::SetPicture(const std::string& cBmpFile) {
   update();
 }
 
-void TBtnBmp::SetPrompt(const std::string& cPrompt) {
-  caption_ = cPrompt;
-  delete mnemonic_;
-  mnemonic_ = nullptr;
-  const QKeySequence key = QKeySequence::mnemonic(PromptText(cPrompt));
-  if (!key.isEmpty()) {
-    mnemonic_ = new QShortcut(key, &oWnd());
-    // The button takes the focus first, as a click gives it: an edit open elsewhere in the
-    // window ends before the action, in its own place.
-    QObject::connect(mnemonic_, &QShortcut::activated, this, [this] {
-      if (focusPolicy() != Qt::NoFocus) setFocus(Qt::ShortcutFocusReason);
-      Click();
-    });
-    // Buttons of one window that share a mnemonic: each press moves the focus on to the next
-    // of them and clicks none, as a dialog does; Space then clicks the focused one.
-    QObject::connect(mnemonic_, &QShortcut::activatedAmbiguously, this,
-                     [this] { setFocus(Qt::ShortcutFocusReason); });
-  }
-  update();
-}
-
 void TBtnBmp::Set2007(bool l2007) {
   style_2007_ = l2007;
   lTransparent = l2007;
@@ -70,14 +49,7 @@ void TBtnBmp::Set2007(bool l2007) {
 }
 
 render::Grad TBtnBmp::CurrentGrad() const {
-  return bClrGrad ? bClrGrad(over_ || pressed_) : render::Grad{};
-}
-
-void TBtnBmp::Click() {
-  pressed_ = false;
-  update();
-  // The action may open a modal window; a copy keeps it alive whatever it replaces.
-  if (const auto action = bAction) action();
+  return bClrGrad ? bClrGrad(over_ || isDown()) : render::Grad{};
 }
 
 void TBtnBmp::PaintFace(gdi::HDC hDC) {
@@ -94,13 +66,17 @@ void TBtnBmp::PaintFace(gdi::HDC hDC) {
     render::GRADIENTFILL(hDC, 1, 1, h - 2, w - 1, grad, true);
   }
   PaintPictureAndPrompt();
+  if (lFocusMark()) {
+    QImage face = FaceView();
+    DrawFocusMark(face, face.rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
+  }
 }
 
 void TBtnBmp::PaintEdge(gdi::HDC hDC) {
   const int h = nHeight();
   const int w = nWidth();
-  const gdi::COLORREF light = pressed_ ? kShadow : kHighlight;
-  const gdi::COLORREF dark = pressed_ ? kHighlight : kShadow;
+  const gdi::COLORREF light = isDown() ? kShadow : kHighlight;
+  const gdi::COLORREF dark = isDown() ? kHighlight : kShadow;
   FillSolid(hDC, {0, 0, 1, w}, light);
   FillSolid(hDC, {0, 0, h, 1}, light);
   FillSolid(hDC, {h - 1, 0, h, w}, dark);
@@ -124,50 +100,31 @@ void TBtnBmp::PaintPictureAndPrompt() {
       left += keyed.width() + kGap / 2;
     }
   }
-  if (!caption_.empty()) {
+  if (!cCaption().empty()) {
     p.setFont(font());
     p.setPen(QColorOf(nClrText));
     const QRect area(left, below, std::max(0, face.width() - left - kGap / 2), std::max(0, face.height() - below));
-    p.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, PromptText(caption_));
+    p.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, PromptLines());
   }
 }
 
+// The face shows the hover look from the enter to the leave the button gets.
 void TBtnBmp::enterEvent(QEnterEvent* event) {
   over_ = true;
   update();
-  QWidget::enterEvent(event);
+  TButtonFace::enterEvent(event);
 }
 
 void TBtnBmp::leaveEvent(QEvent* event) {
   over_ = false;
   update();
-  QWidget::leaveEvent(event);
-}
-
-void TBtnBmp::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  pressed_ = true;
-  setFocus(Qt::MouseFocusReason);
-  update();
-}
-
-void TBtnBmp::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !pressed_) return QWidget::mouseReleaseEvent(event);
-  pressed_ = false;
-  update();
-  if (rect().contains(event->position().toPoint())) Click();
+  TButtonFace::leaveEvent(event);
 }
 
 void TBtnBmp::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Click();
-      return;
-    default:
-      QWidget::keyPressEvent(event);
-  }
+  // Enter clicks the button that has the focus, as on the platform; Space is Qt's own.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return Click();
+  TButtonFace::keyPressEvent(event);
 }
 
 }  // namespace tk

@@ -6,16 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/toolkit/qt/control.h"
+#include "platform/toolkit/qt/button_face.h"
 #include "render/band.h"
-
-class QShortcut;
 
 namespace tk {
 
 class TFont;
 
-class TBtnBmp : public TRasterControl {
+class TBtnBmp : public TButtonFace {
  public:
   TBtnBmp(TDialog& oWnd, const Placement& where, std::function<void()> bAction = {});
   ~TBtnBmp() override;
@@ -23,9 +21,6 @@ class TBtnBmp : public TRasterControl {
   // The picture drawn left of the prompt (its top-left pixel is the transparent colour); a
   // file that cannot be read leaves the button without one.
   void SetPicture(const std::string& cBmpFile);
-  // The prompt: "&" marks the mnemonic, CR LF breaks it into lines.
-  void SetPrompt(const std::string& cPrompt);
-  const std::string& cCaption() const { return caption_; }
 
   // The 2007 style (rounded, no border) or the classic one (rectangular edge).
   void Set2007(bool l2007);
@@ -42,27 +37,20 @@ class TBtnBmp : public TRasterControl {
   bool lMOver() const { return over_; }
   // The band array the face is painted with now.
   render::Grad CurrentGrad() const;
-  // Runs the action as a click does.
-  void Click();
 
  protected:
   void PaintFace(gdi::HDC hDC) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void PaintEdge(gdi::HDC hDC);
   void PaintPictureAndPrompt();
 
-  std::string caption_;
   gdi::HBITMAP picture_ = 0;
-  QShortcut* mnemonic_ = nullptr;
   bool style_2007_ = true;
   bool over_ = false;
-  bool pressed_ = false;
 };
 
 }  // namespace tk

@@ -14,11 +14,17 @@ class TCheckBox : public TMarkControl {
 
   bool lChecked() const override { return var_; }
   void SetCheck(bool lOn);
-  // Toggles the value; the change block follows.
-  void Click() override;
+  void Refresh() override;
+  // Runs after the user toggled the value.
   std::function<void()> bChange;
 
+ protected:
+  // A click toggles the variable, whatever the box showed last.
+  void nextCheckState() override;
+
  private:
+  void Toggled(bool lOn);
+
   bool& var_;
 };
 

@@ -6,7 +6,9 @@
 #include <QPainter>
 
 #include "platform/pictures/brush.h"
+#include "platform/toolkit/qt/accessible.h"
 #include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/focus_mark.h"
 #include "platform/toolkit/qt/font.h"
 
 namespace tk {
@@ -40,18 +42,39 @@ QImage TransparentPicture(gdi::HBITMAP hBitmap) {
   return keyed;
 }
 
+QWidget* ParentOf(TDialog& oWnd, const Placement& where) {
+  return where.owner() ? where.owner() : static_cast<QWidget*>(&oWnd);
+}
+
+std::string SpokenText(const std::string& cText) {
+  std::string spoken;
+  for (std::size_t i = 0; i < cText.size(); ++i) {
+    const char c = cText[i];
+    if (c == '&') {
+      // "&&" is one "&"; a single one marks the mnemonic and is not read.
+      if (i + 1 < cText.size() && cText[i + 1] == '&') spoken += '&', ++i;
+    } else if (c == '\r' && i + 1 < cText.size() && cText[i + 1] == '\n') {
+      spoken += ' ';
+      ++i;
+    } else {
+      spoken += (c == '\r' || c == '\n') ? ' ' : c;
+    }
+  }
+  return spoken;
+}
+
 TControl::TControl(QWidget* self, TDialog& oWnd, const Placement& where)
-    : TWindow(self), dialog_(&oWnd) {
+    : TWindow(self), dialog_(&oWnd), part_(where.owner() != nullptr) {
   RcRect r;  // pixels
   // Whether the user reaches the control with Tab: always one placed in code, else the
-  // template's WS_TABSTOP.
+  // template's WS_TABSTOP; a part says so itself.
   bool tab_stop = false;
   if (where.at()) {
     const At& at = *where.at();
     const RcRect given{at.nCol, at.nRow, at.nWidth, at.nHeight};
-    r = at.lPixel ? given : LayoutToPixels(given);
+    r = at.lPixel || part_ ? given : LayoutToPixels(given);
     border_ = at.lBorder ? kBorderWidth : 0;
-    tab_stop = true;
+    tab_stop = !part_;
   } else {
     id_ = where.id();
     const RcControl* c = oWnd.TemplateControl(id_);
@@ -63,13 +86,17 @@ TControl::TControl(QWidget* self, TDialog& oWnd, const Placement& where)
     }
     self->setObjectName(QString::number(id_));
   }
-  self->setParent(&oWnd);
+  self->setParent(ParentOf(oWnd, where));
   self->setGeometry(r.x, r.y, r.cx, r.cy);
-  self->setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
-  oWnd.AddControl(this);
+  if (!part_) {
+    self->setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
+    oWnd.AddControl(this);
+  }
 }
 
-TControl::~TControl() { dialog_->RemoveControl(this); }
+TControl::~TControl() {
+  if (!part_) dialog_->RemoveControl(this);
+}
 
 Rect TControl::ClientRect() const {
   return {0, 0, std::max(0, nHeight() - 2 * border_), std::max(0, nWidth() - 2 * border_)};
@@ -77,7 +104,10 @@ Rect TControl::ClientRect() const {
 
 void TControl::SetFont(const TFont& font) { widget()->setFont(font.qfont()); }
 
-void TControl::SetToolTip(const Tooltip& tip) { AttachTooltip(widget(), tip); }
+void TControl::SetToolTip(const Tooltip& tip) {
+  AttachTooltip(widget(), tip);
+  NameChanged();
+}
 
 Tooltip TControl::cToolTip() const { return TooltipOf(widget()); }
 
@@ -85,20 +115,63 @@ void TControl::SetVarName(const std::string& name) {
   widget()->setObjectName(QString::fromStdString(name));
 }
 
-TRasterControl::TRasterControl(TDialog& oWnd, const Placement& where)
-    : QWidget(&oWnd), TControl(this, oWnd, where) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
+void TControl::SetAccName(const std::string& cName) {
+  acc_name_ = cName;
+  NameChanged();
+}
+
+std::string TControl::cAccName() const { return acc_name_ ? *acc_name_ : ShownName(); }
+
+std::string TControl::ShownName() const { return SpokenText(cToolTip().cText); }
+
+void TControl::NameChanged() {
+  const QString name = QString::fromStdString(cAccName());
+  if (widget()->accessibleName() != name) widget()->setAccessibleName(name);
+}
+
+RasterFace::RasterFace(QWidget* self, TDialog& oWnd, const Placement& where) : TControl(self, oWnd, where) {
+  // Both watch from the first control on, once the application stands.
+  InstallAccessibleFactory();
+  (void)InputFromKeyboard();
+}
+
+std::string RasterFace::cAccName() const { return bAccName ? bAccName() : TControl::cAccName(); }
+
+QAccessibleInterface* RasterFace::NewAccessible() { return new RasterAccessible(widget()); }
+
+bool RasterFace::lFocusMark() const { return keyboard_focus_ && widget()->hasFocus(); }
+
+void RasterFace::FocusCame(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      keyboard_focus_ = InputFromKeyboard();
+      break;
+    // The focus comes back to where it was when its window is active again: so does the mark.
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      break;
+    default:
+      keyboard_focus_ = false;
+      break;
+  }
+  widget()->update();
+}
+
+void RasterFace::FocusWent() { widget()->update(); }
+
+void RasterFace::FitSurface() {
   const Rect client = ClientRect();
   surface().Resize(client.right, client.bottom);
 }
 
-void TRasterControl::PaintBackground() {
-  const Rect client = ClientRect();
-  surface().Resize(client.right, client.bottom);
+void RasterFace::PaintBackground() {
+  FitSurface();
   const gdi::HDC dc = surface().dc();
   TBrush* brush = oBrush() ? oBrush() : oWnd().oBrush();
   gdi::HBRUSH hBrush = brush ? brush->hBrush() : 0;
-  const QPoint origin = mapTo(&oWnd(), QPoint(nBorder(), nBorder()));
+  const QPoint origin = widget()->mapTo(&oWnd(), QPoint(nBorder(), nBorder()));
   // A window that paints its background in its paint block rather than with a brush: what lies
   // beneath is what that paint left (the window paints before its controls).
   if (hBrush == 0 && oWnd().bPainted) {
@@ -115,7 +188,7 @@ void TRasterControl::PaintBackground() {
   if (own_default) gdi::DeleteObject(hBrush);
 }
 
-void TRasterControl::CopyWindowPixels(QPoint origin) {
+void RasterFace::CopyWindowPixels(QPoint origin) {
   const gdi::PixelView from = gdi::GetBitmapPixels(oWnd().PaintBitmap());
   const gdi::PixelView to = gdi::GetBitmapPixels(surface().bitmap());
   for (int y = 0; y < to.height; ++y) {
@@ -128,20 +201,22 @@ void TRasterControl::CopyWindowPixels(QPoint origin) {
   }
 }
 
-void TRasterControl::PaintNow() {
+void RasterFace::PaintNow() {
   painting_ = true;
   PaintBackground();
   PaintFace(surface().dc());
   painting_ = false;
 }
 
-gdi::HBITMAP TRasterControl::Snapshot() {
-  const gdi::HBITMAP shot = gdi::CreateBitmap(width(), height(), 1, 32, nullptr);
+gdi::HBITMAP RasterFace::Snapshot() {
+  const int width = nWidth();
+  const int height = nHeight();
+  const gdi::HBITMAP shot = gdi::CreateBitmap(width, height, 1, 32, nullptr);
   if (!shot) return 0;
   const gdi::HDC dc = gdi::CreateCompatibleDC(0);
   const gdi::HGDIOBJ old = gdi::SelectObject(dc, shot);
   if (nBorder() > 0) {
-    FillSolid(dc, {0, 0, height(), width()}, kWindowFrameColor);
+    FillSolid(dc, {0, 0, height, width}, kWindowFrameColor);
   }
   gdi::BitBlt(dc, nBorder(), nBorder(), surface().width(), surface().height(), surface().dc(), 0, 0,
               gdi::SRCCOPY);
@@ -150,24 +225,19 @@ gdi::HBITMAP TRasterControl::Snapshot() {
   return shot;
 }
 
-void TRasterControl::Refresh() { TWindow::Refresh(); }
+void RasterFace::Refresh() { TWindow::Refresh(); }
 
-void TRasterControl::paintEvent(QPaintEvent* event) {
+void RasterFace::ShowFace(const QRect& damaged) {
   PaintNow();
   // Only the damaged part of the face goes to the screen.
   const QRect face(nBorder(), nBorder(), surface().width(), surface().height());
-  const QRect shown = event->rect() & face;
-  QPainter p(this);
+  const QRect shown = damaged & face;
+  QPainter p(widget());
   p.drawImage(shown.topLeft(), surface().Image(shown.translated(-nBorder(), -nBorder())));
   if (nBorder() > 0) {
     p.setPen(QColorOf(kWindowFrameColor));
-    p.drawRect(0, 0, width() - 1, height() - 1);
+    p.drawRect(0, 0, nWidth() - 1, nHeight() - 1);
   }
-}
-
-void TRasterControl::resizeEvent(QResizeEvent*) {
-  const Rect client = ClientRect();
-  surface().Resize(client.right, client.bottom);
 }
 
 }  // namespace tk

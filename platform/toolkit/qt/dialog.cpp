@@ -125,6 +125,14 @@ void TDialog::CreateUnboundControls() {
     tab_order_.push_back(widget);
   }
   for (std::size_t i = 1; i < tab_order_.size(); ++i) setTabOrder(tab_order_[i - 1], tab_order_[i]);
+  // Qt keeps the order round the ring of controls, not where the ring starts: the window's
+  // first stop is the template's first control that takes the focus, as on the platform.
+  for (QWidget* widget : tab_order_) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
+      widget->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
 }
 
 void TDialog::Activate(const ActivateOptions& options) {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
-#include <QShortcut>
+#include <QSignalBlocker>
+#include <QStackedWidget>
 
 #include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/dialog.h"
@@ -25,8 +24,6 @@ constexpr int kTabPadding = 6;
 constexpr int kFirstTabLeft = 2;
 constexpr gdi::COLORREF kOutlineColor = 0x8C8C8C;
 using render::kWhite;
-
-QString PromptText(const std::string& prompt) { return QString::fromStdString(prompt); }
 
 // The prompt's width as drawn: the "&" of a mnemonic takes no room.
 int PromptWidth(const QFontMetrics& fm, const std::string& prompt) {
@@ -50,30 +47,35 @@ TFolderEx::TFolderEx(TDialog& oWnd, const Placement& where, std::vector<std::str
       align_(std::move(aAlign)),
       round_(nRound),
       tab_brush_(std::move(bClrTabs)) {
-  setMouseTracking(true);
-  // No key of its own: its mnemonics select the pages, and the Tab key goes on past it.
+  // No key of its own: the tab row takes them.
   setFocusPolicy(Qt::NoFocus);
   lTransparent = true;
   align_.resize(prompts_.size(), 0);
   alpha_.assign(prompts_.size(), 255);
   for (std::size_t n = 0; n < prompts_.size(); ++n) {
     pictures_.push_back(n < aBitmaps.size() && !aBitmaps[n].empty() ? READBITMAP(0, aBitmaps[n]) : 0);
-    const Rect r = PageRect();
-    auto* page = new TPage(this, r.top, r.left, r.Width(), r.Height(), "oPage" + std::to_string(n + 1));
-    page->installEventFilter(this);
-    page->hide();
-    pages_.push_back(page);
-    const QKeySequence key = QKeySequence::mnemonic(PromptText(prompts_[n]));
-    if (!key.isEmpty()) {
-      auto* shortcut = new QShortcut(key, this);
-      const int tab = static_cast<int>(n) + 1;
-      QObject::connect(shortcut, &QShortcut::activated, this, [this, tab] { SetOption(tab); });
-    }
   }
+  tabs_ = new TFolderTabs(oWnd, *this);
+  stack_ = new QStackedWidget(this);
+  stack_->setObjectName("oPages");
+  for (std::size_t n = 0; n < prompts_.size(); ++n) {
+    const Rect r = PageRect();
+    auto* page = new TPage(stack_, this, 0, 0, r.Width(), r.Height(), "oPage" + std::to_string(n + 1));
+    page->setAccessibleName(QString::fromStdString(SpokenText(prompts_[n])));
+    page->installEventFilter(this);
+    stack_->addWidget(page);
+    pages_.push_back(page);
+  }
+  // The keys, the mnemonics and a screen reader choose the page through the tab row.
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { SetOption(index + 1); });
+  Relayout();
   SetOptionQuiet(nOption);
 }
 
 TFolderEx::~TFolderEx() {
+  // The row and the pages go while the folder they ask stands whole.
+  delete tabs_;
+  delete stack_;
   for (gdi::HBITMAP picture : pictures_) {
     if (picture) gdi::DeleteObject(picture);
   }
@@ -92,11 +94,13 @@ void TFolderEx::SetFolderHeight(int nHeight) {
 
 void TFolderEx::Relayout() {
   const Rect r = PageRect();
+  tabs_->setGeometry(0, 0, ClientRect().right, nFolderHeight);
+  stack_->setGeometry(r.left, r.top, r.Width(), r.Height());
   for (TPage* page : pages_) {
     page->setFixedSize(r.Width(), r.Height());
-    page->move(r.left, r.top);
+    page->move(0, 0);
   }
-  update();
+  Refresh();
 }
 
 Rect TFolderEx::TabRect(int nTab) const {
@@ -113,27 +117,37 @@ Rect TFolderEx::TabRect(int nTab) const {
 
 void TFolderEx::SetOptionQuiet(int n) {
   option_ = std::clamp(n, 1, std::max(1, nCount()));
-  for (int k = 1; k <= nCount(); ++k) pages_[k - 1]->setVisible(k == option_);
-  update();
+  if (nCount() > 0) {
+    stack_->setCurrentIndex(option_ - 1);
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(option_ - 1);
+  }
+  Refresh();
 }
 
 void TFolderEx::SetOption(int n) {
   n = std::clamp(n, 1, std::max(1, nCount()));
   if (n == option_ || nCount() == 0) return;
   const int old = option_;
-  pages_[old - 1]->hide();
   option_ = n;
-  pages_[n - 1]->show();
-  // The page's first control that takes the focus gets it, as a dialog's first control does.
-  pages_[n - 1]->setFocus(Qt::OtherFocusReason);
-  for (TControl* c : pages_[n - 1]->aControls()) {
-    if (c->widget()->focusPolicy() & Qt::TabFocus) {
-      c->widget()->setFocus(Qt::TabFocusReason);
-      break;
+  {
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(n - 1);
+  }
+  stack_->setCurrentIndex(n - 1);
+  // The page's first control that takes the focus gets it, as a dialog's first control does;
+  // the keys that move through the tabs keep it on the tab row.
+  if (!tabs_->hasFocus()) {
+    pages_[n - 1]->setFocus(Qt::OtherFocusReason);
+    for (TControl* c : pages_[n - 1]->aControls()) {
+      if (c->widget()->focusPolicy() & Qt::TabFocus) {
+        c->widget()->setFocus(Qt::TabFocusReason);
+        break;
+      }
     }
   }
   if (const auto action = bAction) action(n, old, *this);
-  update();
+  Refresh();
 }
 
 void TFolderEx::SetAlphaLevel(int nTab, int nLevel) {
@@ -157,8 +171,8 @@ void TFolderEx::Update() {
 }
 
 void TFolderEx::PaintFace(gdi::HDC hDC) {
-  // The tab row already shows the window's background beneath the folder; the rest shows the
-  // selected page's brush, laid so that it runs on into the page without a seam.
+  // What lies round the selected page shows its brush, laid so that it runs on into the page
+  // without a seam; the tab row above shows the window's background.
   const Rect client = ClientRect();
   const Rect page = PageRect();
   if (nCount() > 0) {
@@ -171,12 +185,14 @@ void TFolderEx::PaintFace(gdi::HDC hDC) {
       FillSolid(hDC, {nFolderHeight, 0, client.bottom, client.right}, kFaceColor);
     }
   }
-  for (int n = 1; n <= nCount(); ++n) PaintTab(hDC, n);
-
-  // The outline: the page area's frame, open under the selected tab.
   QImage face = FaceView();
+  PaintOutline(face);
+}
+
+void TFolderEx::PaintOutline(QImage& face) const {
   QPainter p(&face);
   p.setPen(QColorOf(kOutlineColor));
+  const Rect client = ClientRect();
   const Rect sel = TabRect(option_);
   const int y = nFolderHeight - 1;
   p.drawLine(0, y, std::max(0, sel.left - 1), y);
@@ -186,10 +202,9 @@ void TFolderEx::PaintFace(gdi::HDC hDC) {
   p.drawLine(0, client.bottom - 1, client.right - 1, client.bottom - 1);
 }
 
-void TFolderEx::PaintTab(gdi::HDC hDC, int nTab) {
+QRect TFolderEx::PaintTab(QImage& face, gdi::HDC hDC, int nTab) {
   const Rect tab = TabRect(nTab);
   const gdi::HBRUSH brush = tab_brush_ ? tab_brush_(*this, nTab) : SetFldColors(nTab);
-  QImage face = FaceView();
   const QRect area(tab.left, tab.top, tab.Width(), tab.Height());
   const QImage before = face.copy(area);
   FILLRECT(hDC, tab, brush);
@@ -231,47 +246,28 @@ void TFolderEx::PaintTab(gdi::HDC hDC, int nTab) {
   // after the padding.
   const QRect rest(left - kTabPadding, 0, std::max(0, tab.right - left + kTabPadding), nFolderHeight);
   const bool centred = align_[nTab - 1] == 0;
+  QRect drawn;
   p.drawText(centred ? rest : rest.adjusted(kTabPadding, 0, 0, 0),
              (centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic,
-             PromptText(prompts_[nTab - 1]));
+             QString::fromStdString(prompts_[nTab - 1]), &drawn);
+  return drawn;
 }
 
-int TFolderEx::TabAt(QPoint at) const {
-  for (int n = 1; n <= nCount(); ++n) {
-    const Rect r = TabRect(n);
-    if (at.y() >= r.top && at.y() < r.bottom && at.x() >= r.left && at.x() < r.right) return n;
-  }
-  return 0;
+void TFolderEx::Refresh() {
+  TRasterControl::Refresh();
+  tabs_->Refresh();
 }
 
 void TFolderEx::SetOver(int n) {
   if (n == over_) return;
   over_ = n;
-  update();
-}
-
-void TFolderEx::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    if (const int n = TabAt(event->position().toPoint())) SetOption(n);
-    return;
-  }
-  QWidget::mousePressEvent(event);
-}
-
-void TFolderEx::mouseMoveEvent(QMouseEvent* event) {
-  SetOver(TabAt(event->position().toPoint()));
-  QWidget::mouseMoveEvent(event);
-}
-
-void TFolderEx::leaveEvent(QEvent* event) {
-  SetOver(0);
-  QWidget::leaveEvent(event);
+  tabs_->update();
 }
 
 bool TFolderEx::eventFilter(QObject* watched, QEvent* event) {
   // The mouse went from a tab straight into a page: no tab is under it any more.
   if (event->type() == QEvent::Enter) SetOver(0);
-  return QWidget::eventFilter(watched, event);
+  return TRasterControl::eventFilter(watched, event);
 }
 
 void TFolderEx::resizeEvent(QResizeEvent* event) {

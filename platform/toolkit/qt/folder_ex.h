@@ -1,16 +1,19 @@
 #pragma once
-// The tabbed folder: one row of tabs above its page windows. At every paint it fills its
-// client area with the selected page's brush, the tab row with the window's background, and
-// each tab's rounded outline with the brush bClrTabs returns (deleted after use), then the
-// tab's picture at the tab's alpha level and its prompt in the colour bClrText returns.
+// The tabbed folder: a tab row (TFolderTabs, on QTabBar) above a QStackedWidget of its page
+// windows. At every paint the folder fills what lies round the selected page with that page's
+// brush and draws its outline; the tab row fills itself with the window's background and each
+// tab's rounded outline with the brush bClrTabs returns (deleted after use), then the tab's
+// picture at the tab's alpha level and its prompt in the colour bClrText returns.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/toolkit/qt/control.h"
+#include "platform/toolkit/qt/folder_tabs.h"
 #include "platform/toolkit/qt/page.h"
 #include "render/band.h"
 
+class QStackedWidget;
 
 namespace tk {
 
@@ -51,6 +54,8 @@ class TFolderEx : public TRasterControl {
 
   // Every page re-reads the controls that follow their data.
   void Update();
+  // Repaints the folder with its tab row.
+  void Refresh() override;
 
   std::function<gdi::COLORREF(TFolderEx& oFld, int nTab)> bClrText;
   // Runs after every page change.
@@ -64,21 +69,28 @@ class TFolderEx : public TRasterControl {
   // Client rectangles of a tab (1-based) and of the page area.
   Rect TabRect(int nTab) const;
   Rect PageRect() const;
-  // Lays the pages out again after the tab row's height changed.
+  // Lays the tab row and the pages out again after the tab row's height changed.
   void Relayout();
+
+  // The tab row, which stands over the top of the folder.
+  TFolderTabs& TabRow() const { return *tabs_; }
+
+  // A grouping of the tab row and the pages, for a screen reader.
+  QAccessible::Role AccRole() const override { return QAccessible::Grouping; }
 
  protected:
   void PaintFace(gdi::HDC hDC) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int TabAt(QPoint p) const;
+  friend class TFolderTabs;
   void SetOver(int n);
-  void PaintTab(gdi::HDC hDC, int nTab);
+  // Paints tab n on the tab row's face; returns where its prompt was drawn.
+  QRect PaintTab(QImage& face, gdi::HDC hDC, int nTab);
+  // The folder's outline: the page area's frame, open under the selected tab. The folder and
+  // the tab row each draw the part that falls on them.
+  void PaintOutline(QImage& face) const;
 
   std::vector<std::string> prompts_;
   std::vector<gdi::HBITMAP> pictures_;
@@ -89,6 +101,8 @@ class TFolderEx : public TRasterControl {
   TabBrushBlock tab_brush_;
   int option_ = 1;
   int over_ = 0;
+  TFolderTabs* tabs_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
 };
 
 }  // namespace tk

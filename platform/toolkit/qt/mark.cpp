@@ -1,9 +1,8 @@
 #include "platform/toolkit/qt/mark.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
+
+#include "platform/toolkit/qt/focus_mark.h"
 
 namespace tk {
 namespace {
@@ -16,20 +15,12 @@ constexpr gdi::COLORREF kMarkFrame = 0x707070;
 
 TMarkControl::TMarkControl(TDialog& oWnd, const Placement& where, const std::string& cPrompt,
                            MarkKind kind)
-    : TRasterControl(oWnd, where), prompt_(cPrompt), kind_(kind) {
+    : TButtonFace(oWnd, where), kind_(kind) {
   lTransparent = true;
-  const QKeySequence key = QKeySequence::mnemonic(QString::fromStdString(prompt_));
-  if (!key.isEmpty()) {
-    auto* shortcut = new QShortcut(key, this);
-    QObject::connect(shortcut, &QShortcut::activated, this, [this] {
-      setFocus(Qt::ShortcutFocusReason);
-      Click();
-    });
-    // A mnemonic that other controls of the window share only moves the focus on, as the
-    // buttons' do.
-    QObject::connect(shortcut, &QShortcut::activatedAmbiguously, this,
-                     [this] { setFocus(Qt::ShortcutFocusReason); });
-  }
+  setCheckable(true);
+  // One of a menu's items is chosen at a time; Qt reads such a button as a radio button.
+  setAutoExclusive(kind == MarkKind::Radio);
+  SetPrompt(cPrompt);
 }
 
 void TMarkControl::PaintFace(gdi::HDC) {
@@ -60,37 +51,9 @@ void TMarkControl::PaintFace(gdi::HDC) {
   p.setPen(QColorOf(nClrText));
   const QRect text(kMarkSize + kMarkGap, 0, std::max(0, face.width() - kMarkSize - kMarkGap), face.height());
   QRect drawn;
-  p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-             QString::fromStdString(prompt_), &drawn);
-  if (hasFocus()) {
-    p.setPen(QPen(QColorOf(nClrText), 1, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(drawn.adjusted(-1, 0, 1, -1));
-  }
-}
-
-void TMarkControl::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    setFocus(Qt::MouseFocusReason);
-    Click();
-    return;
-  }
-  QWidget::mouseReleaseEvent(event);
-}
-
-void TMarkControl::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space) return Click();
-  QWidget::keyPressEvent(event);
-}
-
-void TMarkControl::focusInEvent(QFocusEvent* event) {
-  update();
-  QWidget::focusInEvent(event);
-}
-
-void TMarkControl::focusOutEvent(QFocusEvent* event) {
-  update();
-  QWidget::focusOutEvent(event);
+  p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, PromptLines(), &drawn);
+  p.end();
+  if (lFocusMark()) DrawFocusMark(face, FocusMarkAround(drawn));
 }
 
 }  // namespace tk

@@ -4,32 +4,24 @@
 // prompt's mnemonic acts on the control. Transparent over the window's background.
 #include <string>
 
-#include "platform/toolkit/qt/control.h"
+#include "platform/toolkit/qt/button_face.h"
 
 namespace tk {
 
 enum class MarkKind { Check, Radio };
 
-class TMarkControl : public TRasterControl {
+class TMarkControl : public TButtonFace {
  public:
   TMarkControl(TDialog& oWnd, const Placement& where, const std::string& cPrompt, MarkKind kind);
 
-  const std::string& cCaption() const { return prompt_; }
   gdi::COLORREF nClrText = 0;
-  // What a click does.
-  virtual void Click() = 0;
-  // Whether the mark shows ticked or chosen.
+  // Whether the mark shows ticked or chosen: the control's variable.
   virtual bool lChecked() const = 0;
 
  protected:
   void PaintFace(gdi::HDC hDC) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  std::string prompt_;
   MarkKind kind_;
 };
 

@@ -6,9 +6,9 @@
 
 namespace tk {
 
-TPage::TPage(QWidget* parent, int nTop, int nLeft, int nWidth, int nHeight,
+TPage::TPage(QWidget* parent, QWidget* oFrame, int nTop, int nLeft, int nWidth, int nHeight,
              const std::string& cVarName)
-    : TDialog(nTop, nLeft, nWidth, nHeight, "", nullptr, parent, cVarName) {
+    : TDialog(nTop, nLeft, nWidth, nHeight, "", nullptr, parent, cVarName), frame_(oFrame) {
   // A child of the folder, not a window of its own.
   setWindowFlags(Qt::Widget);
   setParent(parent);
@@ -19,7 +19,7 @@ TPage::TPage(QWidget* parent, int nTop, int nLeft, int nWidth, int nHeight,
 void TPage::Refresh() {
   TDialog::Refresh();
   for (TControl* c : aControls()) c->widget()->update();
-  if (parentWidget()) parentWidget()->update();
+  if (frame_) frame_->update();
 }
 
 void TPage::keyPressEvent(QKeyEvent* event) {

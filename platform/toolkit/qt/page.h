@@ -8,8 +8,10 @@ namespace tk {
 
 class TPage : public TDialog {
  public:
-  // A page inside parent at the pixel rectangle given.
-  TPage(QWidget* parent, int nTop, int nLeft, int nWidth, int nHeight, const std::string& cVarName);
+  // A page inside parent at the pixel rectangle given; oFrame is the control round it, which
+  // shows the page's brush at its edges.
+  TPage(QWidget* parent, QWidget* oFrame, int nTop, int nLeft, int nWidth, int nHeight,
+        const std::string& cVarName);
 
   // A page has no frame: its size is its client size.
   int nWidth() const override { return width(); }
@@ -20,6 +22,9 @@ class TPage : public TDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QWidget* frame_;
 };
 
 }  // namespace tk

@@ -1,11 +1,12 @@
 #pragma once
-// A radio menu: one radio button per item, bound to a number variable (the 1-based item
-// chosen). A click, Space or an item's mnemonic chooses it; the arrow keys move the choice.
+// A radio menu: one radio button per item over a QButtonGroup, bound to a number variable (the
+// 1-based item chosen). A click, Space or an item's mnemonic chooses it; the arrow keys move
+// the choice round the items.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <QObject>
+#include <QButtonGroup>
 
 #include "platform/toolkit/qt/mark.h"
 
@@ -19,8 +20,8 @@ class TRadio : public TMarkControl {
 
   int nItem() const { return item_; }
   bool lChecked() const override;
-  // Chooses this item.
-  void Click() override;
+  // The menu shows its variable again.
+  void Refresh() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -31,7 +32,7 @@ class TRadio : public TMarkControl {
 };
 
 // Ends with its window (a child object of it).
-class TRadMenu : public QObject {
+class TRadMenu : public QButtonGroup {
  public:
   // The items stand one under the other from first, nStep layout units apart.
   TRadMenu(TDialog& oWnd, const At& first, int& nVar, const std::vector<std::string>& aItems,

@@ -18,7 +18,11 @@ class TSay : public TRasterControl {
   void SetColor(gdi::COLORREF nClrText, std::optional<gdi::COLORREF> nClrBack = std::nullopt);
   gdi::COLORREF nClrText() const { return text_color_; }
 
+  // Read as static text that says what it shows.
+  QAccessible::Role AccRole() const override { return QAccessible::StaticText; }
+
  protected:
+  std::string ShownName() const override { return SpokenText(text_); }
   void PaintFace(gdi::HDC hDC) override;
 
  private:

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/toolkit/qt/accessible.h"
 #include "platform/toolkit/qt/dialog.h"
+#include "platform/toolkit/qt/focus_mark.h"
 #include "platform/toolkit/qt/round_corners.h"
 #include "render/gradient_fill.h"
 
@@ -18,22 +20,53 @@ constexpr int kMargin = 4;
 // The track leaves this much room round the thumb.
 constexpr int kTrackPadding = 2;
 
+// The selector as a screen reader reads and moves it: a slider over the item indexes.
+class SelexAccessible : public RasterAccessible, public QAccessibleValueInterface {
+ public:
+  explicit SelexAccessible(TSelex* selex) : RasterAccessible(selex) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return RasterAccessible::interface_cast(t);
+  }
+  QVariant currentValue() const override { return selex() ? selex()->nOption() : 0; }
+  void setCurrentValue(const QVariant& value) override {
+    if (TSelex* s = selex()) s->Choose(value.toInt());
+  }
+  QVariant maximumValue() const override { return selex() ? selex()->maximum() : 0; }
+  QVariant minimumValue() const override { return selex() ? selex()->minimum() : 0; }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  TSelex* selex() const { return dynamic_cast<TSelex*>(face()); }
+};
+
 }  // namespace
 
 TSelex::TSelex(TDialog& oWnd, const Placement& where, int nOption,
                std::function<void(int)> bSetOption, std::vector<std::string> aItems,
                std::function<void()> bAction, const std::string& cTitle)
-    : TRasterControl(oWnd, where),
-      option_(nOption),
+    : TRaster<QAbstractSlider>(oWnd, where),
       set_option_(std::move(bSetOption)),
       items_(std::move(aItems)),
       action_(std::move(bAction)),
       title_(cTitle) {
-  // The focus policy is the template's: a selector without WS_TABSTOP takes the focus from a
-  // click (for the arrow keys) but is not a stop of the Tab key.
-  if (items_.empty()) option_ = 0;
-  else option_ = std::clamp(option_, 1, static_cast<int>(items_.size()));
+  setOrientation(Qt::Horizontal);
+  const int count = static_cast<int>(items_.size());
+  setRange(count > 0 ? 1 : 0, count);
+  setValue(count > 0 ? std::clamp(nOption, 1, count) : 0);
+  // A selector takes its input from the keys as from the mouse, whatever its template says: a
+  // stop of the Tab key.
+  setFocusPolicy(Qt::StrongFocus);
+  NameChanged();
 }
+
+std::string TSelex::AccValue() const {
+  const int n = nOption();
+  return n >= 1 && n <= static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(n) - 1] : std::string();
+}
+
+QAccessibleInterface* TSelex::NewAccessible() { return new SelexAccessible(this); }
 
 int TSelex::TitleHeight() const { return title_.empty() ? 0 : fontMetrics().height() + 2; }
 
@@ -81,19 +114,24 @@ void TSelex::PaintFace(gdi::HDC hDC) {
     p.drawText(QRect(kMargin, 0, client.right - 2 * kMargin, TitleHeight()),
                Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(title_));
   }
+  QRect chosen;
   for (int n = 1; n <= static_cast<int>(items_.size()); ++n) {
     const Rect cell = ItemRect(n);
     const QRect qcell(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
-    if (n == option_) {
+    if (n == nOption()) {
       const QRect thumb(qcell.center().x() - nThumbWidth / 2 + 1, qcell.center().y() - nThumbHeight / 2 + 1,
                         nThumbWidth, nThumbHeight);
       QPainterPath path;
       path.addRoundedRect(thumb, nRound / 2.0, nRound / 2.0);
       p.fillPath(path, QColorOf(nClrThumb));
     }
-    p.setPen(QColorOf(n == option_ ? nClrSelect : nClrText));
-    p.drawText(qcell, Qt::AlignCenter, QString::fromStdString(items_[n - 1]));
+    p.setPen(QColorOf(n == nOption() ? nClrSelect : nClrText));
+    QRect drawn;
+    p.drawText(qcell, Qt::AlignCenter, QString::fromStdString(items_[n - 1]), &drawn);
+    if (n == nOption()) chosen = drawn;
   }
+  p.end();
+  if (lFocusMark()) DrawFocusMark(face, FocusMarkAround(chosen));
 }
 
 int TSelex::ItemAt(QPoint client) const {
@@ -107,9 +145,17 @@ int TSelex::ItemAt(QPoint client) const {
 }
 
 void TSelex::Select(int n) {
-  option_ = n;
+  setValue(n);
   if (set_option_) set_option_(n);
   update();
+}
+
+void TSelex::Choose(int n) {
+  if (items_.empty()) return;
+  n = std::clamp(n, 1, static_cast<int>(items_.size()));
+  if (n == nOption()) return;
+  Select(n);
+  if (const auto action = action_) action();
 }
 
 void TSelex::mousePressEvent(QMouseEvent* event) {
@@ -121,9 +167,7 @@ void TSelex::mousePressEvent(QMouseEvent* event) {
 void TSelex::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return;
   const int n = ItemAt(event->position().toPoint() - QPoint(nBorder(), nBorder()));
-  if (n == 0 || n == option_) return;
-  Select(n);
-  if (const auto action = action_) action();
+  if (n != 0) Choose(n);
 }
 
 void TSelex::keyPressEvent(QKeyEvent* event) {
@@ -133,13 +177,20 @@ void TSelex::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up: step = -1; break;
     case Qt::Key_Right:
     case Qt::Key_Down: step = 1; break;
+    // To the ends, as a drag there does.
+    case Qt::Key_Home: return Choose(1);
+    case Qt::Key_End: return Choose(static_cast<int>(items_.size()));
+    // Not Qt's page keys: the selector moves by items only.
     default: return QWidget::keyPressEvent(event);
   }
   if (items_.empty()) return;
-  const int n = std::clamp(option_ + step, 1, static_cast<int>(items_.size()));
-  if (n != option_) Select(n);
+  const int n = std::clamp(nOption() + step, 1, static_cast<int>(items_.size()));
+  if (n != nOption()) Select(n);
   // Every arrow key runs the block, also at either end.
   if (const auto action = action_) action();
 }
+
+// The wheel does not move the selection, which only the mouse's buttons and the keys choose.
+void TSelex::wheelEvent(QWheelEvent* event) { QWidget::wheelEvent(event); }
 
 }  // namespace tk

@@ -1,26 +1,30 @@
 #pragma once
 // The option selector: a title above a rounded track that holds the items side by side, and a
 // thumb behind the selected one. The whole face is laid with the outer gradient (vertical
-// GRADIENTFILL), the track with a horizontal GRADIENTBRUSH.
+// GRADIENTFILL), the track with a horizontal GRADIENTBRUSH. It is a slider over the item
+// indexes: a stop of the Tab key, moved by the mouse and the keys, read by a screen reader as
+// a slider named by its title whose value is the selected item.
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <QAbstractSlider>
 
 #include "platform/toolkit/qt/control.h"
 #include "render/band.h"
 
 namespace tk {
 
-class TSelex : public TRasterControl {
+class TSelex : public TRaster<QAbstractSlider> {
  public:
   // nOption is the 1-based index shown as selected; bSetOption receives the index at every
-  // change; bAction runs when the mouse moves the selection to another item and at every
-  // arrow key.
+  // change; bAction runs when the mouse (or Home, End, a screen reader) moves the selection to
+  // another item and at every arrow key.
   TSelex(TDialog& oWnd, const Placement& where, int nOption, std::function<void(int)> bSetOption,
          std::vector<std::string> aItems, std::function<void()> bAction,
          const std::string& cTitle);
 
-  int nOption() const { return option_; }
+  int nOption() const { return value(); }
   const std::vector<std::string>& aItems() const { return items_; }
   const std::string& cTitle() const { return title_; }
 
@@ -39,18 +43,26 @@ class TSelex : public TRasterControl {
   Rect TrackRect() const;
   Rect ItemRect(int n) const;
 
+  // Moves the selection to item n as the mouse does: the block runs when the item changes.
+  void Choose(int n);
+
+  QAccessible::Role AccRole() const override { return QAccessible::Slider; }
+  std::string AccValue() const override;
+  QAccessibleInterface* NewAccessible() override;
+
  protected:
+  std::string ShownName() const override { return title_; }
   void PaintFace(gdi::HDC hDC) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   int ItemAt(QPoint client) const;
   void Select(int n);
   int TitleHeight() const;
 
-  int option_;
   std::function<void(int)> set_option_;
   std::vector<std::string> items_;
   std::function<void()> action_;

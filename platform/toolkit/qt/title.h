@@ -24,6 +24,9 @@ class TTitle : public TRasterControl {
   // What the tile painters take of the panel.
   render::Tile AsTile();
 
+  // Read as a picture, named by what the program says it shows.
+  QAccessible::Role AccRole() const override { return QAccessible::Graphic; }
+
  protected:
   void PaintFace(gdi::HDC hDC) override;
 };

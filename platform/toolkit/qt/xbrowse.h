@@ -1,93 +1,58 @@
 #pragma once
-// The grid, over one of two row sources: rows 1 .. n of the caller's array, or the records of
-// a work area in its controlling order under its filter, read from the table as they are shown.
-// Columns give each row's text, colours and picture; a header row (with an optional group
-// header above it), an optional footer row, divider lines, the current row or cell, an
-// optional vertical scroll bar, the in-place edit and, on a work area, the incremental filter.
-//
-// While the blocks run for a row, KeyNo() is that row's number; on a work area the table also
-// stands on that row's record.
-#include <functional>
-#include <map>
+// The grid: a table view over a grid model (grid_model.h), rows 1 .. n of the caller's array
+// unless the grid is made on a model of its own (a table's, which its users build). A delegate
+// paints each cell with our painters and opens the in-place editor; the header row (with an
+// optional group header above it) and the optional footer row are painted the same way. The
+// view keeps the system's rules: which row and column are current and what moves them, the
+// blocks each move runs, the scroll bar that follows the current row, the edit's ends, the
+// incremental search and the right click, also from the keyboard.
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include <QTableView>
+
 #include "platform/toolkit/qt/control.h"
+#include "platform/toolkit/qt/grid_face.h"
+#include "platform/toolkit/qt/grid_model.h"
 
 class QScrollBar;
 class QLineEdit;
 
-namespace dbf { class Engine; }
-
 namespace tk {
 
+class CellEditor;
+class GridFooter;
+class GridHeader;
 class TSay;
-class TXBrowse;
 
-// Alignments of header and cell texts.
-enum Align { AL_LEFT = 0, AL_RIGHT = 1, AL_CENTER = 2 };
-// The last key of an in-place edit.
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
-
-using ClrPair = std::pair<gdi::COLORREF, gdi::COLORREF>;  // {text, background}
-
-struct XBrowseColumn {
-  std::string cHeader;
-  int nWidth = 0;  // pixels
-  // The text of a row (1-based).
-  std::function<std::string(int nRow)> bStrData;
-  // {text colour, background} of a row; none: the grid's own colours.
-  std::function<ClrPair(int nRow)> bClrStd;
-
-  int nCreationOrder = 0;  // 1 for the first column made
-  int nHeadStrAlign = AL_LEFT;
-  int nDataStrAlign = AL_LEFT;
-  // Pictures (files) the column shows: bBmpData gives the cell's (from 1; 0 none), drawn at
-  // the alpha bAlphaLevel gives (255 when none); nFooterBmpNo the footer's.
-  std::vector<std::string> aBitmaps;
-  std::function<int(int nRow)> bBmpData;
-  std::function<int(int nRow)> bAlphaLevel;
-  int nFooterBmpNo = 0;
-  // The tooltip over a cell of the row; empty for none.
-  std::function<std::string(int nRow)> bToolTip;
-
-  // In-place edit (nEditType 1): the text it starts from (the cell's text when none) and its
-  // length limit; bOnPostEdit gets the column, the edited text and the key that ended it
-  // (VK_RETURN, VK_ESCAPE, or 0 for a move of the focus); bOnChange runs afterwards when the
-  // cell's text changed.
-  int nEditType = 0;
-  std::function<std::string(int nRow)> bEditValue;
-  int nEditLength = 0;
-  std::function<void(XBrowseColumn& oCol, const std::string& xValue, int nLastKey)> bOnPostEdit;
-  std::function<void()> bOnChange;
-};
-
-class TXBrowse : public TRasterControl {
+class TXBrowse : public QTableView, public TControl {
  public:
-  TXBrowse(TDialog& oWnd, const Placement& where);
+  // The grid takes the model; none: an array model of no rows. The rows are read by ReadRows.
+  TXBrowse(TDialog& oWnd, const Placement& where, GridModel* model = nullptr);
   ~TXBrowse() override;
 
+  GridModel& oModel() const { return *model_; }
   // Array mode over nRows rows; the current row goes back to row 1 and no block runs.
   void SetArray(int nRows);
-  // Table mode on the work area cAlias of db, in its controlling order under its filter. The
-  // current row is the record the table stands on; no block runs.
-  void SetAlias(dbf::Engine& db, const std::string& cAlias);
-  bool lTableMode() const { return db_ != nullptr; }
-  const std::string& cAlias() const { return alias_; }
-  int nLen() const { return rows_; }
-  XBrowseColumn& AddCol(const std::string& cHeader, int nWidth,
-                        std::function<std::string(int nRow)> bStrData);
-  std::vector<XBrowseColumn>& aCols() { return cols_; }
-  // A header over the columns nFrom .. nTo (1-based).
+  // Reads the rows and follows the row the model stands on (a table: the record the table
+  // stands on); no block runs.
+  void ReadRows();
+  bool lTableMode() const { return model_->lTable(); }
+  int nLen() const { return model_->nLen(); }
+  XBrowseColumn& AddCol(const std::string& cHeader, int nWidth, std::function<std::string(int nRow)> bStrData) {
+    return model_->AddCol(cHeader, nWidth, std::move(bStrData));
+  }
+  std::vector<XBrowseColumn>& aCols() { return model_->aCols(); }
+  const std::vector<XBrowseColumn>& aCols() const { return model_->aCols(); }
+  // A header over the columns nFrom .. nTo (1-based); it also names the grid to a screen reader.
   void SetGroupHeader(const std::string& cHeader, int nFrom, int nTo);
+  const std::string& cGroupHeader() const { return group_header_; }
+  int nGroupFrom() const { return group_from_; }
+  int nGroupTo() const { return group_to_; }
 
-  // The current row (1-based; 0 when there is none); the row being painted while its blocks run.
-  int KeyNo() const { return seated_ ? seated_ : key_; }
-  // The current row, also while another row's blocks run.
-  int nKeyNoCurrent() const { return key_; }
+  // The current row (1-based; 0 when there is none).
+  int KeyNo() const { return key_; }
   // Puts the current row at nKeyNo without running bChange.
   void SetKeyNo(int nKeyNo);
   // The selected column (1-based) and its column.
@@ -99,9 +64,9 @@ class TXBrowse : public TRasterControl {
   // lColChangeNotify is on.
   void SetColSel(int nCol);
 
-  // On a work area: reads the rows again (the table's current order, filter and records) and
-  // follows the record the table stands on; repaints. When that record is not among the rows
-  // shown, the first row becomes current as a move makes it (bChange runs); else no block runs.
+  // Reads the rows again (a table: its current order, filter and records) and follows the row
+  // the model stands on; repaints. When that row is none of them, the first row becomes current
+  // as a move makes it (bChange runs); else no block runs.
   void Refresh() override;
 
   // Row height in pixels; decimals are dropped where rows are laid out.
@@ -117,41 +82,49 @@ class TXBrowse : public TRasterControl {
   bool lColDividerComplete = true;  // column lines run down to the grid's bottom
   bool lColChangeNotify = false;
   bool lFastEdit = false;     // a typed character starts the edit of an editable column
-  bool lIncrFilter = false;   // typing filters the work area (table mode)
+  bool lIncrFilter = false;   // typing searches the rows (a model that can)
   gdi::COLORREF nClrText = 0x000000;
   gdi::COLORREF nClrPane = 0xFFFFFF;
-  // Row colours for every column; the current row's with the focus and without it; the edit's.
-  std::function<ClrPair()> bClrStd;
+  // The current row's colours with the focus and without it; the edit's.
   std::function<ClrPair()> bClrSelFocus;
   std::function<ClrPair()> bClrSel;
   std::function<ClrPair()> bClrEdit;
 
-  // The search text of the incremental filter and the label that shows it.
+  // The search text of the incremental search and the label that shows it.
   const std::string& cSeek() const { return seek_; }
   TSay* oSeek = nullptr;
-  // Typing into the incremental filter: false (and nothing changes) when the new search text
-  // would let no record through and lRefusable. A current record the new filter hides gives
-  // way to the first row, as a move (bChange runs).
+  // Typing into the incremental search: false (and nothing changes) when the new search text
+  // would let no row through and lRefusable. A current row the search hides gives way to the
+  // first row, as a move (bChange runs).
   bool Seek(const std::string& cText, bool lRefusable = true);
 
   std::function<void()> bChange;
   // Pixel row and column of a left click in the data area, after any row change.
   std::function<void(int nRow, int nCol)> bLClicked;
-  // Pixel row and column of a right click on a data cell, after that cell became current.
+  // Pixel row and column of a right click on a data cell, after that cell became current; the
+  // context-menu key and Shift+F10 give the current cell's middle.
   std::function<void(int nRow, int nCol)> bRClicked;
 
   // In-place edit of the selected column; the editor is shown until the edit ends. The edit
-  // belongs to the row (on a work area, the record) and column it was opened on: whatever moves
+  // belongs to the row (on a table, the record) and column it was opened on: whatever moves
   // the current row or column, or reads the rows again, first ends it as a move (key 0).
   void Edit(const std::optional<std::string>& typed = std::nullopt);
-  QLineEdit* Editor() const { return editor_; }
+  QLineEdit* Editor() const;
   void EndEdit(int nLastKey);
+  // The grid or its editor has the keyboard focus.
+  bool lFocused() const;
 
-  // Layout, for the clicks and for tests (client pixels).
+  // Layout, for the clicks, the painters and tests (client pixels).
   int HeaderHeight() const;  // group header and header rows together
+  int OneHeaderHeight() const;
   int FooterHeight() const;
   int RowPixels() const;
   int VisibleRows() const;
+  int TopRow() const { return top_; }
+  // The width of the data area: the client width less the scroll bar.
+  int DataWidth() const;
+  // The columns' widths, the stretched one included.
+  std::vector<int> Widths() const;
   // The client rectangle of a row on the screen, if it is shown.
   std::optional<Rect> RowRect(int nKeyNo) const;
   // The client rectangle of a column (1-based) across the whole grid.
@@ -159,73 +132,107 @@ class TXBrowse : public TRasterControl {
   // The tooltip of the cell under a client point; empty when none.
   std::string CellToolTip(QPoint client);
 
+  // Paints the whole grid now into its bitmap, as the screen shows it (client-sized).
+  void PaintNow();
+  gdi::HBITMAP PaintBitmap() const { return surface().bitmap(); }
+  QImage PaintImage() const { return surface().Image(); }
+
+  // The pictures of its cells and footer, read once.
+  GridPictures& Pictures() { return pictures_; }
+
+  // Mouse presses on the grid's pieces (client pixels): the data area, the header, the footer.
+  void Pressed(QPoint client, Qt::MouseButton button);
+  void DoubleClicked(QPoint client, Qt::MouseButton button);
+
  protected:
-  void PaintFace(gdi::HDC hDC) override;
+  bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void updateGeometries() override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
   struct Cell {
     int row = 0;
     int col = 0;
   };
-  void KeepVisible();
-  int DataWidth() const;
-  std::vector<int> Widths() const;
+  // What the layout is made from; the view lays itself out again when it changes.
+  struct Layout {
+    int row = 0, header = 0, footer = 0, bar = 0, bottom = 0;
+    std::vector<int> widths;
+    bool operator==(const Layout&) const = default;
+  };
+  Layout WantedLayout() const;
+  // Row height, column widths, header height and the margins of the footer and the scroll bar.
+  void Lay();
+  // The footer and the scroll bar in their places.
+  void PlaceBands();
+  QPoint ClientOf(const QWidget* from, QPoint at) const;
   std::optional<Cell> CellAt(QPoint client) const;
   bool Editable(int nCol) const;
-  // Gives the blocks row n: its KeyNo() and, on a work area, its record (Seat); and back (Unseat).
-  void Seat(int nRow);
-  void Unseat();
-  // Reads the rows again, or takes the rows a scan just gave.
-  void Rescan(std::vector<uint32_t>* scanned = nullptr);
+  void KeepVisible();
+  // The first row shown, as the view scrolls.
+  void ApplyTop();
+  // Reads the rows again (or takes the rows the model holds), follows the row it stands on.
+  void Rescan(bool lRead = true);
   // Stands on row nRow and column nCol; the change block runs when lNotify and either moved.
   void Move(int nRow, int nCol, bool lNotify = true);
+  // The current row and column as Qt's selection: current and selected.
+  void MirrorCurrent();
   // An open edit ends on its own row and column before anything moves.
   void EndEditBeforeMove();
   // Rows shown but none current (the current record left them): the first, as a move.
   void KeepACurrentRow();
   void SyncScroll();
-  // A cell picture, read once with what its paint needs: whether it blends by its alpha
-  // channel, else its keyed image.
-  struct CellPicture {
-    gdi::HBITMAP hBitmap = 0;
-    bool lAlpha = false;
-    QImage keyed;
-  };
-  const CellPicture& Picture(const std::string& file);
+  void Repaint();
+  // The background of the rows' area: the pane, and the divider lines beyond the cells.
+  QImage RowsBackground();
+  // The right click of the keyboard, on the current cell.
+  void ContextMenuOnCurrent();
+  // Printable keys and Backspace while typing searches the rows; true when taken.
+  bool SearchKey(QKeyEvent* event);
+  // A search another step cleared (a pack) takes the search text with it.
+  void ForgetLostSearch();
+  // The cell tooltip under a client point becomes the grid's tooltip.
+  void FollowTip(QPoint client);
 
-  std::vector<XBrowseColumn> cols_;
-  int rows_ = 0;
+  GridModel* model_;
+  GridHeader* header_ = nullptr;
+  GridFooter* footer_ = nullptr;
+  QScrollBar* scroll_ = nullptr;
+  CellEditor* editor_ = nullptr;
+  Surface rows_surface_;
+  GridPictures pictures_;
+  std::optional<Layout> laid_;
+  bool laying_ = false;
+
   int key_ = 0;
   int top_ = 1;      // first row shown
   int col_sel_ = 1;  // selected column
   std::string group_header_;
   int group_from_ = 0;
   int group_to_ = 0;
-
-  dbf::Engine* db_ = nullptr;
-  std::string alias_;
-  std::vector<uint32_t> recnos_;  // the rows' records, from the last scan
-  int seated_ = 0;
-  uint32_t home_recno_ = 0;
-  std::string home_alias_;
   std::string seek_;
-
-  QScrollBar* scroll_ = nullptr;
   bool syncing_ = false;
-  QLineEdit* editor_ = nullptr;
+  bool mirroring_ = false;
+  // The context-menu key arrives as a context-menu event and then as a key: one mark.
+  bool menu_key_taken_ = false;
+
   bool edit_open_ = false;
-  int edit_row_ = 0;
   int edit_col_ = 0;
-  uint32_t edit_recno_ = 0;
+  uint64_t edit_id_ = 0;
   std::string edit_before_;
-  std::map<std::string, CellPicture> pictures_;
 };
 
 }  // namespace tk

@@ -8,13 +8,14 @@
 #include "platform/toolkit/qt/font.h"
 #include "platform/toolkit/qt/say.h"
 #include "platform/toolkit/qt/xbrowse.h"
+#include "project/dialog/work_area_model.h"
 #include "tests/dbf/temp_folder.h"
+#include "tests/foldertest/folder_fixture.h"
 #include "tests/toolkit/grid_user.h"
-#include "tests/toolkit/toolkit_fixture.h"
 
 namespace {
 
-using tk_test::App;
+using ft_test::App;
 
 const std::vector<dbf::FieldDef> kFields = {{"CPROJECT", 'C', 20, 0}, {"LSELECTED", 'L', 1, 0}};
 
@@ -37,7 +38,8 @@ class XBrowseTable : public ::testing::Test {
     ASSERT_TRUE(db_.Goto(2));
 
     dlg_ = std::make_unique<tk::TDialog>(0, 0, 400, 300, "t");
-    grid_ = new tk::TXBrowse(*dlg_, tk::At{5, 5, 150, 100});
+    rows_ = new project_dialog::WorkAreaModel(db_, "SET");
+    grid_ = new tk::TXBrowse(*dlg_, tk::At{5, 5, 150, 100}, rows_);
     grid_->SetFont(font_);
     grid_->nRowHeight = 20;
     grid_->nHeaderHeight = 20;
@@ -46,8 +48,8 @@ class XBrowseTable : public ::testing::Test {
     grid_->lVScroll = true;
     grid_->lIncrFilter = true;
     grid_->lColChangeNotify = true;
-    grid_->SetAlias(db_, "SET");
-    auto& name = grid_->AddCol("Name", 120, [this](int) { return Name(); });
+    grid_->ReadRows();
+    auto& name = grid_->AddCol("Name", 120, [this](int n) { return NameOf(n); });
     name.nEditType = 1;
     name.bOnPostEdit = [this](tk::XBrowseColumn&, const std::string& v, int key) {
       events_.push_back("post " + v + " " + std::to_string(key) + " on " + Name());
@@ -74,6 +76,8 @@ class XBrowseTable : public ::testing::Test {
     db_.CloseAll();
   }
   std::string Name() const { return rt::ALLTRIM(db_.FieldGet("CPROJECT").text()); }
+  // The name a row shows.
+  std::string NameOf(int row) const { return rt::ALLTRIM(rows_->RecordOf(row).FieldGet("CPROJECT").text()); }
   uint32_t Current() const { return recno_shown_; }
   // The names of the rows, read as the grid reads them.
   std::vector<std::string> Rows() {
@@ -97,6 +101,7 @@ class XBrowseTable : public ::testing::Test {
   dbf::Engine db_;
   tk::TFont font_{"ARIAL", 0, -12};
   std::unique_ptr<tk::TDialog> dlg_;
+  project_dialog::WorkAreaModel* rows_ = nullptr;
   tk::TXBrowse* grid_ = nullptr;
   tk::TSay* seek_ = nullptr;
   uint32_t recno_shown_ = 0;
