@@ -355,6 +355,8 @@ Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
     if (!found || k < best) found = recno, best = k;
   };
   const RecordVisit visit(look);
+  // With neither a filter nor a condition the first record in the order is its first key.
+  const bool looking = locate || a.filter;
   bool same = false, stale = false;
   Status r = a.ModifyIndex(false, [&](IndexImage& image) -> Status {
     const uint32_t count = a.Count();
@@ -393,7 +395,8 @@ Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
       held.push_back(*sum);
     }
     bool kept = false;
-    if (Status s = a.RemakeKeys(tag, *key, false, sums, flag ? nullptr : &visit, flag ? &marked : nullptr, &kept);
+    if (Status s = a.RemakeKeys(tag, *key, false, sums, !looking || flag ? nullptr : &visit,
+                                flag ? &marked : nullptr, &kept);
         !s)
       return s;
     if (flag) found = marked.recno, any = count > 0;
@@ -423,13 +426,17 @@ Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
   a.order = 0;
   for (size_t i = 0; i < a.index->image.tags.size(); ++i)
     if (a.index->image.tags[i].name == name) a.order = int(i) + 1;
-  if (found) {
+  Status top = Status::Ok();
+  if (!looking) {
+    top = GoTop();
+  } else if (found) {
     a.Position(found);
   } else {
     a.SetEof();
     a.bof = !any;
   }
-  return r.code() == Code::kOk && stale ? WorkArea::StaleRebuilt() : r;
+  if (r.code() == Code::kOk && stale) return WorkArea::StaleRebuilt();
+  return r.code() == Code::kOk ? top : r;
 }
 
 Status Engine::SetOrder(int order) {
