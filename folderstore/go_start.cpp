@@ -5,7 +5,7 @@
 #include "folderstore/store.h"
 #include "tableaccess/tableaccess.h"
 
-namespace fv {
+namespace folderstore {
 
 rt::Status GO_START(dbf::Engine& db, const std::string& cAppPath) {
   const std::string file = project::ProjectFile(cAppPath);
@@ -22,4 +22,4 @@ rt::Status GO_START(dbf::Engine& db, const std::string& cAppPath) {
   return project::SeekStartProject(db);
 }
 
-}  // namespace fv
+}  // namespace folderstore

@@ -44,7 +44,7 @@ ButtonLayout ExitLayout(const FolderView& v) {
 
 void LoadShown(FolderView& v, bool lWrap) {
   ft::DialogTitle title(*v.oDlg1);
-  LOAD_DBF(v.db, v.pages, title, lWrap);
+  folderstore::LOAD_DBF(v.db, v.pages, title, lWrap);
 }
 
 void GET_ARRAY(FolderView& v) {
@@ -82,9 +82,9 @@ rt::Status StartUp(FolderView& v, const std::string& cAppPath) {
       .reported = {}});
   // The first tab's picture is spelled as the workbench spells it; the sixth has no tab.
   const std::vector<std::string> pictures{"Paint.Bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Exit.bmp"};
-  v.oDlg1 = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, kFolderTitle, nullptr, nullptr, "oDlg1");
+  v.oDlg1 = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, folderstore::kFolderTitle, nullptr, nullptr, "oDlg1");
 
-  if (rt::Status started = GO_START(v.db, v.cAppPath); !started) return started;
+  if (rt::Status started = folderstore::GO_START(v.db, v.cAppPath); !started) return started;
   LoadShown(v, false);
 
   std::vector<std::string> prompts;
