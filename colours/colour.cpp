@@ -1,6 +1,6 @@
 #include "colours/colour.h"
 
-namespace wb {
+namespace colours {
 
 int Brightness(int colour) {
   // The order of the sum is fixed: a different one changes the result for some greys.
@@ -8,4 +8,4 @@ int Brightness(int colour) {
   return static_cast<int>(sum);
 }
 
-}  // namespace wb
+}  // namespace colours

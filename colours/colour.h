@@ -5,7 +5,7 @@
 #include "render/colours.h"
 #include "snippets/snippets.h"
 
-namespace wb {
+namespace colours {
 
 using render::kBlack;
 using render::kRed;
@@ -21,6 +21,6 @@ int Brightness(int colour);
 // A colour counts as light above 127.5.
 constexpr bool IsLight(double brightness) { return brightness > 127.5; }
 // "nRGB( 255, 0, 0 )" for 255: the snippets' colour text.
-using ft::ColourText;
+using snippets::ColourText;
 
-}  // namespace wb
+}  // namespace colours

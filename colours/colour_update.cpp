@@ -2,7 +2,7 @@
 
 #include "colours/colour.h"
 
-namespace wb {
+namespace colours {
 
 BrightnessLook ColourUpdate(project::WorkState& state, int colour, std::string_view name) {
   state.nValRGB = colour;
@@ -18,4 +18,4 @@ BrightnessLook ColourUpdate(project::WorkState& state, int colour, std::string_v
   return IsLight(state.nBrightRGB) ? BrightnessLook{kRed, kWhite} : BrightnessLook{kBlack, kWhite};
 }
 
-}  // namespace wb
+}  // namespace colours

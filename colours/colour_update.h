@@ -4,7 +4,7 @@
 
 #include "project/work_state.h"
 
-namespace wb {
+namespace colours {
 
 // Text and background colours of the brightness field after an update.
 struct BrightnessLook {
@@ -16,4 +16,4 @@ struct BrightnessLook {
 // brightness field's look (red on white when light, black on white otherwise).
 BrightnessLook ColourUpdate(project::WorkState& state, int colour, std::string_view name);
 
-}  // namespace wb
+}  // namespace colours

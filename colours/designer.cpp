@@ -6,7 +6,7 @@
 
 #include "colours/colour.h"
 
-namespace wb {
+namespace colours {
 namespace {
 
 // Item values are read from their own texts, so each carries the decimals it shows and is the
@@ -69,4 +69,4 @@ int PreselectIndex(std::span<const SelectorItem> items, const rt::Num& value) {
   return 1;
 }
 
-}  // namespace wb
+}  // namespace colours

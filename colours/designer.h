@@ -8,7 +8,7 @@
 
 #include "platform/runtime/num.h"
 
-namespace wb {
+namespace colours {
 
 struct DesignerTexts {
   std::string cRGB1;
@@ -49,4 +49,4 @@ int PreselectIndex(std::span<const SelectorItem> items, const rt::Num& value);
 constexpr int DirectionIndex(bool direction) { return direction ? 1 : 2; }
 constexpr bool DirectionOf(int index) { return index == 1; }
 
-}  // namespace wb
+}  // namespace colours

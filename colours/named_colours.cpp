@@ -4,7 +4,7 @@
 
 #include "colours/colour.h"
 
-namespace wb {
+namespace colours {
 namespace {
 
 constexpr std::array<int, kSwatchCount> kSwatches = {
@@ -64,4 +64,4 @@ const NamedList& MetroList() {
   return list;
 }
 
-}  // namespace wb
+}  // namespace colours

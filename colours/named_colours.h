@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace wb {
+namespace colours {
 
 constexpr int kFirstSwatchId = 201;
 constexpr int kSwatchRows = 6;
@@ -31,4 +31,4 @@ const NamedList& DarkList();
 const NamedList& LightList();
 const NamedList& MetroList();
 
-}  // namespace wb
+}  // namespace colours

@@ -6,7 +6,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/new_file.h"
 
-namespace wb {
+namespace colours {
 namespace {
 
 std::optional<int> PixelOf(gdi::HBITMAP bitmap, int row, int col) {
@@ -48,4 +48,4 @@ bool WriteSnapshot(const std::string& sys_path, gdi::HBITMAP snapshot) {
                          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) == 0;
 }
 
-}  // namespace wb
+}  // namespace colours

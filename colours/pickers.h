@@ -5,7 +5,7 @@
 
 #include "platform/gdi/gdi.h"
 
-namespace wb {
+namespace colours {
 
 // The pixel at (col, row) of "Colors.bmp" in the picture folder; nothing when the file cannot be
 // read or the point lies outside the picture, so no caller ever takes -1 for a colour.
@@ -20,4 +20,4 @@ std::optional<int> SnapshotPixel(gdi::HBITMAP snapshot, int row, int col);
 // written (the old file, if any, stays whole).
 bool WriteSnapshot(const std::string& sys_path, gdi::HBITMAP snapshot);
 
-}  // namespace wb
+}  // namespace colours

@@ -2,7 +2,7 @@
 
 #include "render/colours.h"
 
-namespace render {
+namespace controlpaint {
 namespace {
 
 constexpr int kSelexOut1 = 16770250;
@@ -11,8 +11,8 @@ constexpr int kSelexIn1 = 8388608;
 
 }  // namespace
 
-Grad ButtonLook(int c, int h, bool lMOverOrPressed) {
-  return TwoStep(0.5, lMOverOrPressed ? h : c, kWhite);
+render::Grad ButtonLook(int c, int h, bool lMOverOrPressed) {
+  return render::TwoStep(0.5, lMOverOrPressed ? h : c, render::kWhite);
 }
 
 void StyleButton(tk::TBtnBmp& button, const std::string& cSysPath, const std::string& picture,
@@ -40,8 +40,8 @@ tk::TBtnBmp* MakeButton(tk::TDialog& dlg, const std::string& cSysPath, const But
 
 void StyleSelector(tk::TSelex& selex, const tk::TFont& oFont, int nThumbWidth, int nThumbHeight) {
   selex.SetFont(oFont);
-  selex.aGradOut = TwoStep(0.5, kSelexOut1, kSelexOut2);
-  selex.aGradIn = TwoStep(0.5, kSelexIn1, kSelexOut2);
+  selex.aGradOut = render::TwoStep(0.5, kSelexOut1, kSelexOut2);
+  selex.aGradIn = render::TwoStep(0.5, kSelexIn1, kSelexOut2);
   selex.nClrThumb = 14853684;
   selex.nClrText = 128;
   selex.nClrSelect = 32768;
@@ -51,4 +51,4 @@ void StyleSelector(tk::TSelex& selex, const tk::TFont& oFont, int nThumbWidth, i
   selex.nRound = 10;
 }
 
-}  // namespace render
+}  // namespace controlpaint

@@ -12,11 +12,11 @@
 #include "platform/toolkit/qt/tooltip.h"
 #include "render/band.h"
 
-namespace render {
+namespace controlpaint {
 
 // The two-step look of a button of colour c, or of its hover colour h while the mouse is over
 // it or it is pressed.
-Grad ButtonLook(int c, int h, bool lMOverOrPressed);
+render::Grad ButtonLook(int c, int h, bool lMOverOrPressed);
 
 // Picture (from cSysPath) left of the prompt in oFont (none: the button's own), 2007 style,
 // transparent, black text, the two-step look of c and h, and the tooltip.
@@ -52,4 +52,4 @@ tk::TBtnBmp* MakeButton(tk::TDialog& dlg, const std::string& cSysPath, const But
 // The selectors' shared look in oFont, with the thumb's size.
 void StyleSelector(tk::TSelex& selex, const tk::TFont& oFont, int nThumbWidth, int nThumbHeight);
 
-}  // namespace render
+}  // namespace controlpaint

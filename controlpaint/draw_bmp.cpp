@@ -3,7 +3,7 @@
 #include "platform/toolkit/boxes.h"
 #include "render/gradient_fill.h"
 
-namespace render {
+namespace controlpaint {
 namespace {
 
 std::optional<PaintAlert> DrawPicture(const std::string& sys_path, int w0, int h0, gdi::HDC dc,
@@ -51,7 +51,7 @@ std::optional<PaintAlert> DRAW_BMP(const std::string& cSysPath, const tk::Rect& 
       return std::nullopt;
     }
     case kDrawGradient:
-      GRADIENTFILL(hDC, 0, 0, h0, w0, TwoStep(a.nPos, a.nClr1, a.nClr2), a.lDirect);
+      render::GRADIENTFILL(hDC, 0, 0, h0, w0, render::TwoStep(a.nPos, a.nClr1, a.nClr2), a.lDirect);
       return std::nullopt;
     case kDrawPicture:
       return DrawPicture(cSysPath, w0, h0, hDC, a.cImgFile);
@@ -67,4 +67,4 @@ void PaintControl(const std::string& cSysPath, tk::TWindow& oCtl, gdi::HDC hDC, 
   tk::RunAfterPaint([alert = *alert] { tk::MSGALERT(alert.text, alert.title); });
 }
 
-}  // namespace render
+}  // namespace controlpaint

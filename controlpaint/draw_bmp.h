@@ -12,7 +12,7 @@
 #include "platform/toolkit/qt/window.h"
 #include "controlpaint/picture_alert.h"
 
-namespace render {
+namespace controlpaint {
 
 enum DrawMode { kDrawSolid = 1, kDrawGradient = 2, kDrawPicture = 3 };
 
@@ -46,4 +46,4 @@ using PictureAlerts = std::set<std::pair<tk::HWND, std::string>>;
 void PaintControl(const std::string& cSysPath, tk::TWindow& oCtl, gdi::HDC hDC, const DrawBmpArgs& args,
                   PictureAlerts& told);
 
-}  // namespace render
+}  // namespace controlpaint

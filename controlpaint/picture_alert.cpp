@@ -1,6 +1,6 @@
 #include "controlpaint/picture_alert.h"
 
-namespace render {
+namespace controlpaint {
 namespace {
 
 std::string_view WhatIsWrong(rt::Code why) {
@@ -26,4 +26,4 @@ PaintAlert PictureAlert(std::string_view file, const rt::Status& why, std::strin
                     "ATTENTION"};
 }
 
-}  // namespace render
+}  // namespace controlpaint

@@ -6,7 +6,7 @@
 
 #include "platform/runtime/status.h"
 
-namespace render {
+namespace controlpaint {
 
 // A message box the painter wants shown. Painting never shows one itself: the caller shows it
 // once the paint is over (a modal box inside a paint would re-enter the paint).
@@ -20,4 +20,4 @@ struct PaintAlert {
 // in place of "does not exist". `purpose` is the painter's own last line ("to show Image !").
 PaintAlert PictureAlert(std::string_view file, const rt::Status& why, std::string_view purpose);
 
-}  // namespace render
+}  // namespace controlpaint

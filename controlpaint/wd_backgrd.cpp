@@ -9,7 +9,7 @@
 #include "controlpaint/picture_alert.h"
 #include "render/gradient_fill.h"
 
-namespace render {
+namespace controlpaint {
 namespace {
 
 // A picture that is missing or no picture leaves the window's brush as it was.
@@ -51,7 +51,8 @@ void WD_BACKGRD(const std::string& cSysPath, tk::TDialog& oWnd, const Background
     case kBackGradient:
       // The window's outer size; its transparent controls take the brush too.
       GiveBrush(oWnd, BitmapBrush(oWnd, oWnd.nWidth(), oWnd.nHeight(), [&](gdi::HDC mem) {
-                  GRADIENTFILL(mem, 0, 0, oWnd.nHeight(), oWnd.nWidth(), TwoStep(a.nPos, a.nClr1, a.nClr2), a.lDirect);
+                  render::GRADIENTFILL(mem, 0, 0, oWnd.nHeight(), oWnd.nWidth(),
+                                       render::TwoStep(a.nPos, a.nClr1, a.nClr2), a.lDirect);
                 }));
       return;
     case kBackTiled: {
@@ -75,4 +76,4 @@ void WD_BACKGRD(const std::string& cSysPath, tk::TDialog& oWnd, const Background
   brush->End();
 }
 
-}  // namespace render
+}  // namespace controlpaint

@@ -12,7 +12,7 @@ class TBrush;
 class TDialog;
 }  // namespace tk
 
-namespace render {
+namespace controlpaint {
 
 enum BackgroundMode { kBackSolid = 1, kBackGradient = 2, kBackTiled = 3, kBackStretched = 4 };
 
@@ -37,4 +37,4 @@ tk::TBrush* BitmapBrush(tk::TDialog& oWnd, int w, int h, const std::function<voi
 // controls; the maker's own hold ends here.
 void GiveBrush(tk::TDialog& oWnd, tk::TBrush* brush);
 
-}  // namespace render
+}  // namespace controlpaint

@@ -5,7 +5,7 @@
 #include "folderstore/store.h"
 #include "tableaccess/tableaccess.h"
 
-namespace fv {
+namespace folderstore {
 
 rt::Status GO_START(dbf::Engine& db, const std::string& cAppPath) {
   const std::string file = project::ProjectFile(cAppPath);
@@ -17,9 +17,9 @@ rt::Status GO_START(dbf::Engine& db, const std::string& cAppPath) {
     return tableaccess::QUIT(db, text);
   }
   // A give-up shows in SeekStartProject, which then finds no "SET" and ends the program.
-  const rt::Status opened = tableaccess::NET_USE(db, file, project::kAlias, project::kTries, true);
+  const rt::Status opened = project::OpenForTheStart(db, file);
   if (opened.code() == rt::Code::kProgramEnd) return opened;
   return project::SeekStartProject(db);
 }
 
-}  // namespace fv
+}  // namespace folderstore

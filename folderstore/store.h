@@ -10,7 +10,7 @@
 
 namespace dbf { class Engine; }
 
-namespace fv {
+namespace folderstore {
 
 // The main window's caption before the project's name; three blanks before "=>", one after.
 constexpr const char* kFolderTitle = "Folder Tintara   => ";
@@ -26,4 +26,4 @@ rt::Status GO_START(dbf::Engine& db, const std::string& cAppPath);
 void LOAD_DBF(dbf::Engine& db, project::PageDesigns& pages, project::TitleSink& oWnd,
               bool lWrap = false);
 
-}  // namespace fv
+}  // namespace folderstore

@@ -25,14 +25,14 @@ namespace ft {
 using render::kWhite;
 
 // The 2007 button look and colours every program's buttons share.
-using render::Balloon;
-using render::ButtonLayout;
-using render::kButtonGrey;
-using render::kButtonRed;
-using render::kHover;
-using render::kTipBack;
-using render::MakeButton;
-using render::StyleButton;
+using controlpaint::Balloon;
+using controlpaint::ButtonLayout;
+using controlpaint::kButtonGrey;
+using controlpaint::kButtonRed;
+using controlpaint::kHover;
+using controlpaint::kTipBack;
+using controlpaint::MakeButton;
+using controlpaint::StyleButton;
 
 struct Fonts {
   const tk::TFont* oFont10 = nullptr;
@@ -69,10 +69,10 @@ struct FolderLook {
 struct FolderData {
   std::string cSysPath;
   project::PageDesigns& pages;
-  Snippets& snippets;
+  snippets::Snippets& snippets;
   Fonts fonts;
   FolderLook look;
-  render::PictureAlerts reported;  // the page logos' missing picture, told once each
+  controlpaint::PictureAlerts reported;  // the page logos' missing picture, told once each
 };
 
 // The demonstration controls' own values; they live as long as the window.

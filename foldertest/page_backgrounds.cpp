@@ -23,29 +23,30 @@ void FLD_GRAD(tk::TFolderEx& oFld, const project::PageDesigns& pages) {
       case kSolid:
       case kLinear: {
         const render::Grad grad = render::TwoStep(d.nGradPos.value(), d.nGradC1, d.nGrad == kSolid ? d.nGradC1 : d.nGradC2);
-        render::GiveBrush(page, render::BitmapBrush(page, W, H, [&](gdi::HDC mem) {
-                            render::GRADIENTFILL(mem, 0, 0, H, W, grad, d.lGradDir);
-                          }));
+        controlpaint::GiveBrush(page, controlpaint::BitmapBrush(page, W, H, [&](gdi::HDC mem) {
+                                  render::GRADIENTFILL(mem, 0, 0, H, W, grad, d.lGradDir);
+                                }));
         break;
       }
       case kCircle: {
         const auto brush = render::CIRCLEGRADIENT(0, {0.0, 0.0, double(H), double(W)}, d.nGradC1, d.nGradC2,
                                                   render::PercentOffset(d.nCircleL, W),
                                                   render::PercentOffset(d.nCircleT, H), render::kCirclePatternBrush);
-        render::GiveBrush(page, tk::TBrush::FromHandle(brush));
+        controlpaint::GiveBrush(page, tk::TBrush::FromHandle(brush));
         break;
       }
       case kDiagonal: {
         // The page's size, while the bands run over the folder's height plus width.
         const render::Grad grad = render::DiagonalLook(d.nGradC1, d.nGradC2, d.nDiagPos.value());
-        render::GiveBrush(page, render::BitmapBrush(page, page.nWidth(), page.nHeight(),
-                               [&](gdi::HDC mem) { render::DGRADFILL(mem, 0, 0, H, W, grad, d.lDiagDir); }));
+        controlpaint::GiveBrush(page, controlpaint::BitmapBrush(page, page.nWidth(), page.nHeight(), [&](gdi::HDC mem) {
+                                  render::DGRADFILL(mem, 0, 0, H, W, grad, d.lDiagDir);
+                                }));
         break;
       }
       default:
         // A blank record's page (mode 0 or below) shows the window face; a mode of 5 or more,
         // which only a hand-edited record holds, keeps what the page showed.
-        if (d.nGrad <= 0) render::GiveBrush(page, nullptr);
+        if (d.nGrad <= 0) controlpaint::GiveBrush(page, nullptr);
         break;
     }
   }

@@ -52,7 +52,7 @@ tk::TSay* F_PAGE(tk::TFolderEx& oFld, int k, FolderData& data, PageValues& value
   auto* logo = new tk::TImage(page, tk::At{20, 180, 200, 200});
   logo->SetAccName("Logo");
   logo->bPainted = [logo, sys, &told = data.reported](gdi::HDC hDC) {
-    render::PaintControl(sys, *logo, hDC, {.nMode = render::kDrawPicture, .cImgFile = "Logo.bmp"}, told);
+    controlpaint::PaintControl(sys, *logo, hDC, {.nMode = controlpaint::kDrawPicture, .cImgFile = "Logo.bmp"}, told);
   };
   logo->lUpdate = true;
   logo->setFocusPolicy(Qt::NoFocus);  // a picture is no stop of the Tab key

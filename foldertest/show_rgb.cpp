@@ -12,10 +12,10 @@ constexpr int kExitId = 70;
 
 std::unique_ptr<ShowRgbWindow> ShowRgbDialog(tk::TFolderEx& oFld, int k, const FolderData& data) {
   if (k < 1 || k > project::kPageCount) return nullptr;
-  std::optional<ShowText> text = ShowRgbText(data.pages[k - 1]);
+  std::optional<snippets::ShowText> text = snippets::ShowRgbText(data.pages[k - 1]);
   // A mode no template exists for (a hand-edited record) opens nothing.
   if (!text) return nullptr;
-  const tk::RcDialog* tmpl = text->tmpl == ShowTemplate::kLarge ? data.look.showRgb1 : data.look.showRgb2;
+  const tk::RcDialog* tmpl = text->tmpl == snippets::ShowTemplate::kLarge ? data.look.showRgb1 : data.look.showRgb2;
   if (!tmpl) return nullptr;
   auto window = std::make_unique<ShowRgbWindow>();
   window->text = std::move(text->text);
@@ -37,7 +37,10 @@ void SHOW_RGB(tk::TFolderEx& oFld, int k, const FolderData& data) {
   if (!window) return;
   tk::TDialog& dlg = *window->oDlg3;
   const std::string sys = data.cSysPath;
-  dlg.Activate({.bInit = [&dlg, sys] { render::WD_BACKGRD(sys, dlg, {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"}); },
+  dlg.Activate({.bInit =
+                    [&dlg, sys] {
+                      controlpaint::WD_BACKGRD(sys, dlg, {.nMode = controlpaint::kBackTiled, .cImgFile = "Marble.bmp"});
+                    },
                 .lCentered = true});
 }
 

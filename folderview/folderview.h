@@ -32,7 +32,7 @@ struct FolderView : ft::ProgramFonts {
   // The working state: page k's design and snippet (c1_GradArr ..) are element k - 1. A
   // snippet never built is empty.
   project::PageDesigns pages{};
-  ft::Snippets snippets{};
+  snippets::Snippets snippets{};
   int nClrSeek = 255;  // the chooser's "Seek project"
 
   // What the folder's pages read: built once the fonts and paths stand.

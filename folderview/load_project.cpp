@@ -58,10 +58,12 @@ std::unique_ptr<Chooser> BuildChooser(FolderView& v) {
   c->data = project_dialog::MakeProjectBrowse(dlg, v.db, setup);
   c->tiles = project_dialog::MakeTiles(dlg, kTilePlaces, v.pages, v.cSysPath);
 
-  c->oSelect = render::MakeButton(dlg, v.cSysPath, project_dialog::SelectButton({165, 205, 55, 22}, v.oFont12.get()),
-                                  [&v, cp] { Leave(v, *cp); });
-  c->oExit = render::MakeButton(dlg, v.cSysPath, project_dialog::ExitButton({165, 285, 55, 22}, v.oFont12.get()),
-                                [&v, cp] { Leave(v, *cp); });
+  c->oSelect = controlpaint::MakeButton(dlg, v.cSysPath,
+                                        project_dialog::SelectButton({165, 205, 55, 22}, v.oFont12.get()),
+                                        [&v, cp] { Leave(v, *cp); });
+  c->oExit = controlpaint::MakeButton(dlg, v.cSysPath,
+                                      project_dialog::ExitButton({165, 285, 55, 22}, v.oFont12.get()),
+                                      [&v, cp] { Leave(v, *cp); });
   return c;
 }
 

@@ -44,11 +44,11 @@ ButtonLayout ExitLayout(const FolderView& v) {
 
 void LoadShown(FolderView& v, bool lWrap) {
   ft::DialogTitle title(*v.oDlg1);
-  LOAD_DBF(v.db, v.pages, title, lWrap);
+  folderstore::LOAD_DBF(v.db, v.pages, title, lWrap);
 }
 
 void GET_ARRAY(FolderView& v) {
-  ft::GET_ARRAY(v.pages, v.snippets);
+  snippets::GET_ARRAY(v.pages, v.snippets);
   v.oFld->Update();
 }
 
@@ -82,9 +82,9 @@ rt::Status StartUp(FolderView& v, const std::string& cAppPath) {
       .reported = {}});
   // The first tab's picture is spelled as the workbench spells it; the sixth has no tab.
   const std::vector<std::string> pictures{"Paint.Bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Exit.bmp"};
-  v.oDlg1 = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, kFolderTitle, nullptr, nullptr, "oDlg1");
+  v.oDlg1 = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, folderstore::kFolderTitle, nullptr, nullptr, "oDlg1");
 
-  if (rt::Status started = GO_START(v.db, v.cAppPath); !started) return started;
+  if (rt::Status started = folderstore::GO_START(v.db, v.cAppPath); !started) return started;
   LoadShown(v, false);
 
   std::vector<std::string> prompts;
@@ -94,7 +94,7 @@ rt::Status StartUp(FolderView& v, const std::string& cAppPath) {
     v.show[k - 1] = ft::ShowButton(*v.oFld, k, *v.data, k == 1 ? "&Show \r\nfunction" : " &Show\r\nfunction");
   }
   // The pages have no fields yet to update.
-  ft::GET_ARRAY(v.pages, v.snippets);
+  snippets::GET_ARRAY(v.pages, v.snippets);
   for (int k = 1; k <= project::kPageCount; ++k) ft::F_PAGE(*v.oFld, k, *v.data, v.values);
   v.tiles = project_dialog::MakeTiles(*v.oDlg1, kTilePlaces, v.pages, v.cSysPath);
 
@@ -109,8 +109,8 @@ rt::Status StartUp(FolderView& v, const std::string& cAppPath) {
 void RunMainWindow(FolderView& v, bool lModal) {
   v.oDlg1->Activate({.bInit =
                          [&v] {
-                           render::WD_BACKGRD(v.cSysPath, *v.oDlg1,
-                                              {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"});
+                           controlpaint::WD_BACKGRD(v.cSysPath, *v.oDlg1,
+                                                    {.nMode = controlpaint::kBackTiled, .cImgFile = "Marble.bmp"});
                            ft::FLD_GRAD(*v.oFld, v.pages);
                          },
                      .lCentered = true,

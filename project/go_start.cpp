@@ -35,6 +35,10 @@ std::string MissingTableText(const std::string& cAppPath) {
   return WithReason("PROJECT.DBF doesn't exist", rt::FolderRefusal(cAppPath, rt::FolderUse::kLookInto));
 }
 
+rt::Status OpenForTheStart(dbf::Engine& db, const std::string& file) {
+  return tableaccess::NET_USE(db, file, kAlias, kTries, true, dbf::IndexCheck::kInIndexOn);
+}
+
 rt::Status SeekStartProject(dbf::Engine& db) {
   if (!db.Select(kAlias) || !db.Used()) return EndWith(db, "PROJECT.DBF can't be opened");
   // Built at every start, also right after NEW_DBF, so that every copy locks in the layout of
@@ -43,10 +47,11 @@ rt::Status SeekStartProject(dbf::Engine& db) {
   // disk is full, the table is too large to index).
   // The start project, the first record in tag order whose LSELECTED is true, is found in the
   // same reading of the table as the keys.
-  const int selected = db.FieldPos("LSELECTED");
-  const dbf::Filter marked = [selected](const dbf::Record& r) { return r.FieldGet(selected).logical(); };
-  if (const rt::Status indexed = db.IndexOn(kTagName, kTagKey, marked); !indexed)
-    return EndWith(db, WithReason("PROJECT.DBF can't be indexed", indexed.message()));
+  // The open left its check of the index to this rebuild, which reads every record anyway; a
+  // tag the engine cannot keep current is told here, once.
+  const rt::Status indexed = db.IndexOn(kTagName, kTagKey, dbf::LogicalField{db.FieldPos("LSELECTED")});
+  if (!indexed) return EndWith(db, WithReason("PROJECT.DBF can't be indexed", indexed.message()));
+  (void)tableaccess::TellIndexed(indexed);
   return rt::Status::Ok();
 }
 
@@ -55,8 +60,7 @@ rt::Status GO_START(dbf::Engine& db, const std::string& cAppPath) {
   // A folder, a pipe or a device of that name is there, and told as not a table: never as
   // missing, with an offer to create it. A give-up shows in SeekStartProject, which finds no
   // "SET".
-  const rt::Status opened = rt::PathExists(file) ? tableaccess::NET_USE(db, file, kAlias, kTries, true)
-                                                 : NewTable(db, cAppPath);
+  const rt::Status opened = rt::PathExists(file) ? OpenForTheStart(db, file) : NewTable(db, cAppPath);
   if (opened.code() == rt::Code::kProgramEnd) return opened;
   return SeekStartProject(db);
 }

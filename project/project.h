@@ -31,6 +31,10 @@ std::string MissingTableText(const std::string& cAppPath);
 // cannot be opened or indexed.
 rt::Status GO_START(dbf::Engine& db, const std::string& cAppPath);
 
+// The start's NET_USE of the table as "SET", shared: the check of its index is left to
+// SeekStartProject's rebuild, which follows at once and reads every record anyway.
+rt::Status OpenForTheStart(dbf::Engine& db, const std::string& file);
+
 // The part of the start both programs share, once the table is open as "SET" (or should be):
 // selects "SET", builds the tag, which becomes the controlling order, and stands on the first
 // record in tag order whose LSELECTED is true. Ends the program when "SET" is not open or the

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-namespace ft {
+namespace snippets {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
@@ -124,4 +124,4 @@ std::optional<ShowText> ShowRgbText(const project::PageDesign& p) {
   }
 }
 
-}  // namespace ft
+}  // namespace snippets

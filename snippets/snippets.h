@@ -8,7 +8,7 @@
 
 #include "project/work_state.h"
 
-namespace ft {
+namespace snippets {
 
 using Snippets = std::array<std::string, project::kPageCount>;
 
@@ -33,4 +33,4 @@ struct ShowText {
 // The snippet window's text for the page's mode; nothing for a mode other than 1 to 4.
 std::optional<ShowText> ShowRgbText(const project::PageDesign& page);
 
-}  // namespace ft
+}  // namespace snippets

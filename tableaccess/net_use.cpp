@@ -26,26 +26,31 @@ rt::Status EndMissing(dbf::Engine& db, const std::string& cFile) {
 
 }  // namespace
 
+rt::Status TellIndexed(rt::Status indexed) {
+  if (indexed.code() != rt::Code::kIndexTagDropped) return indexed;
+  // The index was rebuilt without a tag this program cannot keep current, so that the table
+  // takes writes.
+  tk::MSGALERT(indexed.message(), kAttention);
+  return indexed.Told();
+}
+
 rt::Status NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAliasName,
-                   int nTries, bool lShared) {
+                   int nTries, bool lShared, dbf::IndexCheck check) {
   // A folder, a pipe or a device of that name is there: the engine tells it as not a file.
   if (!rt::PathExists(cFile)) return EndMissing(db, cFile);
   const std::string mode = lShared ? "SHARED" : "EXCLUSIVE";
   const rt::Status opened = Retry(
       {.tries = nTries, .wait = kImplicitWaitSeconds, .ask = Ask::kAtTheFirst},
-      [&] { return db.Use(cFile, cAliasName, lShared ? dbf::Share::kShared : dbf::Share::kExclusive); },
+      [&] {
+        return db.Use(cFile, cAliasName, lShared ? dbf::Share::kShared : dbf::Share::kExclusive,
+                      dbf::Access::kReadWrite, check);
+      },
       [&] {
         return tk::MSGYESNO("Open " + mode + "  of " + dbf::UPPER(cFile) + " not possible !" +
                                 " try again ?",
                             "Network-error -> " + NetworkUser() + " !");
       });
-  if (opened) {
-    if (opened.code() != rt::Code::kIndexTagDropped) return opened;
-    // Told once, at the open: the index was rebuilt without a tag this program cannot keep
-    // current, so that the table takes writes.
-    tk::MSGALERT(opened.message(), kAttention);
-    return opened.Told();
-  }
+  if (opened) return TellIndexed(opened);
   // The user gave up while another program holds the table; the question has said so.
   if (opened.code() == rt::Code::kHeldElsewhere) return opened.Told();
   // A damaged file, one the user may not open or write, or one on a read-only file system never

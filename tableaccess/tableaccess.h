@@ -14,11 +14,11 @@
 // Every operation acts on the engine's current work area; the caller selects it first.
 #include <string>
 
+#include "platform/dbf/engine.h"
 #include "platform/runtime/status.h"
 #include "tableaccess/program_end.h"
 #include "tableaccess/wait_clock.h"
 
-namespace dbf { class Engine; }
 namespace tk { class Meter; }
 
 namespace tableaccess {
@@ -50,9 +50,14 @@ void SHOW_WAIT(int nTriesPerSet, int nTriesLeft, int nSeconds, tk::Meter& oMeter
 // program holds the file. A missing file ends the program, and so does one that no retry can
 // open (damaged, access denied, read-only, a folder, pipe or device of that name, too large),
 // after an alert that says so. An open whose index was rebuilt without a tag this program
-// cannot keep current says so in an alert, once, and goes on.
+// cannot keep current says so in an alert, once, and goes on. With dbf::IndexCheck::kInIndexOn
+// the check of the index is left to the caller's IndexOn, whose result goes to TellIndexed.
 rt::Status NET_USE(dbf::Engine& db, const std::string& cFile, const std::string& cAliasName,
-                   int nTries, bool lShared);
+                   int nTries, bool lShared, dbf::IndexCheck check = dbf::IndexCheck::kAtOpen);
+
+// The user is told, once, of an index rebuilt without a tag this program cannot keep current
+// (an open's or an IndexOn's `indexed`), which is then marked told.
+rt::Status TellIndexed(rt::Status indexed);
 
 // Closes the current work area; asks after every failed close.
 rt::Status NET_CLOSE(dbf::Engine& db, int nTries, int nWait = 0);

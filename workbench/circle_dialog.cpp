@@ -26,13 +26,13 @@ std::unique_ptr<tk::TDialog> CircleDialog(Workbench& w, QWidget* oOwner) {
   tk::TDialog& d = *dlg;
   // Painting only shows the brush; it is made here and after each change, never in a paint.
   CIRCLE_GRD(w, d);
-  const auto items = CircleOffsetItems();
-  Selector(w, d, 110, PreselectIndex(items, rt::Num(w.s.nCircleT)), ItemTexts(items),
+  const auto items = colours::CircleOffsetItems();
+  Selector(w, d, 110, colours::PreselectIndex(items, rt::Num(w.s.nCircleT)), colours::ItemTexts(items),
            "Circle-top  % of height", 25, 18, [&w, &d, items](int n) {
              w.s.nCircleT = static_cast<int>(items[static_cast<std::size_t>(n - 1)].value.value());
              CIRCLE_GRD(w, d);
            });
-  Selector(w, d, 120, PreselectIndex(items, rt::Num(w.s.nCircleL)), ItemTexts(items),
+  Selector(w, d, 120, colours::PreselectIndex(items, rt::Num(w.s.nCircleL)), colours::ItemTexts(items),
            "Circle-left  % of width", 25, 18, [&w, &d, items](int n) {
              w.s.nCircleL = static_cast<int>(items[static_cast<std::size_t>(n - 1)].value.value());
              CIRCLE_GRD(w, d);

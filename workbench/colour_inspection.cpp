@@ -14,7 +14,7 @@ void Refresh(tk::TWindow* control) {
 }
 
 void ColourUpdateOnWindow(Workbench& w, int nColor, const std::string& cName) {
-  const BrightnessLook look = ColourUpdate(w.s, nColor, cName);
+  const colours::BrightnessLook look = colours::ColourUpdate(w.s, nColor, cName);
   // The controls repaint in the order the variables change.
   Refresh(w.oValRGB);
   Refresh(w.oResRGB);
@@ -32,11 +32,11 @@ void ColourUpdateOnWindow(Workbench& w, int nColor, const std::string& cName) {
 }  // namespace
 
 render::Grad ButtonLook(int c, bool lMOverOrPressed) {
-  return render::ButtonLook(c, kHoverColour, lMOverOrPressed);
+  return controlpaint::ButtonLook(c, kHoverColour, lMOverOrPressed);
 }
 
-void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const render::DrawBmpArgs& args) {
-  render::PaintControl(w.s.cSysPath, oCtl, hDC, args, w.reported);
+void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const controlpaint::DrawBmpArgs& args) {
+  controlpaint::PaintControl(w.s.cSysPath, oCtl, hDC, args, w.reported);
 }
 
 void RGB_UPD1(Workbench& w, int nColor) { ColourUpdateOnWindow(w, nColor, ""); }
@@ -45,7 +45,7 @@ void RGB_UPD2(Workbench& w, int nColor, const std::string& cColorName) {
 }
 
 void PICK_COLOR1(Workbench& w, int nRow, int nCol) {
-  if (const std::optional<int> pixel = ChartPixel(w.s.cSysPath, nRow, nCol)) RGB_UPD1(w, *pixel);
+  if (const std::optional<int> pixel = colours::ChartPixel(w.s.cSysPath, nRow, nCol)) RGB_UPD1(w, *pixel);
 }
 
 std::optional<int> PICK_COLOR2(Workbench& w, int nRow, int nCol, tk::TBitmap& oBar) {
@@ -53,8 +53,8 @@ std::optional<int> PICK_COLOR2(Workbench& w, int nRow, int nCol, tk::TBitmap& oB
   const gdi::HBITMAP shot = oBar.Snapshot();
   // The file is for other programs to look at; the pick reads the image itself, so it sees
   // what this copy just wrote even when another copy replaces the file meanwhile.
-  WriteSnapshot(w.s.cSysPath, shot);
-  const std::optional<int> pixel = SnapshotPixel(shot, nRow, nCol);
+  colours::WriteSnapshot(w.s.cSysPath, shot);
+  const std::optional<int> pixel = colours::SnapshotPixel(shot, nRow, nCol);
   if (shot) gdi::DeleteObject(shot);
   return pixel;
 }

@@ -7,8 +7,8 @@ namespace wb {
 
 void StyleButton(Workbench& w, tk::TBtnBmp& button, const std::string& picture,
                  const std::string& prompt, int c, const tk::Tooltip& tip) {
-  render::StyleButton(button, w.s.cSysPath, picture, prompt, prompt.empty() ? nullptr : w.oFont12.get(), c,
-                      kHoverColour, tip);
+  controlpaint::StyleButton(button, w.s.cSysPath, picture, prompt, prompt.empty() ? nullptr : w.oFont12.get(), c,
+                            kHoverColour, tip);
 }
 
 tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& picture, const char* name,
@@ -23,9 +23,9 @@ tk::TGet* BoundEdit(Workbench& w, int id, tk::GetVar var, const std::string& pic
 tk::TBitmap* ColourSwatch(Workbench& w, int id, const int& colour) {
   auto* bmp = new tk::TBitmap(*w.oDlg, id);
   bmp->lUpdate = true;
-  bmp->bAccName = [&colour] { return ColourText(colour); };
+  bmp->bAccName = [&colour] { return colours::ColourText(colour); };
   bmp->bPainted = [&w, bmp, &colour](gdi::HDC dc) {
-    PaintControl(w, *bmp, dc, {.nMode = render::kDrawSolid, .nClr1 = colour});
+    PaintControl(w, *bmp, dc, {.nMode = controlpaint::kDrawSolid, .nClr1 = colour});
   };
   return bmp;
 }
@@ -43,7 +43,7 @@ tk::TSelex* Selector(Workbench& w, tk::TDialog& dlg, int id, int index, std::vec
   auto* selex = new tk::TSelex(
       dlg, id, index, [option](int n) { *option = n; }, std::move(items),
       [option, changed = std::move(changed)] { changed(*option); }, title);
-  render::StyleSelector(*selex, *w.oFont12, thumb_width, thumb_height);
+  controlpaint::StyleSelector(*selex, *w.oFont12, thumb_width, thumb_height);
   return selex;
 }
 

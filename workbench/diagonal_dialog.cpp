@@ -15,16 +15,16 @@ std::unique_ptr<tk::TDialog> DiagonalDialog(Workbench& w, QWidget* oOwner) {
                       render::DiagonalLook(w.s.nGradCol1, w.s.nGradCol2, w.s.nDiagPos.value()),
                       w.s.lDDirect);
   };
-  const auto items = DiagonalPositionItems();
-  Selector(w, d, 110, PreselectIndex(items, w.s.nDiagPos), ItemTexts(items), "2. Color-position",
+  const auto items = colours::DiagonalPositionItems();
+  Selector(w, d, 110, colours::PreselectIndex(items, w.s.nDiagPos), colours::ItemTexts(items), "2. Color-position",
            25, 18, [&w, &d, items](int n) {
              w.s.nDiagPos = items[static_cast<std::size_t>(n - 1)].value;
              d.Refresh();
            });
-  Selector(w, d, 120, DirectionIndex(w.s.lDDirect),
-           {std::string(kDiagonalDirections[0]), std::string(kDiagonalDirections[1])},
+  Selector(w, d, 120, colours::DirectionIndex(w.s.lDDirect),
+           {std::string(colours::kDiagonalDirections[0]), std::string(colours::kDiagonalDirections[1])},
            "Gradient-direction", 25, 18, [&w, &d](int n) {
-             w.s.lDDirect = DirectionOf(n);
+             w.s.lDDirect = colours::DirectionOf(n);
              d.Refresh();
            });
   ExitButton(w, d, 70, "Exit\r\nDiagonal");

@@ -5,8 +5,13 @@
 #include "controlpaint/wd_backgrd.h"
 #include "workbench/caption.h"
 
-namespace ft {
+namespace wb {
 namespace {
+
+using controlpaint::kButtonGrey;
+using controlpaint::kButtonRed;
+using controlpaint::kHover;
+using controlpaint::MakeButton;
 
 constexpr int kWindowWidth = 820;
 constexpr int kWindowHeight = 600;
@@ -51,30 +56,30 @@ void DesignClick(FolderTest& f, int m, int k) {
   f.args.s.pages[k - 1].nGrad = m;
   f.oFld->SetOption(k);
   SET_GRAD(f.args.s, k);
-  FLD_GRAD(*f.oFld, f.args.s.pages);
+  ft::FLD_GRAD(*f.oFld, f.args.s.pages);
   f.oFld->Page(k).Refresh();
 }
 
 void StepProject(FolderTest& f, int direction) {
   project::SkipProject(f.args.db, direction);
-  DialogTitle title(*f.oDlg);
-  project::LOAD_DBF(f.args.db, f.args.s, title, wb::CaptionHead(), true);
-  GET_ARRAY(f.args.s.pages, f.args.s.cPageGradArr);
+  ft::DialogTitle title(*f.oDlg);
+  project::LOAD_DBF(f.args.db, f.args.s, title, CaptionHead(), true);
+  snippets::GET_ARRAY(f.args.s.pages, f.args.s.cPageGradArr);
   f.oFld->Update();
-  ShowFirstPage(*f.oFld, f.args.s.pages);
+  ft::ShowFirstPage(*f.oFld, f.args.s.pages);
 }
 
 std::unique_ptr<FolderTest> BuildFolderTest(QWidget* oOwner, const FolderTestArgs& args) {
   auto f = std::make_unique<FolderTest>(args);
   f->data.look.showRgb1 = &args.showRgb1;
   f->data.look.showRgb2 = &args.showRgb2;
-  const std::string title = std::string(wb::kWorkbenchTitle) + " => " + project::ProjectName(args.db);
+  const std::string title = std::string(kWorkbenchTitle) + " => " + project::ProjectName(args.db);
   f->oDlg = std::make_unique<tk::TDialog>(0, 0, kWindowWidth, kWindowHeight, title, nullptr, oOwner, "oDlg");
   const std::vector<std::string> pictures{"Paint.Bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp", "Paint.bmp"};
-  f->oFld = NewFolder(*f->oDlg, tk::At{5, 10, 390, 210}, f->data.cSysPath, pictures, args.fonts.oFont12);
-  for (int k = 1; k <= project::kPageCount; ++k) f->show[k - 1] = ShowButton(*f->oFld, k, f->data, " &Show \r\n function");
-  GET_ARRAY(args.s.pages, args.s.cPageGradArr);
-  for (int k = 1; k <= project::kPageCount; ++k) f->oSay = F_PAGE(*f->oFld, k, f->data, f->values);
+  f->oFld = ft::NewFolder(*f->oDlg, tk::At{5, 10, 390, 210}, f->data.cSysPath, pictures, args.fonts.oFont12);
+  for (int k = 1; k <= project::kPageCount; ++k) f->show[k - 1] = ft::ShowButton(*f->oFld, k, f->data, " &Show \r\n function");
+  snippets::GET_ARRAY(args.s.pages, args.s.cPageGradArr);
+  for (int k = 1; k <= project::kPageCount; ++k) f->oSay = ft::F_PAGE(*f->oFld, k, f->data, f->values);
 
   FolderTest& w = *f;
   for (int m = 1; m <= kModes; ++m) {
@@ -109,8 +114,9 @@ std::unique_ptr<FolderTest> BuildFolderTest(QWidget* oOwner, const FolderTestArg
 void RunFolderTest(FolderTest& f, bool lModal) {
   f.oDlg->Activate({.bInit =
                         [&f] {
-                          render::WD_BACKGRD(f.data.cSysPath, *f.oDlg, {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"});
-                          ShowFirstPage(*f.oFld, f.args.s.pages);
+                          controlpaint::WD_BACKGRD(f.data.cSysPath, *f.oDlg,
+                                                   {.nMode = controlpaint::kBackTiled, .cImgFile = "Marble.bmp"});
+                          ft::ShowFirstPage(*f.oFld, f.args.s.pages);
                         },
                     .lCentered = true,
                     .lModal = lModal});
@@ -121,4 +127,4 @@ void DO_FOLDER(QWidget* oOwner, const FolderTestArgs& args) {
   RunFolderTest(*f, true);
 }
 
-}  // namespace ft
+}  // namespace wb

@@ -16,7 +16,7 @@ class QWidget;
 
 namespace dbf { class Engine; }
 
-namespace ft {
+namespace wb {
 
 // Copies the designer's settings into page k (1 to 5); its mode stays.
 void SET_GRAD(project::WorkState& s, int k);
@@ -28,7 +28,7 @@ void SaveProject(dbf::Engine& db, const project::WorkState& s);
 struct FolderTestArgs {
   dbf::Engine& db;
   project::WorkState& s;
-  Fonts fonts;
+  ft::Fonts fonts;
   const tk::RcDialog& showRgb1;
   const tk::RcDialog& showRgb2;
 };
@@ -38,8 +38,8 @@ struct FolderTest {
   explicit FolderTest(const FolderTestArgs& a)
       : args(a), data{a.s.cSysPath, a.s.pages, a.s.cPageGradArr, a.fonts, {}, {}} {}
   FolderTestArgs args;
-  FolderData data;
-  PageValues values;
+  ft::FolderData data;
+  ft::PageValues values;
   std::unique_ptr<tk::TDialog> oDlg;
   tk::TFolderEx* oFld = nullptr;
   std::array<tk::TBtnBmp*, project::kPageCount> show{};
@@ -66,4 +66,4 @@ void DesignClick(FolderTest& f, int m, int k);
 // Previous (-1) or next (1) project, wrapping round at both ends.
 void StepProject(FolderTest& f, int direction);
 
-}  // namespace ft
+}  // namespace wb

@@ -9,7 +9,7 @@
 #include "controlpaint/button_look.h"
 #include "tableaccess/tableaccess.h"
 
-namespace project_dialog {
+namespace wb {
 namespace {
 
 constexpr int kStruSelBack = 12632256;  // 192/192/192
@@ -31,8 +31,8 @@ void DataChanged(Program& p, GradProj& g) {
   g.oStru->Refresh();
   if (g.nKeep == 2) g.oStru->SetKeyNo(g.nStruRow);
   p.db.Select("SET");
-  project::LOAD_DBF(p.db, p.s, p.oWnd, wb::CaptionHead(), false);
-  RefreshTiles(g.aTiles);
+  project::LOAD_DBF(p.db, p.s, p.oWnd, CaptionHead(), false);
+  project_dialog::RefreshTiles(g.aTiles);
 }
 
 // A structure edit: refused with a message naming the field when the value does not fit it;
@@ -42,7 +42,7 @@ void StructureEdit(Program& p, GradProj& g, const std::string& value, int nLastK
   const int n = g.oStru->KeyNo();
   if (n < 1 || n > static_cast<int>(g.aStru.size())) return;
   const dbf::FieldDef& field = g.aStru[static_cast<std::size_t>(n) - 1];
-  const FieldInput input = ParseFieldInput(field, value);
+  const project_dialog::FieldInput input = project_dialog::ParseFieldInput(field, value);
   if (!input.value) {
     tk::MSGALERT(input.refusal, "ERROR");
     return;
@@ -79,7 +79,7 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
   dbf::Engine& db = p.db;
   tk::XBrowseColumn& value = oStru->AddCol("FieldValue", 100, [&db](int n) {
     db.Select("SET");
-    return FieldText(db.FieldGet(n));
+    return project_dialog::FieldText(db.FieldGet(n));
   });
   oStru->nStretchCol = 5;
   oStru->nMarqueeStyle = 3;
@@ -88,13 +88,13 @@ void MakeStructureBrowse(Program& p, GradProj& g) {
   oStru->lColDividerComplete = true;
   oStru->lFastEdit = true;
   oStru->nRowHeight = 25;
-  oStru->oModel().bClrStd = [](int n) { return RowColours(n, 0); };
+  oStru->oModel().bClrStd = [](int n) { return project_dialog::RowColours(n, 0); };
   oStru->bClrSel = [] { return tk::ClrPair(0, kStruSelBack); };
   oStru->bClrEdit = [] { return tk::ClrPair(0, kEditBack); };
   value.nEditType = 1;
   value.bEditValue = [&db](int n) {
     db.Select("SET");
-    return rt::RTRIM(FieldText(db.FieldGet(n)));
+    return rt::RTRIM(project_dialog::FieldText(db.FieldGet(n)));
   };
   value.bOnPostEdit = [&p, gp](tk::XBrowseColumn&, const std::string& v, int key) { StructureEdit(p, *gp, v, key); };
   // A new name moves its row in name order: the rows are read again, not only the current one.
@@ -140,7 +140,7 @@ void Delete(Program& p, GradProj& g) {
 
 void Select(Program& p, GradProj& g) {
   p.db.Select("SET");
-  project::LOAD_DBF(p.db, p.s, p.oWnd, wb::CaptionHead(), false);
+  project::LOAD_DBF(p.db, p.s, p.oWnd, CaptionHead(), false);
   if (p.GET_ARRAY) p.GET_ARRAY();
   g.oDlg3->End();
 }
@@ -155,10 +155,10 @@ std::unique_ptr<GradProj> BuildGradProj(Program& p) {
   tk::TDialog& dlg = *g->oDlg3;
   p.db.Select("SET");
   // The current record is read again: what the main window had not saved is dropped.
-  project::LOAD_DBF(p.db, p.s, p.oWnd, wb::CaptionHead(), false);
+  project::LOAD_DBF(p.db, p.s, p.oWnd, CaptionHead(), false);
   g->aStru = p.db.DbStruct();
 
-  BrowseSetup setup;
+  project_dialog::BrowseSetup setup;
   setup.browse = {132, 10, 330, 108};
   setup.seek_title = {260, 115, 70, 12};
   setup.seek_text = {272, 115, 70, 12};
@@ -167,36 +167,43 @@ std::unique_ptr<GradProj> BuildGradProj(Program& p) {
   setup.nClrSeek = p.s.nClrSeek;
   setup.bChange = [&p, gp] { DataChanged(p, *gp); };
   setup.bColChange = [gp] { gp->oStru->Refresh(); };
-  g->data = MakeProjectBrowse(dlg, p.db, setup);
+  g->data = project_dialog::MakeProjectBrowse(dlg, p.db, setup);
   MakeStructureBrowse(p, *g);
 
   g->oKeep = new tk::TSelex(
       dlg, tk::At{253, 10, 100, 32}, g->nKeep, [gp](int n) { gp->nKeep = n; }, {"NO", "YES"}, [] {},
       "keep structure row-position");
-  render::StyleSelector(*g->oKeep, *p.oFont12, 40, 25);
+  controlpaint::StyleSelector(*g->oKeep, *p.oFont12, 40, 25);
 
-  g->aTiles = MakeTiles(dlg,
-                        {tk::At{10, 355, 60, 45}, tk::At{65, 355, 60, 45}, tk::At{120, 355, 60, 45},
-                         tk::At{175, 355, 60, 45}, tk::At{230, 355, 60, 45}},
-                        p.s.pages, p.s.cSysPath);
+  g->aTiles = project_dialog::MakeTiles(
+      dlg,
+      {tk::At{10, 355, 60, 45}, tk::At{65, 355, 60, 45}, tk::At{120, 355, 60, 45}, tk::At{175, 355, 60, 45},
+       tk::At{230, 355, 60, 45}},
+      p.s.pages, p.s.cSysPath);
 
   const std::string& sys = p.s.cSysPath;
-  g->oNew = render::MakeButton(dlg, sys, {{245, 195, 55, 22}, "Select.Bmp", " &New   ", p.oFont12, Layout::kLeft,
-                                          kNewDelete, kNewDeleteHover, "New\r\nProject", "NEW"},
-                               [&p, gp] { New(p, *gp); });
-  g->oDelete = render::MakeButton(dlg, sys, {{245, 265, 55, 22}, "Select.Bmp", " &Delete   ", p.oFont12, Layout::kLeft,
-                                             kNewDelete, kNewDeleteHover, "Delete\r\nProject", "DELETE"},
-                                  [&p, gp] { Delete(p, *gp); });
-  g->oSelect = render::MakeButton(dlg, sys, SelectButton({270, 195, 55, 22}, p.oFont12), [&p, gp] { Select(p, *gp); });
-  g->oExit = render::MakeButton(dlg, sys, ExitButton({270, 265, 55, 22}, p.oFont12), [gp] { gp->oDlg3->End(); });
+  g->oNew = controlpaint::MakeButton(dlg, sys,
+                                     {{245, 195, 55, 22}, "Select.Bmp", " &New   ", p.oFont12, Layout::kLeft,
+                                      kNewDelete, kNewDeleteHover, "New\r\nProject", "NEW"},
+                                     [&p, gp] { New(p, *gp); });
+  g->oDelete = controlpaint::MakeButton(dlg, sys,
+                                        {{245, 265, 55, 22}, "Select.Bmp", " &Delete   ", p.oFont12, Layout::kLeft,
+                                         kNewDelete, kNewDeleteHover, "Delete\r\nProject", "DELETE"},
+                                        [&p, gp] { Delete(p, *gp); });
+  g->oSelect = controlpaint::MakeButton(dlg, sys, project_dialog::SelectButton({270, 195, 55, 22}, p.oFont12),
+                                        [&p, gp] { Select(p, *gp); });
+  g->oExit = controlpaint::MakeButton(dlg, sys, project_dialog::ExitButton({270, 265, 55, 22}, p.oFont12),
+                                      [gp] { gp->oDlg3->End(); });
   return g;
 }
 
-void RunGradProj(Program& p, GradProj& g, bool lModal) { RunOnBrick(*g.oDlg3, p.s.cSysPath, lModal); }
+void RunGradProj(Program& p, GradProj& g, bool lModal) {
+  project_dialog::RunOnBrick(*g.oDlg3, p.s.cSysPath, lModal);
+}
 
 void GRAD_PROJ(Program& p) {
   std::unique_ptr<GradProj> g = BuildGradProj(p);
   RunGradProj(p, *g, true);
 }
 
-}  // namespace project_dialog
+}  // namespace wb

@@ -21,7 +21,7 @@ class QWidget;
 
 namespace dbf { class Engine; }
 
-namespace project_dialog {
+namespace wb {
 
 struct Program {
   dbf::Engine& db;
@@ -37,7 +37,7 @@ struct Program {
 
 struct GradProj {
   std::unique_ptr<tk::TDialog> oDlg3;
-  ProjectBrowse data;
+  project_dialog::ProjectBrowse data;
   tk::TXBrowse* oStru = nullptr;
   tk::TSelex* oKeep = nullptr;
   std::array<tk::TTitle*, project::kPageCount> aTiles{};
@@ -58,4 +58,4 @@ void RunGradProj(Program& p, GradProj& g, bool lModal = true);
 // The project dialog, until it closes.
 void GRAD_PROJ(Program& p);
 
-}  // namespace project_dialog
+}  // namespace wb

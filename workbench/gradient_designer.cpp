@@ -18,7 +18,7 @@ tk::TBtnBmp* DesignerButton(Workbench& w, int id, const char* picture, const cha
 }  // namespace
 
 void GRAD_VALUES(Workbench& w, int nClr1, int nClr2, const rt::Num& nPos) {
-  DesignerTexts texts = GradTexts(nClr1, nClr2, nPos);
+  colours::DesignerTexts texts = colours::GradTexts(nClr1, nClr2, nPos);
   w.s.cRGB1 = std::move(texts.cRGB1);
   w.s.cRGB2 = std::move(texts.cRGB2);
   w.s.cGradArr = std::move(texts.cGradArr);
@@ -53,20 +53,20 @@ void RGB_GRAD(Workbench& w) {
   w.oPreview->lUpdate = true;
   w.oPreview->bPainted = [&w](gdi::HDC dc) {
     PaintControl(w, *w.oPreview, dc,
-                 {.nMode = render::kDrawGradient, .nClr1 = w.s.nGradCol1, .nClr2 = w.s.nGradCol2,
+                 {.nMode = controlpaint::kDrawGradient, .nClr1 = w.s.nGradCol1, .nClr2 = w.s.nGradCol2,
                   .lDirect = w.s.lGrdDirect, .nPos = w.s.nGradPos.value()});
   };
   w.oGradArr = BoundEdit(w, 895, tk::GetVar::Of(w.s.cGradArr), "", "cGradArr", "Gradient array");
 
-  Selector(w, *w.oDlg, 896, PreselectIndex(LinearPositionItems(), w.s.nGradPos),
-           ItemTexts(LinearPositionItems()), "Gradient-position", 40, 25, [&w, rebuild](int n) {
-             w.s.nGradPos = LinearPositionItems()[static_cast<std::size_t>(n - 1)].value;
+  Selector(w, *w.oDlg, 896, colours::PreselectIndex(colours::LinearPositionItems(), w.s.nGradPos),
+           colours::ItemTexts(colours::LinearPositionItems()), "Gradient-position", 40, 25, [&w, rebuild](int n) {
+             w.s.nGradPos = colours::LinearPositionItems()[static_cast<std::size_t>(n - 1)].value;
              rebuild();
            });
-  Selector(w, *w.oDlg, 897, DirectionIndex(w.s.lGrdDirect),
-           {std::string(kLinearDirections[0]), std::string(kLinearDirections[1])},
+  Selector(w, *w.oDlg, 897, colours::DirectionIndex(w.s.lGrdDirect),
+           {std::string(colours::kLinearDirections[0]), std::string(colours::kLinearDirections[1])},
            "Gradient-direction", 25, 25, [&w, rebuild](int n) {
-             w.s.lGrdDirect = DirectionOf(n);
+             w.s.lGrdDirect = colours::DirectionOf(n);
              rebuild();
            });
 

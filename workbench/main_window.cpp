@@ -23,7 +23,7 @@ void LoadInto(Workbench& w, bool wrap) {
   project::LOAD_DBF(w.db, w.s, title, CaptionHead(), wrap);
 }
 
-tk::TBitmap* ColourBitmap(Workbench& w, int id, std::function<render::DrawBmpArgs()> args) {
+tk::TBitmap* ColourBitmap(Workbench& w, int id, std::function<controlpaint::DrawBmpArgs()> args) {
   auto* bmp = new tk::TBitmap(*w.oDlg, id);
   bmp->lUpdate = true;
   bmp->bPainted = [&w, bmp, args = std::move(args)](gdi::HDC dc) { PaintControl(w, *bmp, dc, args()); };
@@ -33,7 +33,7 @@ tk::TBitmap* ColourBitmap(Workbench& w, int id, std::function<render::DrawBmpArg
 tk::TSay* Label(Workbench& w, int id, const std::string& text) {
   auto* say = new tk::TSay(*w.oDlg, id, text);
   say->SetFont(*w.oFont14);
-  say->SetColor(kRed);
+  say->SetColor(colours::kRed);
   say->lTransparent = true;
   return say;
 }
@@ -48,9 +48,9 @@ void Button(Workbench& w, int id, const char* picture, const char* prompt, int c
 // the folder test's page snippets of the project it loads.
 void EditProjects(Workbench& w) {
   ft::DialogTitle title(*w.oDlg);
-  project_dialog::Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(),
-                            [&w] { ft::GET_ARRAY(w.s.pages, w.s.cPageGradArr); }};
-  project_dialog::GRAD_PROJ(p);
+  Program p{w.db, w.s, title, w.oDlg.get(), w.oFont10.get(), w.oFont12.get(),
+            [&w] { snippets::GET_ARRAY(w.s.pages, w.s.cPageGradArr); }};
+  GRAD_PROJ(p);
   w.oDlg->Update();
 }
 
@@ -72,11 +72,11 @@ void Step(Workbench& w, int direction) {
 // names the project the table stands on and shows the working state, so that its save writes
 // into the project it shows.
 void OpenFolderTest(Workbench& w) {
-  ft::DO_FOLDER(w.oDlg.get(), {.db = w.db,
-                               .s = w.s,
-                               .fonts = w.Pointers(),
-                               .showRgb1 = WorkbenchTemplate("SHOWRGB1"),
-                               .showRgb2 = WorkbenchTemplate("SHOWRGB2")});
+  DO_FOLDER(w.oDlg.get(), {.db = w.db,
+                           .s = w.s,
+                           .fonts = w.Pointers(),
+                           .showRgb1 = WorkbenchTemplate("SHOWRGB1"),
+                           .showRgb2 = WorkbenchTemplate("SHOWRGB2")});
   w.oDlg->SetText(WorkbenchCaption(w.db));
   w.oDlg->Update();
 }
@@ -84,19 +84,19 @@ void OpenFolderTest(Workbench& w) {
 void OwnControls(Workbench& w) {
   project::WorkState& s = w.s;
   w.oChart = ColourBitmap(w, 100, [] {
-    return render::DrawBmpArgs{.nMode = render::kDrawPicture, .cImgFile = "Colors.bmp"};
+    return controlpaint::DrawBmpArgs{.nMode = controlpaint::kDrawPicture, .cImgFile = "Colors.bmp"};
   });
   w.oChart->SetToolTip(tk::Tooltip("Color"));
   w.oChart->bLClicked = [&w](int row, int col) { PICK_COLOR1(w, row, col); };
   w.oResRGB = ColourSwatch(w, 900, s.nResRGB);
   w.oBrightGrd = ColourBitmap(w, 980, [&s] {
-    return render::DrawBmpArgs{.nMode = render::kDrawGradient, .nClr1 = s.nBrightGrd, .nClr2 = kWhite,
-                               .lDirect = true, .nPos = 0};
+    return controlpaint::DrawBmpArgs{
+        .nMode = controlpaint::kDrawGradient, .nClr1 = s.nBrightGrd, .nClr2 = colours::kWhite, .lDirect = true, .nPos = 0};
   });
   w.oResBright = ColourSwatch(w, 982, s.nResBright);
   w.oDarkGrd = ColourBitmap(w, 981, [&s] {
-    return render::DrawBmpArgs{.nMode = render::kDrawGradient, .nClr1 = s.nDarkGrd, .nClr2 = kBlack,
-                               .lDirect = true, .nPos = 0};
+    return controlpaint::DrawBmpArgs{
+        .nMode = controlpaint::kDrawGradient, .nClr1 = s.nDarkGrd, .nClr2 = colours::kBlack, .lDirect = true, .nPos = 0};
   });
   w.oResDark = ColourSwatch(w, 983, s.nResDark);
   w.oBrightGrd->bLClicked = [&w](int row, int col) {
@@ -128,7 +128,7 @@ void OwnControls(Workbench& w) {
   Button(w, 502, "Plus.Bmp", "", kButtonGrey, "SKIP\r\nnext", "SKIP", [&w] { Step(w, 1); });
   Button(w, 505, "Select.Bmp", " &Project - edit", kButtonGrey, "Select\r\nfrom Project", "PROJECT",
          [&w] { EditProjects(w); });
-  Button(w, 60, "save.Bmp", "&Save ", kButtonRed, "Save\r\nSettings", "SAVE", [&w] { ft::SaveProject(w.db, w.s); });
+  Button(w, 60, "save.Bmp", "&Save ", kButtonRed, "Save\r\nSettings", "SAVE", [&w] { SaveProject(w.db, w.s); });
   Button(w, 70, "Exit.Bmp", "&Exit ", kButtonRed, "Exit\r\nSettings", "EXIT", [&w] { w.oDlg->End(); });
 }
 
@@ -153,8 +153,8 @@ rt::Status StartUp(Workbench& w, const std::string& cAppPath) {
 void RunMainWindow(Workbench& w, bool lModal) {
   w.oDlg->Activate({.bInit =
                         [&w] {
-                          render::WD_BACKGRD(w.s.cSysPath, *w.oDlg,
-                                             {.nMode = render::kBackTiled, .cImgFile = "Marble.bmp"});
+                          controlpaint::WD_BACKGRD(w.s.cSysPath, *w.oDlg,
+                                                   {.nMode = controlpaint::kBackTiled, .cImgFile = "Marble.bmp"});
                           w.oDlg->Move(5, 5, false);
                         },
                     .lCentered = false,

@@ -11,7 +11,7 @@ namespace {
 constexpr int kListNameWidth = 114;
 constexpr int kListColourWidth = 30;
 
-void NamedGrid(Workbench& w, const NamedList& list) {
+void NamedGrid(Workbench& w, const colours::NamedList& list) {
   auto* grid = new tk::TXBrowse(*w.oDlg, list.grid_id);
   grid->SetArray(static_cast<int>(list.rows.size()));
   const auto rows = list.rows;
@@ -33,7 +33,7 @@ void NamedGrid(Workbench& w, const NamedList& list) {
   const auto pick = [&w, grid, rows] {
     const int n = grid->KeyNo();
     if (n < 1 || n > static_cast<int>(rows.size())) return;
-    const NamedColour& row = rows[static_cast<std::size_t>(n - 1)];
+    const colours::NamedColour& row = rows[static_cast<std::size_t>(n - 1)];
     RGB_UPD2(w, row.colour, std::string(row.name));
   };
   grid->bChange = pick;
@@ -43,10 +43,10 @@ void NamedGrid(Workbench& w, const NamedList& list) {
 }  // namespace
 
 void RGB_BASIC(Workbench& w) {
-  for (int id = kFirstSwatchId; id < kFirstSwatchId + kSwatchCount; ++id) {
-    const int colour = SwatchColour(id);
+  for (int id = colours::kFirstSwatchId; id < colours::kFirstSwatchId + colours::kSwatchCount; ++id) {
+    const int colour = colours::SwatchColour(id);
     auto* swatch = new tk::TBtnBmp(*w.oDlg, id, [&w, colour] { RGB_UPD1(w, colour); });
-    swatch->SetAccName(ColourText(colour));
+    swatch->SetAccName(colours::ColourText(colour));
     swatch->Set2007(false);
     swatch->lTransparent = false;
     swatch->bClrGrad = [colour](bool over) {
@@ -55,8 +55,8 @@ void RGB_BASIC(Workbench& w) {
   }
 }
 
-void RGB_DARK(Workbench& w) { NamedGrid(w, DarkList()); }
-void RGB_LIGHT(Workbench& w) { NamedGrid(w, LightList()); }
-void RGB_METRO(Workbench& w) { NamedGrid(w, MetroList()); }
+void RGB_DARK(Workbench& w) { NamedGrid(w, colours::DarkList()); }
+void RGB_LIGHT(Workbench& w) { NamedGrid(w, colours::LightList()); }
+void RGB_METRO(Workbench& w) { NamedGrid(w, colours::MetroList()); }
 
 }  // namespace wb

@@ -23,10 +23,10 @@ namespace dbf { class Engine; }
 namespace wb {
 
 // The button colours and balloon both programs share.
-constexpr int kHoverColour = render::kHover;
-using render::kButtonGrey;
-using render::kButtonRed;
-using render::kTipBack;
+constexpr int kHoverColour = controlpaint::kHover;
+using controlpaint::kButtonGrey;
+using controlpaint::kButtonRed;
+using controlpaint::kTipBack;
 
 // The fonts oFont10 .. oFont16 are the program's own (ft::ProgramFonts).
 struct Workbench : ft::ProgramFonts {
@@ -61,14 +61,14 @@ struct Workbench : ft::ProgramFonts {
   tk::TGet* oGradArr = nullptr;     // 895
 
   // Missing pictures already reported.
-  render::PictureAlerts reported;
+  controlpaint::PictureAlerts reported;
 };
 
 // The two-step look of a button of colour c, or the hover look.
 render::Grad ButtonLook(int c, bool lMOverOrPressed);
 
 // DRAW_BMP on a control's paint; a missing picture is reported once, after the paint.
-void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const render::DrawBmpArgs& args);
+void PaintControl(Workbench& w, tk::TWindow& oCtl, gdi::HDC hDC, const controlpaint::DrawBmpArgs& args);
 
 // The colour update with the empty name (RGB_UPD1) or a list's name (RGB_UPD2).
 void RGB_UPD1(Workbench& w, int nColor);

@@ -68,9 +68,9 @@ class Bench {
     fs::remove_all(dir_, ec);
   }
 
-  project_dialog::GradProj& Open() {
-    dialog_ = project_dialog::BuildGradProj(program_);
-    project_dialog::RunGradProj(program_, *dialog_, false);
+  wb::GradProj& Open() {
+    dialog_ = wb::BuildGradProj(program_);
+    wb::RunGradProj(program_, *dialog_, false);
     return *dialog_;
   }
   void Close() {
@@ -92,8 +92,8 @@ class Bench {
   Title title_;
   tk::TFont font10_{"ARIAL", 0, -10};
   tk::TFont font12_{"ARIAL", 0, -12};
-  project_dialog::Program program_{db_, state_, title_, nullptr, &font10_, &font12_, nullptr};
-  std::unique_ptr<project_dialog::GradProj> dialog_;
+  wb::Program program_{db_, state_, title_, nullptr, &font10_, &font12_, nullptr};
+  std::unique_ptr<wb::GradProj> dialog_;
 };
 
 Bench& Table(int64_t n) {
@@ -142,7 +142,7 @@ void BM_Open(benchmark::State& state) {
   double spent = 0;
   for (auto _ : state) {
     const auto t = Clock::now();
-    project_dialog::GradProj& g = b.Open();
+    wb::GradProj& g = b.Open();
     g.data.oData->PaintNow();
     spent += Since(t);
     state.PauseTiming();
@@ -154,7 +154,7 @@ void BM_Open(benchmark::State& state) {
 
 void BM_PageDown(benchmark::State& state) {
   Bench& b = Table(state.range(0));
-  project_dialog::GradProj& g = b.Open();
+  wb::GradProj& g = b.Open();
   tk::TXBrowse* data = g.data.oData;
   QTest::keyClick(data, Qt::Key_Home);
   double spent = 0;
@@ -176,7 +176,7 @@ void BM_PageDown(benchmark::State& state) {
 
 void BM_SearchKeystroke(benchmark::State& state) {
   Bench& b = Table(state.range(0));
-  project_dialog::GradProj& g = b.Open();
+  wb::GradProj& g = b.Open();
   tk::TXBrowse* data = g.data.oData;
   double spent = 0;
   int64_t kept = 0;
@@ -199,7 +199,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
 
 void BM_SearchKeystrokeBesideReading(benchmark::State& state) {
   Bench& b = Table(state.range(0));
-  project_dialog::GradProj& g = b.Open();
+  wb::GradProj& g = b.Open();
   tk::TXBrowse* data = g.data.oData;
   int64_t kept = 0;
   bench::Interleaved(state, 11,
@@ -222,7 +222,7 @@ void BM_SearchKeystrokeBesideReading(benchmark::State& state) {
 
 void BM_ClearSel(benchmark::State& state) {
   Bench& b = Table(state.range(0));
-  project_dialog::GradProj& g = b.Open();
+  wb::GradProj& g = b.Open();
   dbf::Engine& db = b.db();
   double spent = 0;
   uint32_t next = 1;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <numeric>
 
+#include "platform/dbf/entry_hash.h"
 #include "platform/runtime/text.h"
 
 namespace dbf {
@@ -91,6 +92,30 @@ int SharedPrefix(std::string_view a, std::string_view b, int cap) {
   return n;
 }
 
+// Compares n bytes as unsigned, as memcmp does, eight at a time.
+int CompareBytes(const char* a, const char* b, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x = Load64(a + i), y = Load64(b + i);
+    if (x == y) continue;
+    if constexpr (std::endian::native == std::endian::little) {
+      x = __builtin_bswap64(x);
+      y = __builtin_bswap64(y);
+    }
+    return x < y ? -1 : 1;
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return uint8_t(a[i]) < uint8_t(b[i]) ? -1 : 1;
+  return 0;
+}
+
+// Compares n blanks with the n bytes at b, as memcmp does.
+int CompareBlanks(const char* b, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (b[i] != ' ') return uint8_t(' ') < uint8_t(b[i]) ? -1 : 1;
+  return 0;
+}
+
 Status Damaged(std::string why) { return Status::Damaged("index: " + std::move(why)); }
 
 // --- reading -----------------------------------------------------------------------------
@@ -137,12 +162,47 @@ uint64_t TreePagesLimit(uint64_t keys, int key_length) {
   return 2 * leaves + 1;
 }
 
+// Where a tree's entries go: into a key list, or into the sum of their entry hashes.
+struct KeepKeys {
+  KeyList* out;
+  void Entry(std::string_view key, uint32_t recno) { out->PushBack(key, recno); }
+};
+
+// The sum of entry hashes of a tag's entries, and whether they name each record 1 to `records`
+// once.
+class SumKeys {
+ public:
+  explicit SumKeys(uint64_t records)
+      : records_(records), seen_(records == kAnyRecords ? 0 : size_t(records) + 1) {}
+  void Entry(std::string_view key, uint32_t recno) {
+    ++entries_;
+    if (recno >= seen_.size() || seen_[recno]) each_once_ = false;
+    else seen_[recno] = true;
+    sum_ += EntryHash(key, recno);
+  }
+  std::optional<uint64_t> Sum() const {
+    if (records_ == kAnyRecords || !each_once_ || entries_ != records_) return std::nullopt;
+    return sum_;
+  }
+
+ private:
+  uint64_t records_;
+  std::vector<bool> seen_;
+  uint64_t entries_ = 0, sum_ = 0;
+  bool each_once_ = true;
+};
+
+// Walks a tree, leaf by leaf from the left, and hands each entry to `sink` in index order.
+// For the tree of a tag (`ordered`), entries out of its order are damage.
+template <class Sink>
 class TreeReader {
  public:
   // Page offsets are 32 bits: the pages a tree can reach lie in the first 4 GiB.
-  TreeReader(IndexSource& file, int key_length, KeyList* out, uint64_t max_keys)
-      : file_(file), key_length_(key_length), out_(out), max_keys_(max_keys),
-        seen_(std::min<uint64_t>(file.size(), uint64_t(1) << 32) / kCdxPageLength + 1) {}
+  TreeReader(IndexSource& file, int key_length, Sink& sink, uint64_t max_keys,
+             const IndexTag* ordered = nullptr)
+      : file_(file), key_length_(key_length), sink_(sink), max_keys_(max_keys), ordered_(ordered),
+        seen_(std::min<uint64_t>(file.size(), uint64_t(1) << 32) / kCdxPageLength + 1),
+        key_(size_t(key_length), ' ') {}
 
   Status Walk(uint32_t page, int depth) {
     if (depth > kMaxDepth) return Damaged("tree too deep");
@@ -171,34 +231,58 @@ class TreeReader {
     if (bytes < 1 || bytes > 8 || rn + dc + tc > bytes * 8 || rn > 32 || dc > 16 || tc > 16)
       return Damaged("bad leaf bit layout");
     if (n * uint32_t(bytes) > kLeafSpace) return Damaged("bad leaf key count");
-    if (out_->size() + n > max_keys_) return Damaged("more keys than the table has records");
+    if (keys_ + n > max_keys_) return Damaged("more keys than the table has records");
+    keys_ += n;
+    const uint64_t rn_mask = Mask(rn), dc_mask = Mask(dc), tc_mask = Mask(tc);
+    const uint64_t entry_mask = Mask(bytes * 8);
     size_t floor = kLeafHeaderLength + n * uint32_t(bytes);
     size_t tail = kCdxPageLength;
-    std::string key(size_t(key_length_), ' ');
     for (uint32_t i = 0; i < n; ++i) {
+      const size_t at = kLeafHeaderLength + i * size_t(bytes);
       uint64_t v = 0;
-      for (int k = bytes - 1; k >= 0; --k) v = v << 8 | uint8_t(p[kLeafHeaderLength + i * bytes + k]);
-      uint32_t recno = uint32_t(v & Mask(rn));
-      int dup = int((v >> rn) & Mask(dc));
-      int trail = int((v >> (rn + dc)) & Mask(tc));
+      if (std::endian::native == std::endian::little && at + 8 <= kCdxPageLength) {
+        v = Load64(p.data() + at) & entry_mask;
+      } else {
+        for (int k = bytes - 1; k >= 0; --k) v = v << 8 | uint8_t(p[at + size_t(k)]);
+      }
+      uint32_t recno = uint32_t(v & rn_mask);
+      int dup = int((v >> rn) & dc_mask);
+      int trail = int((v >> (rn + dc)) & tc_mask);
       if (dup + trail > key_length_ || (i == 0 && dup != 0)) return Damaged("bad leaf entry");
       size_t stored = size_t(key_length_ - dup - trail);
       if (tail < floor + stored) return Damaged("leaf keys overlap its entries");
       tail -= stored;
-      std::memcpy(key.data() + dup, p.data() + tail, stored);
-      std::memset(key.data() + dup + stored, ' ', size_t(trail));
       if (recno == 0) return Damaged("record number 0");
-      out_->PushBack(key, recno);
+      // key_ holds the key before, whose first dup bytes this one shares: the rest of the two
+      // decides their order, before this key takes their place.
+      const char* bytes_stored = p.data() + tail;
+      char* rest = key_.data() + dup;
+      if (ordered_ && any_) {
+        int c = CompareBytes(bytes_stored, rest, stored);
+        if (c == 0) c = CompareBlanks(rest + stored, size_t(trail));
+        if (ordered_->keys.descending()) c = -c;
+        if (c < 0 || (c == 0 && recno < prev_recno_))
+          return Damaged("keys of tag " + ordered_->name + " out of order");
+      }
+      std::memcpy(rest, bytes_stored, stored);
+      std::memset(rest + stored, ' ', size_t(trail));
+      sink_.Entry(key_, recno);
+      prev_recno_ = recno;
+      any_ = true;
     }
     return Status::Ok();
   }
 
   IndexSource& file_;
   int key_length_;
-  KeyList* out_;
+  Sink& sink_;
   uint64_t max_keys_;
-  uint64_t pages_ = 0;
+  const IndexTag* ordered_;
+  uint64_t pages_ = 0, keys_ = 0;
   std::vector<bool> seen_;
+  std::string key_;
+  uint32_t prev_recno_ = 0;
+  bool any_ = false;
 };
 
 class MemorySource : public IndexSource {
@@ -557,15 +641,27 @@ void KeyList::Renumber(const std::vector<uint32_t>& renumber) {
   recnos_.resize(kept);
 }
 
-bool KeyList::Sorted() const {
-  for (size_t i = 1; i < size(); ++i)
-    if (Before(key(i), recnos_[i], key(i - 1), recnos_[i - 1])) return false;
-  return true;
+// --- entry sums ----------------------------------------------------------------------------
+
+uint64_t EntryHash(std::string_view key, uint32_t recno) {
+  return entry_hash::Of(entry_hash::Plain{key.data()}, key.size(), recno);
+}
+
+std::optional<uint64_t> EntrySum(const KeyList& keys, uint32_t count) {
+  SumKeys sums(count);
+  for (size_t i = 0; i < keys.size(); ++i) sums.Entry(keys.key(i), keys.recno(i));
+  return sums.Sum();
 }
 
 // --- files -------------------------------------------------------------------------------
 
 uint32_t IndexCounter(std::string_view head) { return Le(head, kCdxCounterOffset, 4); }
+
+std::string CounterBytes(uint32_t counter) {
+  std::string bytes(4, '\0');
+  PutLe(bytes.data(), counter, 4);
+  return bytes;
+}
 
 Status ParseIndex(std::string_view file, IndexImage* out) {
   MemorySource source(file);
@@ -581,14 +677,17 @@ uint64_t IndexSizeLimit(const IndexImage& image, uint64_t records) {
   return 2 * (headers * kCdxHeaderLength + pages * kCdxPageLength) + kSpare * kCdxPageLength;
 }
 
-Status ParseIndex(IndexSource& file, IndexImage* out, uint64_t records) {
+Status ParseIndex(IndexSource& file, IndexImage* out, uint64_t records, TreeRead read) {
   out->tags.clear();
+  out->header_offsets.clear();
   Header bag;
   if (Status r = ReadHeader(file, 0, &bag); !r) return r;
   if (bag.key_length != kCdxTagNameLength) return Damaged("tag bag has a bad key length");
   out->counter = bag.counter;
+  out->header_offsets.assign(1, 0);
   KeyList names(kCdxTagNameLength);
-  if (Status r = TreeReader(file, kCdxTagNameLength, &names, kMaxTags).Walk(bag.root, 0); !r)
+  KeepKeys keep_names{&names};
+  if (Status r = TreeReader(file, kCdxTagNameLength, keep_names, kMaxTags).Walk(bag.root, 0); !r)
     return r;
   // The definitions first: they tell how large an index of this table can be, before any tree
   // is read.
@@ -607,6 +706,7 @@ Status ParseIndex(IndexSource& file, IndexImage* out, uint64_t records) {
     tag.unique = h.options & kOptUnique;
     tag.keys = KeyList(h.key_length, h.descending);
     out->tags.push_back(std::move(tag));
+    out->header_offsets.push_back(names.recno(i));
     roots.push_back(h.root);
   }
   if (records != kAnyRecords && file.size() > IndexSizeLimit(*out, records)) {
@@ -616,21 +716,31 @@ Status ParseIndex(IndexSource& file, IndexImage* out, uint64_t records) {
   Status result = Status::Ok();
   for (size_t i = 0; i < out->tags.size(); ++i) {
     IndexTag& tag = out->tags[i];
-    // Room for the keys at once: as many as the table has records, and never more than the
-    // file has bytes (a leaf entry takes one at least).
-    if (records != kAnyRecords) tag.keys.Reserve(size_t(std::min<uint64_t>(records, file.size())));
-    Status walked = TreeReader(file, tag.keys.key_length(), &tag.keys, records).Walk(roots[i], 0);
-    if (walked && !tag.keys.Sorted()) walked = Damaged("keys of tag " + tag.name + " out of order");
+    Status walked;
+    if (read == TreeRead::kSums) {
+      SumKeys sums(records);
+      walked = TreeReader(file, tag.keys.key_length(), sums, records, &tag).Walk(roots[i], 0);
+      tag.keys_read = false;
+      tag.entry_sum = sums.Sum();
+    } else {
+      // Room for the keys at once: as many as the table has records, and never more than the
+      // file has bytes (a leaf entry takes one at least).
+      if (records != kAnyRecords) tag.keys.Reserve(size_t(std::min<uint64_t>(records, file.size())));
+      KeepKeys keep{&tag.keys};
+      walked = TreeReader(file, tag.keys.key_length(), keep, records, &tag).Walk(roots[i], 0);
+    }
     if (!walked) {
       tag.tree_ok = false;
       tag.keys.Clear();
+      tag.keys_read = true;  // lost, not left in the file
+      tag.entry_sum.reset();
       result = walked;
     }
   }
   return result;
 }
 
-Status BuildIndex(const IndexImage& image, std::string* file) {
+Status BuildIndex(const IndexImage& image, std::string* file, std::vector<uint32_t>* header_offsets) {
   std::vector<const IndexTag*> tags;
   for (const auto& t : image.tags) tags.push_back(&t);
   std::sort(tags.begin(), tags.end(),
@@ -670,6 +780,10 @@ Status BuildIndex(const IndexImage& image, std::string* file) {
               kOptCompact | kOptCompound | kOptStructural, "", "", bag.data());
   *file = std::move(bag);
   file->append(tag_bytes);
+  if (header_offsets) {
+    header_offsets->assign(1, 0);
+    header_offsets->insert(header_offsets->end(), tag_offsets.begin(), tag_offsets.end());
+  }
   return Status::Ok();
 }
 

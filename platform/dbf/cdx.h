@@ -4,6 +4,7 @@
 // Files are read and written whole; the engine keeps a copy and re-reads it when the change
 // counter in the bag's header moves.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,6 @@ class KeyList {
   void Renumber(const std::vector<uint32_t>& renumber);
   // Position of the record's entry, looked for under `key` first; size() when absent.
   size_t Find(std::string_view key, uint32_t recno) const;
-  // True when the entries stand in index order.
-  bool Sorted() const;
 
  private:
   bool Before(std::string_view ka, uint32_t ra, std::string_view kb, uint32_t rb) const;
@@ -74,6 +73,14 @@ class KeyList {
   std::vector<uint32_t> recnos_;
 };
 
+// A hash of one index entry; summed over a tag, equal sums mean equal sets of entries (a crash
+// leaves a stale key, not a forged one). Never stored: only sums made in one run are compared.
+uint64_t EntryHash(std::string_view key, uint32_t recno);
+
+// The sum of the entry hashes of `keys` when it holds each of records 1 to `count` once;
+// nullopt otherwise.
+std::optional<uint64_t> EntrySum(const KeyList& keys, uint32_t count);
+
 struct IndexTag {
   std::string name;        // upper case, no blanks
   std::string expression;  // as written
@@ -81,11 +88,18 @@ struct IndexTag {
   bool unique = false;
   bool tree_ok = true;  // false when its pages were unreadable: keys are then missing
   KeyList keys;
+  // False when the tree was read for its sum alone: `keys` is then empty although the file
+  // holds them, and `entry_sum` stands for them (EntrySum of the keys the file holds).
+  bool keys_read = true;
+  std::optional<uint64_t> entry_sum;
 };
 
 struct IndexImage {
   uint32_t counter = 0;
   std::vector<IndexTag> tags;  // in the bag's order (by name)
+  // Where the file read or written holds the bag's header (first) and each tag's, each with
+  // its copy of the counter; empty once the tags are no longer those of the file.
+  std::vector<uint32_t> header_offsets;
 };
 
 // The bytes of an index file as the reader asks for them: headers and pages, never more than the
@@ -101,20 +115,30 @@ class IndexSource {
 
 constexpr uint64_t kAnyRecords = ~uint64_t(0);
 
+// What a read keeps of each tree: its keys, or only their sum (a check that the tag holds the
+// keys of the records needs no more, and a tag about to be made anew needs no other).
+enum class TreeRead { kKeys, kSums };
+
 // Reads an index file. kDamaged when anything points outside the file or does not add up; for a
 // table of `records` records also when a tag holds more keys than that, or the file is larger
 // than IndexSizeLimit (its trees are then not read at all). The tag definitions that could be
 // read are then in `out` (with tree_ok false where their keys are lost), or none when the bag
-// itself is unreadable.
-Status ParseIndex(IndexSource& file, IndexImage* out, uint64_t records = kAnyRecords);
+// itself is unreadable. With kSums the trees are read and checked alike, but each tag keeps only
+// its entry_sum over `records` (keys_read false).
+Status ParseIndex(IndexSource& file, IndexImage* out, uint64_t records = kAnyRecords,
+                  TreeRead read = TreeRead::kKeys);
 // The same for a whole file in memory.
 Status ParseIndex(std::string_view file, IndexImage* out);
 // The largest file that an index of these tags over `records` records can take, whoever wrote
 // it, with room to spare for pages a writer keeps free: a larger one is damaged.
 uint64_t IndexSizeLimit(const IndexImage& image, uint64_t records);
-// The whole file for the image; tags are written in name order.
-Status BuildIndex(const IndexImage& image, std::string* file);
+// The whole file for the image; tags are written in name order. `header_offsets`, when given,
+// receives where the file holds its headers, as IndexImage::header_offsets.
+Status BuildIndex(const IndexImage& image, std::string* file,
+                  std::vector<uint32_t>* header_offsets = nullptr);
 // The change counter of a file's first bytes (at least kCdxCounterOffset + 4 of them).
 uint32_t IndexCounter(std::string_view head);
+// The bytes of `counter` as a header holds it at kCdxCounterOffset.
+std::string CounterBytes(uint32_t counter);
 
 }  // namespace dbf

@@ -103,7 +103,8 @@ Status Engine::Create(std::string_view spelled, const std::vector<FieldDef>& lis
   return r;
 }
 
-Status Engine::Use(std::string_view spelled, std::string_view alias, Share share, Access access) {
+Status Engine::Use(std::string_view spelled, std::string_view alias, Share share, Access access,
+                   IndexCheck check) {
   neterr_ = false;
   current_ = FreeArea();
   if (alias.empty()) return Status::BadArgument("an alias is needed");
@@ -147,7 +148,9 @@ Status Engine::Use(std::string_view spelled, std::string_view alias, Share share
 
   Status result = Status::Ok();
   Status opened = a.OpenIndex(false);
-  if (opened) {
+  if (opened && check == IndexCheck::kInIndexOn && !a.read_only) {
+    a.check_left = true;
+  } else if (opened) {
     result = a.CheckIndexAgainstTable();
     if (!result) {  // its message names the file
       a.CloseFiles();
@@ -238,6 +241,9 @@ Status Engine::Append() {
   neterr_ = false;
   WorkArea& a = *area();
   if (Status r = a.CheckOpenForWrites(); !r) return r;
+  // Before the append lock: the check takes it too.
+  const Status late = a.CheckIfLeft();
+  if (!late) return late;
   if (Status r = a.CheckKeys(); !r) return r;
   if (Status r = a.Flush(); !r) return r;
   // The append bytes of both layouts, compound first: a copy whose index is not open yet
@@ -281,7 +287,7 @@ Status Engine::Append() {
   a.SetRecord(recno, blank);
   a.bof = false;
   a.order_pos = kNoPosition;
-  return result;
+  return result.code() == Code::kOk ? late : result;
 }
 
 namespace {
@@ -328,25 +334,88 @@ Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
     a.ReleaseRecordLocks();
     if (Status r = a.OpenIndex(true); !r) return r;
   }
-  // Where to stand afterwards, marked in the same reading of the records as their keys.
-  const bool marking = locate || a.filter;
-  std::vector<uint8_t> marks;
-  Status r = a.ModifyIndex(false, [&](IndexImage& image) {
+  // The check the open left here: the other tags are summed in the reading that makes this one.
+  const bool check = a.check_left;
+  a.check_left = false;
+  // Where to stand afterwards, found in the same reading: the first record in the new order
+  // (the least key, then record number) that the filter admits and `locate` finds.
+  uint32_t found = 0;
+  bool any = false;
+  std::string best, k(size_t(key->length), ' ');
+  // A start looks for its mark, a flag read at its byte with no copy of each record, in a
+  // reading that may be split among threads; with no filter every record is admitted.
+  const LogicalField* flag = locate && !a.filter ? locate.target<LogicalField>() : nullptr;
+  LeastMarked marked;
+  if (flag) marked.key = &*key, marked.at = flag->ByteIn(a.structure()).value_or(std::string_view::npos);
+  auto look = [&](uint32_t recno, std::string_view bytes) {
+    const uint8_t mark = a.LocateMark(recno, bytes, locate);
+    any = any || mark != 0;
+    if (mark != WorkArea::kFound) return;
+    key->KeyInto(bytes, k.data());
+    if (!found || k < best) found = recno, best = k;
+  };
+  const RecordVisit visit(look);
+  // With neither a filter nor a condition the first record in the order is its first key.
+  const bool looking = locate || a.filter;
+  bool same = false, stale = false;
+  Status r = a.ModifyIndex(false, [&](IndexImage& image) -> Status {
+    const uint32_t count = a.Count();
     auto at = std::find_if(image.tags.begin(), image.tags.end(),
                            [&](const IndexTag& t) { return t.name >= name; });
     const bool replaced = at != image.tags.end() && at->name == name;
     IndexTag tag;
     tag.name = name;
     tag.expression = std::string(expression);
-    marks.assign(marking ? size_t(a.Count()) + 1 : 0, 0);
-    tag.keys = a.BuildKeys(*key, false, replaced ? &at->keys : nullptr,
-                           [&](uint32_t recno, std::string_view bytes) {
-                             if (marking) marks[recno] = a.LocateMark(recno, bytes, locate);
-                           });
+    tag.keys = KeyList(key->length);
+    bool same_definition = false;
+    if (replaced) {
+      same_definition = at->expression == expression && at->for_expression.empty() && !at->unique &&
+                        !at->keys.descending() && at->keys.key_length() == key->length;
+      // Keys left in the file are found there under the definition they were read with: only
+      // those of the same definition are taken over (a tag on another expression is sorted).
+      if (same_definition || at->keys_read) {
+        tag.keys = std::move(at->keys);
+        tag.keys_read = at->keys_read;
+        tag.entry_sum = at->entry_sum;
+      }
+    }
+    // Every tag left here is one the engine keeps current.
+    std::vector<size_t> checked, stale_tags;
+    std::vector<KeyPass> sums;
+    std::vector<uint64_t> held;
+    for (size_t t = 0; check && t < image.tags.size(); ++t) {
+      if (replaced && t == size_t(at - image.tags.begin())) continue;
+      const std::optional<uint64_t> sum = WorkArea::IndexedSum(image.tags[t], count);
+      if (!sum) {
+        stale_tags.push_back(t);
+        continue;
+      }
+      checked.push_back(t);
+      sums.push_back({&*a.index->keys[t]});
+      held.push_back(*sum);
+    }
+    bool kept = false;
+    if (Status s = a.RemakeKeys(tag, *key, false, sums, !looking || flag ? nullptr : &visit,
+                                flag ? &marked : nullptr, &kept);
+        !s)
+      return s;
+    if (flag) found = marked.recno, any = count > 0;
+    for (size_t i = 0; i < checked.size(); ++i)
+      if (sums[i].sum != held[i]) stale_tags.push_back(checked[i]);
+    for (size_t t : stale_tags) {
+      IndexTag& other = image.tags[t];
+      bool other_kept = false;
+      if (Status s = a.RemakeKeys(other, *a.index->keys[t], other.keys.descending(), {}, nullptr, nullptr,
+                                  &other_kept);
+          !s)
+        return s;
+    }
+    stale = check && ((replaced && !kept) || !stale_tags.empty());
+    same = replaced && kept && same_definition && stale_tags.empty();
     if (replaced) *at = std::move(tag);
     else image.tags.insert(at, std::move(tag));
     return Status::Ok();
-  }, true);
+  }, true, {TreeRead::kSums, &same});
   if (!r) return r;
   if (!(a.header.flags & kFlagStructuralIndex)) {
     uint8_t flags = uint8_t(a.header.flags | kFlagStructuralIndex);
@@ -358,9 +427,16 @@ Status Engine::IndexOn(std::string_view tag_name, std::string_view expression, c
   for (size_t i = 0; i < a.index->image.tags.size(); ++i)
     if (a.index->image.tags[i].name == name) a.order = int(i) + 1;
   Status top = Status::Ok();
-  if (marking) a.StandOnFirst(marks);
-  else top = GoTop();
-  return r.code() == Code::kIndexRebuilt ? r : top;
+  if (!looking) {
+    top = GoTop();
+  } else if (found) {
+    a.Position(found);
+  } else {
+    a.SetEof();
+    a.bof = !any;
+  }
+  if (r.code() == Code::kOk && stale) return WorkArea::StaleRebuilt();
+  return r.code() == Code::kOk ? top : r;
 }
 
 Status Engine::SetOrder(int order) {
@@ -377,9 +453,14 @@ Status Engine::SetOrder(std::string_view tag) {
   WorkArea& a = *area();
   if (!a.used()) return Status::NoTable();
   if (a.index) {
-    if (Status r = a.RefreshIndex(); !r) return r;
+    // A rebuild or a dropped tag the refresh finds is told by this call.
+    const Status r = a.RefreshIndex();
+    if (!r) return r;
     for (size_t i = 0; i < a.index->image.tags.size(); ++i)
-      if (a.index->image.tags[i].name == UPPER(tag)) return SetOrder(int(i) + 1);
+      if (a.index->image.tags[i].name == UPPER(tag)) {
+        (void)SetOrder(int(i) + 1);
+        return r;
+      }
   }
   return Status::BadArgument("no tag " + std::string(tag));
 }

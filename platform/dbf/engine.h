@@ -22,6 +22,9 @@ namespace dbf {
 
 enum class Share { kShared, kExclusive };
 enum class Access { kReadWrite, kReadOnly };
+// Where a read-write open checks its index against the table: at the open, or in the IndexOn
+// the caller makes next, which reads every record anyway (a start makes its tag anew at once).
+enum class IndexCheck { kAtOpen, kInIndexOn };
 
 // Filters are C++ predicates over the record; deleted records are always visible.
 using Filter = std::function<bool(const Record&)>;
@@ -57,8 +60,11 @@ class Engine {
   // copy) while it is opened is opened again.
   // Both modes count the whole records the file holds, also those the header does not count
   // yet (an append cut off before its header); an exclusive write brings the header up to date.
+  // With kInIndexOn (read-write only) the open reads neither the index nor the records: what the
+  // check finds (kIndexRebuilt, kIndexTagDropped) is the next IndexOn's result, or, should the
+  // index be used before, that use's.
   Status Use(std::string_view path, std::string_view alias, Share share,
-             Access access = Access::kReadWrite);
+             Access access = Access::kReadWrite, IndexCheck check = IndexCheck::kAtOpen);
   // DBCLOSEAREA: writes the pending record, releases the locks, frees the work area. When the
   // record cannot be written the table stays open (locks and change kept) for another try.
   // Never changes NETERR.
@@ -111,9 +117,11 @@ class Engine {
   // ORDCREATE in the structural index: tag `tag` on `key_expression` (a field, or UPPER of a
   // character field), ascending, not unique. A tag of that name is replaced; it becomes the
   // controlling order and the table stands on its first record in that order that the filter
-  // admits. With `locate`, on the first of them that `locate` admits too, found in the same
-  // reading of the table as the keys (LOCATE FOR `locate` from the top): past the end when there
-  // is none, where GoTop and Skip until `locate` holds would leave it.
+  // admits. With `locate`, on the first of them that `locate` admits too (LOCATE FOR `locate`
+  // from the top): past the end when there is none, where GoTop and Skip until `locate` holds
+  // would leave it. Both are found in the same reading of the table as the keys. When the tag it
+  // replaces holds what it makes (definition, keys and order), only the file's change counter is
+  // written: every copy reads the same keys and order a write of the whole file would give.
   Status IndexOn(std::string_view tag, std::string_view key_expression, const Filter& locate = nullptr);
   // DBSETORDER: 0 is physical order, 1.. the tags in the order of the index file.
   // Leaves the record pointer where it is.

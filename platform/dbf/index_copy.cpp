@@ -1,5 +1,6 @@
 // The copy of the structural index in memory: which tags it keeps current, reading it again
 // when another copy changed the file, writing it, rebuilding it and opening it.
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <optional>
@@ -102,16 +103,18 @@ Status WorkArea::CheckTagsBelong(IndexImage* image) const {
     if (belongs) continue;
     t.tree_ok = false;
     t.keys.Clear();
+    t.keys_read = true;  // lost, not left in the file
+    t.entry_sum.reset();
     r = Status::Damaged("index: tag " + t.name + " was made for another table");
   }
   return r;
 }
 
-Status WorkArea::ReadIndexFile(IndexImage* image, uint64_t* size) {
+Status WorkArea::ReadIndexFile(IndexImage* image, uint64_t* size, TreeRead read) {
   *size = FileSize(index->fd);
   return NoMemoryAsResult("reading " + index->path, [&] {
     IndexFileSource source(index->fd, *size);
-    Status r = ParseIndex(source, image, Count());
+    Status r = ParseIndex(source, image, Count(), read);
     // A read the system refused is no damage to rebuild over.
     if (source.error()) {
       errno = source.error();
@@ -129,24 +132,40 @@ bool WorkArea::IndexChanged() const {
            IndexCounter(std::string_view(head, sizeof head)) == ix.seen_counter);
 }
 
-Status WorkArea::LoadIfChanged(bool* damaged) {
+bool WorkArea::KeysRead() const {
+  return std::all_of(index->image.tags.begin(), index->image.tags.end(),
+                     [](const IndexTag& t) { return t.keys_read; });
+}
+
+Status WorkArea::LoadIfChanged(bool* damaged, TreeRead read) {
   assert(held.index_shared + held.index_exclusive > 0 && "the caller holds an index lock");
   *damaged = false;
   IndexState& ix = *index;
-  if (!IndexChanged()) return Status::Ok();
+  if (!IndexChanged()) {
+    if (read == TreeRead::kSums || KeysRead()) return Status::Ok();
+    // A file that no longer reads as it did is read again whole, below.
+    if (Status r = ReadKeysLeftInFile(); r.code() != Code::kDamaged) return r;
+  }
   uint64_t size = FileSize(ix.fd);
   IndexImage image;
   if (size == 0) {  // a new index file: no tag yet
     Install(std::move(image), 0, ControllingTag());
     return Status::Ok();
   }
-  Status r = ReadIndexFile(&image, &size);
+  Status r = ReadIndexFile(&image, &size, read);
   if (r) r = CheckTagsBelong(&image);
   if (r.code() == Code::kDamaged) {
     *damaged = true;
     // Keep the definitions we know when the file lost its own; the keys of the damaged tags
-    // stay empty until they are rebuilt.
-    if (image.tags.empty()) image.tags = ix.image.tags;
+    // stay empty until they are rebuilt, and keys left in the file are lost with it.
+    if (image.tags.empty()) {
+      image.tags = ix.image.tags;
+      for (IndexTag& t : image.tags)
+        if (!t.keys_read) {
+          t.keys_read = true;
+          t.entry_sum.reset();
+        }
+    }
     Install(std::move(image), size, ControllingTag());
     ix.seen_size = ~uint64_t(0);  // still damaged: the next look reads it again
     return r;
@@ -156,17 +175,60 @@ Status WorkArea::LoadIfChanged(bool* damaged) {
   return Status::Ok();
 }
 
+Status WorkArea::ReadKeysLeftInFile() {
+  assert(held.index_shared + held.index_exclusive > 0 && "the caller holds an index lock");
+  if (KeysRead()) return Status::Ok();
+  IndexImage file;
+  uint64_t size = 0;
+  // A tag damaged elsewhere in the file does not stand in the way of the sound ones.
+  if (Status r = ReadIndexFile(&file, &size); !r && r.code() != Code::kDamaged) return r;
+  for (IndexTag& t : index->image.tags) {
+    if (t.keys_read) continue;
+    auto same = std::find_if(file.tags.begin(), file.tags.end(), [&t](const IndexTag& f) {
+      return f.name == t.name && f.expression == t.expression && f.for_expression == t.for_expression &&
+             f.keys.key_length() == t.keys.key_length() && f.keys.descending() == t.keys.descending();
+    });
+    if (same == file.tags.end() || !same->tree_ok)
+      return Status::Damaged("index: tag " + t.name + " no longer reads as it did");
+    t.keys = std::move(same->keys);
+    t.keys_read = true;
+    t.entry_sum.reset();
+  }
+  ++index->generation;
+  return Status::Ok();
+}
+
 Status WorkArea::WriteIndex() {
   assert(held.index_exclusive > 0 && "the caller holds the exclusive index lock");
+  // Every tag is written whole: the keys left in the file are read first.
+  if (Status r = ReadKeysLeftInFile(); !r) return {r.code(), index->path + ": " + r.message()};
   IndexState& ix = *index;
   ix.image.counter = ix.seen_counter + 1;
   std::string bytes;
-  if (Status r = BuildIndex(ix.image, &bytes); !r) return {r.code(), ix.path + ": " + r.message()};
+  std::vector<uint32_t> headers;
+  if (Status r = BuildIndex(ix.image, &bytes, &headers); !r) return {r.code(), ix.path + ": " + r.message()};
+  ix.image.header_offsets = std::move(headers);
   if (!WriteAll(ix.fd, bytes.data(), bytes.size(), 0) || ftruncate(ix.fd, off_t(bytes.size())) != 0)
     return IoError("writing " + ix.path);
   const std::string controlling = ControllingTag();
   IndexImage image = std::move(ix.image);
   Install(std::move(image), bytes.size(), controlling);
+  return Status::Ok();
+}
+
+Status WorkArea::WriteCounter() {
+  assert(held.index_exclusive > 0 && "the caller holds the exclusive index lock");
+  IndexState& ix = *index;
+  const std::vector<uint32_t>& headers = ix.image.header_offsets;
+  if (headers.size() != ix.image.tags.size() + 1) return WriteIndex();
+  const uint32_t counter = ix.seen_counter + 1;
+  const std::string bytes = CounterBytes(counter);
+  // The tags' copies first: the bag's is the one other copies watch.
+  for (size_t i = headers.size(); i-- > 0;)
+    if (!WriteAll(ix.fd, bytes.data(), bytes.size(), uint64_t(headers[i]) + kCdxCounterOffset))
+      return IoError("writing " + ix.path);
+  ix.image.counter = ix.seen_counter = counter;
+  ++ix.generation;
   return Status::Ok();
 }
 
@@ -181,42 +243,54 @@ Status WorkArea::RebuildAllTags(std::vector<std::string>* dropped) {
     lengths.push_back(KeyExpression::Compile(t.expression, structure())->length);
   if (Status r = KeysFit(Count(), lengths); !r) return r;
   for (auto& t : ix.image.tags) {
-    t.keys = BuildKeys(*KeyExpression::Compile(t.expression, structure()), t.keys.descending(), &t.keys);
+    bool kept = false;
+    if (Status r = RemakeKeys(t, *KeyExpression::Compile(t.expression, structure()), t.keys.descending(),
+                              {}, nullptr, nullptr, &kept);
+        !r)
+      return r;
     t.tree_ok = true;
   }
   return Status::Ok();
 }
 
 Status WorkArea::ModifyIndex(bool append_lock_held, FunctionRef<Status(IndexImage&)> change,
-                             bool also_after_rebuild) {
+                             bool also_after_rebuild, IndexReading reading) {
   assert((!append_lock_held || held.append > 0) && "the caller holds the append lock it says it holds");
-  return NoMemoryAsResult("indexing " + path, [&]() -> Status {
+  // With the append lock held the caller has run the check already.
+  const Status late = append_lock_held ? Status::Ok() : CheckIfLeft();
+  if (!late) return late;
+  const Status r = NoMemoryAsResult("indexing " + path, [&]() -> Status {
     std::optional<ScopedLock> append;
     if (!append_lock_held)
       append.emplace(fd, AppendLockOffset(layout), LockKind::kExclusive, &held.append);
     ScopedLock lock(index->fd, kIndexLockByte, LockKind::kExclusive, &held.index_exclusive);
     if (!lock.held() || (append && !append->held())) return IoError("locking " + index->path);
     bool damaged = false;
-    Status loaded = LoadIfChanged(&damaged);
+    Status loaded = LoadIfChanged(&damaged, reading.read);
     if (!damaged && !loaded) return loaded;
     std::vector<std::string> dropped;
     Status r = damaged ? RebuildAllTags(&dropped) : Status::Ok();
     if (!damaged) dropped = DropTagsNotKept();
     if (r && (!damaged || also_after_rebuild)) r = change(index->image);
-    if (r) r = WriteIndex();
+    const bool same = !damaged && dropped.empty() && reading.same && *reading.same;
+    if (r) r = same ? WriteCounter() : WriteIndex();
     if (!r) {
-      // The file still holds what the copy in memory left out: read it again next time.
-      if (damaged || !dropped.empty()) index->seen_size = ~uint64_t(0);
+      // The file still holds what the copy in memory left out, or some of its counters moved:
+      // read it again next time.
+      if (damaged || !dropped.empty() || same) index->seen_size = ~uint64_t(0);
       return r;
     }
     if (!dropped.empty()) return TagsDropped(dropped);
     if (damaged) return Status::IndexRebuilt(loaded.message());
     return Status::Ok();
   });
+  return r.code() == Code::kOk ? late : r;
 }
 
 Status WorkArea::RefreshIndex() {
   if (!index) return Status::Ok();
+  const Status late = CheckIfLeft();
+  if (!late) return late;
   bool damaged = false;
   Status r;
   {
@@ -224,8 +298,9 @@ Status WorkArea::RefreshIndex() {
     if (!lock.held()) return IoError("locking " + index->path);
     r = LoadIfChanged(&damaged);
   }
-  if (read_only || (!damaged && !(r && HoldsTagsNotKept()))) return r;
-  return ModifyIndex(false, [](IndexImage&) { return Status::Ok(); });
+  if (!read_only && (damaged || (r && HoldsTagsNotKept())))
+    r = ModifyIndex(false, [](IndexImage&) { return Status::Ok(); });
+  return r.code() == Code::kOk ? late : r;
 }
 
 Status WorkArea::OpenIndex(bool create) {

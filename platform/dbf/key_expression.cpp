@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/dbf/cdx.h"
 #include "platform/dbf/engine.h"
+#include "platform/dbf/entry_hash.h"
 #include "platform/runtime/text.h"
 
 namespace dbf {
@@ -30,27 +32,64 @@ std::string KeyExpression::Key(std::string_view record) const {
   return key;
 }
 
+namespace {
+
+// The run time's UPPER of eight bytes: ASCII letters only. A byte is a small letter when it lies
+// in 'a'..'z' without its high bit (sums of the low seven bits never carry).
+uint64_t UpperWord(uint64_t w) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  const uint64_t low = w & (kOnes * 0x7F);
+  const uint64_t from_a = low + kOnes * (0x80 - 'a');
+  const uint64_t past_z = low + kOnes * (0x7F - 'z');
+  const uint64_t small = from_a & ~past_z & ~w & (kOnes * 0x80);
+  return w ^ (small >> 2);  // 0x80 >> 2 is the bit between the small and the capital letter
+}
+
+// A key's words as they lie in the record's field, under UPPER when the key is.
+struct FieldWords {
+  const char* field;
+  bool upper;
+  uint64_t Word(size_t at) const {
+    const uint64_t w = entry_hash::Load64(field + at);
+    return upper ? UpperWord(w) : w;
+  }
+  uint64_t Part(size_t at, size_t n) const {
+    const uint64_t w = entry_hash::LoadShort(field + at, n);
+    return upper ? UpperWord(w) : w;
+  }
+};
+
+}  // namespace
+
 void KeyExpression::KeyInto(std::string_view record, char* out) const {
   std::string_view field = record.substr(std::min(record.size(), size_t(offset)), size_t(length));
-  std::memcpy(out, field.data(), field.size());
-  std::memset(out + field.size(), ' ', size_t(length) - field.size());
-  if (!upper) return;
-  // The run time's UPPER: ASCII letters only. Eight bytes at a time: a byte is a small letter
-  // when it lies in 'a'..'z' without its high bit (sums of the low seven bits never carry).
-  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  // Every start reads every record's key: whole words straight from the record when it holds
+  // the field, as it always does but for a record cut short.
   int i = 0;
-  for (; i + 8 <= length; i += 8) {
-    uint64_t w;
-    std::memcpy(&w, out + i, 8);
-    const uint64_t low = w & (kOnes * 0x7F);
-    const uint64_t from_a = low + kOnes * (0x80 - 'a');
-    const uint64_t past_z = low + kOnes * (0x7F - 'z');
-    const uint64_t small = from_a & ~past_z & ~w & (kOnes * 0x80);
-    w ^= small >> 2;  // 0x80 >> 2 is the bit between the small and the capital letter
-    std::memcpy(out + i, &w, 8);
+  if (field.size() == size_t(length)) {
+    const FieldWords words{field.data(), upper};
+    for (; i + 8 <= length; i += 8) {
+      const uint64_t w = words.Word(size_t(i));
+      std::memcpy(out + i, &w, 8);
+    }
+    for (int j = i; j < length; ++j) out[j] = field[size_t(j)];
+  } else {
+    std::memcpy(out, field.data(), field.size());
+    std::memset(out + field.size(), ' ', size_t(length) - field.size());
+    for (; upper && i + 8 <= length; i += 8) {
+      const uint64_t w = UpperWord(entry_hash::Load64(out + i));
+      std::memcpy(out + i, &w, 8);
+    }
   }
+  if (!upper) return;
   for (; i < length; ++i)
     if (out[i] >= 'a' && out[i] <= 'z') out[i] = char(out[i] - 'a' + 'A');
+}
+
+uint64_t KeyExpression::KeyHash(std::string_view record, uint32_t recno) const {
+  if (record.size() >= size_t(offset) + size_t(length))
+    return entry_hash::Of(FieldWords{record.data() + offset, upper}, size_t(length), recno);
+  return EntryHash(Key(record), recno);  // a record cut short
 }
 
 bool KeyExpression::ReadsOnlyFieldsOf(std::string_view text, const Structure& s) {

@@ -1,6 +1,7 @@
 #pragma once
 // Index key expressions the engine computes itself: a character field, or UPPER of one.
 // The tag keeps the expression's text; the key is computed here, in the table's code page.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ struct KeyExpression {
   std::string Key(std::string_view record) const;
   // The key into `length` bytes at `out`, without building a string.
   void KeyInto(std::string_view record, char* out) const;
+  // EntryHash of the record's key, read where it lies in the record.
+  uint64_t KeyHash(std::string_view record, uint32_t recno) const;
 
   // True when every name the expression reads (not a function, an alias, a literal or a
   // .constant.) is a field of the structure: a tag over other names was made for another

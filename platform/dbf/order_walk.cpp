@@ -1,6 +1,7 @@
 // Steps through the controlling order (or physical order) under the work area's filter, and
 // where the current record stands in it.
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <utility>
 
@@ -8,9 +9,15 @@
 
 namespace dbf {
 
+bool WorkArea::Ordered() const {
+  return index && order >= 1 && order <= int(index->image.tags.size());
+}
+
 const KeyList* WorkArea::OrderKeys() const {
-  if (!index || order < 1 || order > int(index->image.tags.size())) return nullptr;
-  return &index->image.tags[size_t(order) - 1].keys;
+  if (!Ordered()) return nullptr;
+  const IndexTag& t = index->image.tags[size_t(order) - 1];
+  assert(t.keys_read && "keys left in the file are read by RefreshIndex before the order is used");
+  return &t.keys;
 }
 
 std::string WorkArea::OrderKeyOf(std::string_view bytes) const {

@@ -22,7 +22,7 @@ Status Engine::OrderScan(std::vector<uint32_t>* recnos, const Filter& given, siz
   const Filter& filter = given ? given : a.filter;
   return NoMemoryAsResult("reading " + a.path, [&]() -> Status {
     std::optional<ScopedLock> lock;
-    if (a.index && a.OrderKeys()) {
+    if (a.Ordered()) {
       lock.emplace(a.index->fd, kIndexLockByte, LockKind::kShared, &a.held.index_shared);
       if (!lock->held()) return IoError("locking " + a.index->path);
       bool damaged = false;
@@ -84,7 +84,7 @@ uint32_t Engine::OrdKeyNo() {
 
 std::function<std::string(const Record&)> Engine::OrderKey() const {
   const WorkArea& a = *area();
-  if (!a.used() || !a.OrderKeys()) return nullptr;
+  if (!a.used() || !a.Ordered()) return nullptr;
   const auto& k = a.index->keys[size_t(a.order) - 1];
   if (!k) return nullptr;
   return [k = *k](const Record& r) { return k.Key(r.bytes()); };
@@ -92,7 +92,7 @@ std::function<std::string(const Record&)> Engine::OrderKey() const {
 
 Filter Engine::KeyPrefixFilter(std::string prefix) const {
   const WorkArea& a = *area();
-  if (!a.used() || !a.OrderKeys()) return nullptr;
+  if (!a.used() || !a.Ordered()) return nullptr;
   const auto& k = a.index->keys[size_t(a.order) - 1];
   if (!k) return nullptr;
   return KeyPrefix{a.ControllingTag(), *k, std::move(prefix)};

@@ -114,7 +114,7 @@ Status PackFiles(WorkArea& a) {
     for (PackedTag& t : tags) {
       key.resize(size_t(t.key.length));
       t.key.KeyInto(bytes, key.data());
-      t.sum += WorkArea::EntryHash(key, recno);
+      t.sum += EntryHash(key, recno);
       if (keep && t.gathered) std::memcpy(t.tag.keys.Append(kept), key.data(), key.size());
     }
     if (!keep) return;
@@ -135,7 +135,7 @@ Status PackFiles(WorkArea& a) {
     for (PackedTag& t : tags) {
       // The order the tag had, less the records gone, when its keys were those of the records
       // (compared as the open's check compares them); else the kept keys sorted.
-      if (!t.gathered && WorkArea::EntrySum(*t.earlier, count) == t.sum) {
+      if (!t.gathered && EntrySum(*t.earlier, count) == t.sum) {
         given.Given();
         t.tag.keys = std::move(*t.earlier);
         t.tag.keys.Renumber(renumber);
@@ -185,11 +185,15 @@ Status Engine::Pack() {
   WorkArea& a = *area();
   if (Status r = a.CheckOpenForWrites(); !r) return r;
   if (a.shared) return Status::NotExclusive("packing needs " + a.path + " opened exclusively");
+  // The check an open left to IndexOn, and the keys whose order the pack keeps, first.
+  const Status refreshed = a.RefreshIndex();
+  if (!refreshed) return refreshed;
   if (Status r = a.CheckKeys(); !r) return r;
   if (Status r = a.Flush(); !r) return r;
   a.ReleaseRecordLocks();
   if (Status r = NoMemoryAsResult("packing " + a.path, [&a] { return PackFiles(a); }); !r) return r;
-  return GoTop();
+  const Status top = GoTop();
+  return top.code() == Code::kOk ? refreshed : top;
 }
 
 }  // namespace dbf

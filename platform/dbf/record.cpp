@@ -50,7 +50,7 @@ Value Record::FieldGet(int n) const {
       return Value(num ? *num : rt::Num(0.0, f.decimals));
     }
     case 'L':
-      return Value(raw[0] == 'T' || raw[0] == 't' || raw[0] == 'Y' || raw[0] == 'y');
+      return Value(LogicalTrue(raw[0]));
     case 'I':
       if (raw.size() == 4) {
         int32_t v;

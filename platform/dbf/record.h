@@ -2,6 +2,7 @@
 // One record of a table as its bytes lie in the file, read through the table's structure.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,23 @@ class Record {
   std::shared_ptr<const Structure> structure_;
   std::string bytes_;
   uint32_t recno_ = 0;
+};
+
+// True for the letters a logical field holds when it is true: T, t, Y or y.
+inline bool LogicalTrue(char c) { return c == 'T' || c == 't' || c == 'Y' || c == 'y'; }
+
+// The filter of the records whose logical field `field` (1-based) is true. As a predicate it
+// reads the record; a walk over every record reads the flag in the record's bytes instead.
+struct LogicalField {
+  int field = 0;
+
+  bool operator()(const Record& r) const { return r.FieldGet(field).logical(); }
+  // Where a record's bytes (deletion flag first) hold the field's letter; nullopt when the
+  // structure has no such logical field, which then holds true in no record.
+  std::optional<size_t> ByteIn(const Structure& s) const {
+    if (field < 1 || field > int(s.fields.size()) || s.fields[size_t(field) - 1].type != 'L') return std::nullopt;
+    return size_t(s.offsets[size_t(field) - 1]);
+  }
 };
 
 }  // namespace dbf

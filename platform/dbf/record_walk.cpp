@@ -1,5 +1,4 @@
-// The walks over every record of the table, read in pieces: marks for a scan and for LOCATE,
-// and standing on the first record LOCATE finds.
+// The walks over every record of the table, read in pieces: marks for a scan and for LOCATE.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,17 +8,21 @@
 
 namespace dbf {
 
-bool WorkArea::ForEachRecord(uint32_t count, RecordVisit visit) {
-  constexpr size_t kPieceBytes = size_t(1) << 20;
+bool WorkArea::ForEachRecord(uint32_t count, RecordVisit visit) const {
+  return ForEachRecordIn(1, count, visit);
+}
+
+bool WorkArea::ForEachRecordIn(uint32_t from, uint32_t last, RecordVisit visit) const {
+  constexpr size_t kPieceBytes = size_t(1) << 16;
   const uint32_t per_piece = uint32_t(std::max<size_t>(1, kPieceBytes / rl()));
   std::string buf;
-  for (uint32_t first = 1; first <= count; first += per_piece) {
-    uint32_t n = std::min(per_piece, count - first + 1);
+  for (uint64_t first = from; first <= last; first += per_piece) {
+    uint32_t n = uint32_t(std::min<uint64_t>(per_piece, last - first + 1));
     buf.resize(size_t(n) * rl());
     if (!ReadAll(fd, buf.data(), buf.size(), uint64_t(hl()) + uint64_t(first - 1) * rl()))
       return false;
     for (uint32_t i = 0; i < n; ++i)
-      visit(first + i, std::string_view(buf).substr(size_t(i) * rl(), rl()));
+      visit(uint32_t(first + i), std::string_view(buf).substr(size_t(i) * rl(), rl()));
   }
   return true;
 }
@@ -43,39 +46,6 @@ uint8_t WorkArea::LocateMark(uint32_t recno, std::string_view bytes, const Filte
   scratch.recno_ = recno;
   if (filter && !filter(scratch)) return 0;
   return !condition || condition(scratch) ? kFound : kAdmitted;
-}
-
-void WorkArea::StandOnFirst(const std::vector<uint8_t>& marks) {
-  const uint32_t count = Count();
-  bool any = false;
-  uint32_t found = 0;
-  size_t found_at = kNoPosition;
-  auto look = [&](uint32_t r, size_t at) {
-    if (r < 1 || r > count || r >= marks.size() || !marks[r]) return true;
-    any = true;
-    if (marks[r] != kFound) return true;
-    found = r;
-    found_at = at;
-    return false;
-  };
-  if (const KeyList* keys = OrderKeys()) {
-    for (size_t i = 0; i < keys->size(); ++i)
-      if (!look(keys->recno(i), i)) break;
-  } else {
-    for (uint32_t r = 1; r <= count; ++r)
-      if (!look(r, kNoPosition)) break;
-  }
-  bof = false;
-  if (!found) {
-    SetEof();
-    bof = !any;
-    return;
-  }
-  Position(found);
-  if (!eof && found_at != kNoPosition) {
-    order_pos = found_at;
-    order_generation = index->generation;
-  }
 }
 
 }  // namespace dbf

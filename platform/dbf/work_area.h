@@ -7,6 +7,7 @@
 // through the controlling order (order_walk.cpp).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,36 @@ struct IndexState {
 
 // What a walk over the records is shown of each: its number and its bytes as the file holds them.
 using RecordVisit = FunctionRef<void(uint32_t recno, std::string_view bytes)>;
+
+// One key of a reading of the records that serves several: the keys the records make are
+// appended to `keys`, or, without it, only summed (the sum of their entry hashes).
+struct KeyPass {
+  const KeyExpression* key;
+  KeyList* keys = nullptr;
+  uint64_t sum = 0;
+};
+
+// The least key, then record number, of the records whose logical field at byte `at` is true
+// (the start's project), found in a reading of the records.
+struct LeastMarked {
+  const KeyExpression* key = nullptr;
+  size_t at = 0;
+  uint32_t recno = 0;  // 0 when none is marked
+  std::string least;
+
+  void See(uint32_t r, std::string_view bytes);
+  // Takes over what `later`, a reading of records past these, found before.
+  void Merge(LeastMarked&& later);
+};
+
+// How ModifyIndex reads the index for a change: every key, or the sums alone for a change that
+// needs no more (the keys of a tag it leaves alone are read again only if the file is written);
+// and whether the file holds already what the change made (`*same` set by the change, after
+// it ran): only the change counter is then written (WriteCounter).
+struct IndexReading {
+  TreeRead read = TreeRead::kKeys;
+  const bool* same = nullptr;
+};
 
 struct WorkArea {
   std::string alias;
@@ -68,6 +99,9 @@ struct WorkArea {
     int append = 0;
   };
   LockCounts held;
+  // The open left its check of the index against the table to the IndexOn that follows; any
+  // other use of the index runs it first.
+  bool check_left = false;
 
   bool used() const { return fd >= 0; }
   const Structure& structure() const { return *header.structure; }
@@ -143,16 +177,28 @@ struct WorkArea {
 
   // Reads the index file as far as its trees reach; one larger than any index of this table is
   // damaged, its definitions kept for the rebuild.
-  Status ReadIndexFile(IndexImage* image, uint64_t* size);
+  Status ReadIndexFile(IndexImage* image, uint64_t* size, TreeRead read = TreeRead::kKeys);
 
   // True when the index file's size or change counter differ from the copy in memory.
   bool IndexChanged() const;
 
-  // Re-reads the index when another copy has changed it; the caller holds an index lock.
-  Status LoadIfChanged(bool* damaged);
+  // True when the copy in memory holds the keys of every tag (none was read for its sum alone).
+  bool KeysRead() const;
+
+  // Re-reads the index when another copy has changed it, and the keys of the tags read for their
+  // sums alone unless `read` asks for no more; the caller holds an index lock.
+  Status LoadIfChanged(bool* damaged, TreeRead read = TreeRead::kKeys);
+
+  // Takes the keys of the tags read for their sums alone from the file, which still holds what
+  // was read; the caller holds an index lock.
+  Status ReadKeysLeftInFile();
 
   // Writes the image with the next change counter; the caller holds the exclusive index lock.
   Status WriteIndex();
+
+  // The same when the file holds the image already: only its counters move (the bag's last),
+  // so every copy sees the change a write makes and reads what it would have written.
+  Status WriteCounter();
 
   // Rebuilds every tag the engine keeps current from the table and drops the others (the ones
   // to tell the user of go to *dropped). The caller holds the append lock and the exclusive
@@ -160,13 +206,13 @@ struct WorkArea {
   Status RebuildAllTags(std::vector<std::string>* dropped);
 
   // Changes the index under the append and exclusive index locks (the append lock the caller's
-  // when `append_lock_held`): re-reads it when another copy changed it, then applies `change`.
-  // A damaged file is rebuilt from the table instead, since the records on disk already hold
-  // what `change` was to add; a change that stands on its own (a new tag) is applied after the
-  // rebuild too. A tag the engine cannot keep current is left out of the file it writes
-  // (kIndexTagDropped, naming it).
+  // when `append_lock_held`): re-reads it when another copy changed it (as `reading` says),
+  // then applies `change`. A damaged file is rebuilt from the table instead, since the records
+  // on disk already hold what `change` was to add; a change that stands on its own (a new tag)
+  // is applied after the rebuild too. A tag the engine cannot keep current is left out of the
+  // file it writes (kIndexTagDropped, naming it).
   Status ModifyIndex(bool append_lock_held, FunctionRef<Status(IndexImage&)> change,
-                     bool also_after_rebuild = false);
+                     bool also_after_rebuild = false, IndexReading reading = {});
 
   // Brings the cached index up to date before it is read.
   // Even the counter is read under the shared lock: a reader waits for a rebuild in progress.
@@ -176,14 +222,9 @@ struct WorkArea {
 
   // --- the index against the table (index_check.cpp) ----------------------------------------
 
-  // A hash of one index entry; summed over a tag, equal sums mean equal sets of entries (a
-  // crash leaves a stale key, not a forged one). The words go into two lanes, so that the
-  // multiplications of neighbouring words overlap.
-  static uint64_t EntryHash(std::string_view key, uint32_t recno);
-
-  // The sum of the entry hashes of `keys` when it holds each of records 1 to `count` once;
-  // nullopt otherwise.
-  static std::optional<uint64_t> EntrySum(const KeyList& keys, uint32_t count);
+  // The sum of the entry hashes of what tag `t` holds (read from the file or kept in memory),
+  // when it holds each of records 1 to `count` once; nullopt otherwise.
+  static std::optional<uint64_t> IndexedSum(const IndexTag& t, uint32_t count);
 
   // True when every computable tag holds each of the `count` records once, under the key the
   // record makes. Both sides are read in their own order and compared as sums of entry
@@ -197,11 +238,19 @@ struct WorkArea {
   // (kIndexTagDropped): left in, it would refuse every write of the session.
   Status CheckIndexAgainstTable();
 
+  // What the check tells when it rebuilt the index.
+  static Status StaleRebuilt();
+
+  // Runs the check the open left to IndexOn, when another use of the index comes first.
+  Status CheckIfLeft();
+
   // --- walks over every record (record_walk.cpp) --------------------------------------------
 
-  // Calls visit(recno, bytes) for records 1 to `count`, read from the file in pieces of about a
-  // megabyte. False when the file could not be read.
-  bool ForEachRecord(uint32_t count, RecordVisit visit);
+  // Calls visit(recno, bytes) for records 1 to `count` (`first` to `last`), read from the file
+  // in pieces small enough to stay in the cache. False when the file could not be read. Only
+  // reads: several threads may walk disjoint ranges at once.
+  bool ForEachRecord(uint32_t count, RecordVisit visit) const;
+  bool ForEachRecordIn(uint32_t first, uint32_t last, RecordVisit visit) const;
 
   // (*marks)[r] := mark(record r) for records 1 to `count`, read in blocks. False when the file
   // could not be read.
@@ -212,11 +261,6 @@ struct WorkArea {
   static constexpr uint8_t kAdmitted = 1, kFound = 3;
   uint8_t LocateMark(uint32_t recno, std::string_view bytes, const Filter& condition);
 
-  // Stands on the first record in the controlling order (or in physical order) marked kFound;
-  // past the end when there is none, with BOF too when no record is admitted at all, as GoTop
-  // leaves it. Records past the marks (appended since) count as refused.
-  void StandOnFirst(const std::vector<uint8_t>& marks);
-
   // --- the keys of a tag (key_build.cpp) ----------------------------------------------------
 
   // kTooLarge unless the keys of `count` records for tags of these key lengths fit this
@@ -224,16 +268,27 @@ struct WorkArea {
   // never left to end the program in an allocation.
   Status KeysFit(uint64_t count, const std::vector<int>& key_lengths) const;
 
-  // All keys of a tag from the records in the file, each record also shown to look(recno,
-  // bytes) as it is read. `earlier`, the keys the tag had, is taken over when it holds exactly
-  // the entries the records make, compared as the open's check compares them (sums of entry
-  // hashes, each record once), so an unchanged tag (every start rebuilds one) is not sorted
-  // again; otherwise the keys are read once more and sorted.
-  KeyList BuildKeys(const KeyExpression& k, bool descending, KeyList* earlier, RecordVisit look);
-  KeyList BuildKeys(const KeyExpression& k, bool descending, KeyList* earlier = nullptr);
+  // Reads records 1 to `count` once for all of `passes`, each record also shown to `*look`
+  // (when given) and to `*marked` (when given). A reading that only sums and finds the least
+  // marked key is split among a few threads, each over a range of the records: a start reads
+  // the table at the speed of the memory. False when the file could not be read.
+  bool ReadKeys(uint32_t count, std::span<KeyPass> passes, const RecordVisit* look,
+                LeastMarked* marked = nullptr);
+
+  // Makes the keys of tag `t` on `k` from the records in the file, in the order `descending`
+  // gives. What `t` holds is kept (read from the file or not) when it is exactly the entries the
+  // records make, compared as the open's check compares them (sums of entry hashes, each record
+  // once): *kept is then true, and an unchanged tag (every start makes one anew) is not sorted
+  // again; otherwise the keys are read once more and sorted. The same reading sums `also` and
+  // shows each record to `*look` and `*marked`, as ReadKeys does.
+  Status RemakeKeys(IndexTag& t, const KeyExpression& k, bool descending, std::span<KeyPass> also,
+                    const RecordVisit* look, LeastMarked* marked, bool* kept);
 
   // --- steps through the controlling order (order_walk.cpp) ---------------------------------
 
+  // True when a tag is the controlling order.
+  bool Ordered() const;
+  // The controlling tag's keys, nullptr in physical order; once RefreshIndex has read them.
   const KeyList* OrderKeys() const;
   std::string OrderKeyOf(std::string_view bytes) const;
 

@@ -65,8 +65,8 @@ ProjectBrowse MakeProjectBrowse(tk::TDialog& dlg, dbf::Engine& db, const BrowseS
 void CLEAR_SEL(dbf::Engine& db, tk::TXBrowse& oData);
 
 // The buttons " &Select    " and " &Exit    " at a place, prompts in oFont12.
-render::ButtonLayout SelectButton(const tk::At& at, const tk::TFont* oFont12);
-render::ButtonLayout ExitButton(const tk::At& at, const tk::TFont* oFont12);
+controlpaint::ButtonLayout SelectButton(const tk::At& at, const tk::TFont* oFont12);
+controlpaint::ButtonLayout ExitButton(const tk::At& at, const tk::TFont* oFont12);
 // Runs a project dialog: modal or not, centred, "Brick.bmp" tiled behind it.
 void RunOnBrick(tk::TDialog& dlg, const std::string& cSysPath, bool lModal);
 

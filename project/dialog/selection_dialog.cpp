@@ -6,18 +6,18 @@
 
 namespace project_dialog {
 
-render::ButtonLayout SelectButton(const tk::At& at, const tk::TFont* oFont12) {
+controlpaint::ButtonLayout SelectButton(const tk::At& at, const tk::TFont* oFont12) {
   return {at, "Select.Bmp", " &Select    ", oFont12, tk::TBtnBmp::Layout::kLeft, 3067734, 3145727, "Select\r\nProject", "SELECT"};
 }
 
-render::ButtonLayout ExitButton(const tk::At& at, const tk::TFont* oFont12) {
-  return {at, "Exit.Bmp", " &Exit    ", oFont12, tk::TBtnBmp::Layout::kLeft, render::kButtonRed, render::kHover,
-          "Exit\r\nProject-edit", "EXIT"};
+controlpaint::ButtonLayout ExitButton(const tk::At& at, const tk::TFont* oFont12) {
+  return {at, "Exit.Bmp", " &Exit    ", oFont12, tk::TBtnBmp::Layout::kLeft,
+          controlpaint::kButtonRed, controlpaint::kHover, "Exit\r\nProject-edit", "EXIT"};
 }
 
 void RunOnBrick(tk::TDialog& dlg, const std::string& cSysPath, bool lModal) {
   dlg.Activate({.bInit = [&dlg, cSysPath] {
-                  render::WD_BACKGRD(cSysPath, dlg, {.nMode = render::kBackTiled, .cImgFile = "Brick.bmp"});
+                  controlpaint::WD_BACKGRD(cSysPath, dlg, {.nMode = controlpaint::kBackTiled, .cImgFile = "Brick.bmp"});
                 },
                 .lCentered = true,
                 .lModal = lModal});

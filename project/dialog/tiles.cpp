@@ -13,9 +13,9 @@ void PaintTile(tk::TTitle& oTile, gdi::HDC hDC, const project::PageDesign& page,
   switch (page.nGrad) {
     case 1:
     case 2:
-      (void)render::DRAW_BMP(cSysPath, tk::GETCLIENTRECT(oTile), hDC,
-                             {.nMode = page.nGrad, .nClr1 = c1, .nClr2 = page.nGrad == 1 ? c1 : c2,
-                              .lDirect = page.lGradDir, .nPos = page.nGradPos.value()});
+      (void)controlpaint::DRAW_BMP(cSysPath, tk::GETCLIENTRECT(oTile), hDC,
+                                   {.nMode = page.nGrad, .nClr1 = c1, .nClr2 = page.nGrad == 1 ? c1 : c2,
+                                    .lDirect = page.lGradDir, .nPos = page.nGradPos.value()});
       break;
     case 3:
       render::T_CIRCLE(oTile.AsTile(), hDC, c1, c2, page.nCircleT, page.nCircleL, nPage);

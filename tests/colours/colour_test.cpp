@@ -3,7 +3,7 @@
 #include "colours/colour.h"
 #include "colours/colour_update.h"
 
-namespace wb {
+namespace colours {
 namespace {
 
 TEST(Colour, PacksAndUnpacksComponents) {
@@ -57,4 +57,4 @@ TEST(ColourUpdate, NameIsReplacedEveryTime) {
 }
 
 }  // namespace
-}  // namespace wb
+}  // namespace colours

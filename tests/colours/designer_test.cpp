@@ -5,7 +5,7 @@
 #include "platform/runtime/num.h"
 #include "colours/designer.h"
 
-namespace wb {
+namespace colours {
 namespace {
 
 TEST(GradTexts, PositionKeepsItsDecimals) {
@@ -90,4 +90,4 @@ TEST(Preselect, Directions) {
 }
 
 }  // namespace
-}  // namespace wb
+}  // namespace colours

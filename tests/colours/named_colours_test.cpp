@@ -6,7 +6,7 @@
 #include "colours/colour.h"
 #include "colours/named_colours.h"
 
-namespace wb {
+namespace colours {
 namespace {
 
 TEST(Swatches, CornersAndSharedColours) {
@@ -90,4 +90,4 @@ TEST(NamedLists, EveryNameAndValue) {
 }
 
 }  // namespace
-}  // namespace wb
+}  // namespace colours

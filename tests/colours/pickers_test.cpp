@@ -7,7 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "colours/pickers.h"
 
-namespace wb {
+namespace colours {
 namespace {
 
 namespace fs = std::filesystem;
@@ -101,4 +101,4 @@ TEST_F(PickersTest, SnapshotIntoAMissingFolderFails) {
 }
 
 }  // namespace
-}  // namespace wb
+}  // namespace colours

@@ -15,7 +15,7 @@
 
 #include "tests/gdi/bmp_layout.h"
 
-namespace render_test {
+namespace controlpaint_test {
 
 struct BadPicture {
   const char* kind;
@@ -61,4 +61,4 @@ inline std::vector<BadPicture> BadPictures() {
   };
 }
 
-}  // namespace render_test
+}  // namespace controlpaint_test

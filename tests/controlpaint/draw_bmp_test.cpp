@@ -9,7 +9,7 @@
 #include "render/gradient_fill.h"
 #include "tests/controlpaint/bad_pictures.h"
 
-namespace render {
+namespace controlpaint {
 namespace {
 
 namespace fs = std::filesystem;
@@ -103,7 +103,7 @@ TEST_F(DrawBmpTest, GradientIsTheMirroredPair) {
     Face face(24, 60), expected(24, 60);
     DRAW_BMP(sys_, Client(24, 60), face.dc(),
              {.nMode = kDrawGradient, .nClr1 = 255, .nClr2 = 16777215, .lDirect = c.vertical, .nPos = c.pos});
-    GRADIENTFILL(expected.dc(), 0, 0, 60, 24, TwoStep(c.pos, 255, 16777215), c.vertical);
+    render::GRADIENTFILL(expected.dc(), 0, 0, 60, 24, render::TwoStep(c.pos, 255, 16777215), c.vertical);
     for (int y = 0; y < 60; ++y)
       for (int x = 0; x < 24; ++x) ASSERT_EQ(face.At(x, y), expected.At(x, y)) << x << "," << y;
   }
@@ -170,7 +170,7 @@ TEST_F(DrawBmpTest, MissingPictureGivesTheAlertAndDrawsNothing) {
 
 // A "Logo.bmp" that is there but no picture is told as what it is, in the missing one's words.
 TEST_F(DrawBmpTest, UnreadablePictureDrawsNothingAndIsToldForWhatItIs) {
-  for (const render_test::BadPicture& bad : render_test::BadPictures()) {
+  for (const controlpaint_test::BadPicture& bad : controlpaint_test::BadPictures()) {
     SCOPED_TRACE(bad.kind);
     fs::remove_all(dir_ / "Logo.bmp");
     bad.make(dir_ / "Logo.bmp");
@@ -204,4 +204,4 @@ TEST_F(DrawBmpTest, ClientLargerThanTheContextStaysInside) {
 }
 
 }  // namespace
-}  // namespace render
+}  // namespace controlpaint

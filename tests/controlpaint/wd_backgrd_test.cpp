@@ -17,7 +17,7 @@
 #include "tests/gdi/bmp_layout.h"
 #include "tests/controlpaint/bad_pictures.h"
 
-namespace render {
+namespace controlpaint {
 namespace {
 
 namespace fs = std::filesystem;
@@ -110,7 +110,7 @@ TEST_F(WdBackgrdTest, UnreadablePictureIsToldForWhatItIsAndKeepsTheBrush) {
     const char* file;
   };
   for (const Mode& m : {Mode{kBackTiled, "Marble.bmp"}, Mode{kBackStretched, "Picture3.jpg"}}) {
-    for (const render_test::BadPicture& bad : render_test::BadPictures()) {
+    for (const controlpaint_test::BadPicture& bad : controlpaint_test::BadPictures()) {
       SCOPED_TRACE(std::string(m.file) + " " + bad.kind);
       fs::remove_all(dir_ / m.file);
       bad.make(dir_ / m.file);
@@ -155,7 +155,7 @@ TEST_F(WdBackgrdTest, GradientBrushIsSharedWithTransparentControls) {
   const gdi::HDC dc = gdi::CreateCompatibleDC(0);
   const gdi::HBITMAP expected = gdi::CreateBitmap(dlg.nWidth(), dlg.nHeight(), 1, 32, nullptr);
   const gdi::HGDIOBJ old = gdi::SelectObject(dc, expected);
-  GRADIENTFILL(dc, 0, 0, dlg.nHeight(), dlg.nWidth(), TwoStep(0.5, 255, 16777215), true);
+  render::GRADIENTFILL(dc, 0, 0, dlg.nHeight(), dlg.nWidth(), render::TwoStep(0.5, 255, 16777215), true);
   for (int y : {0, dlg.nHeight() / 3, dlg.nHeight() / 2, dlg.nHeight() - 1}) {
     EXPECT_EQ(gdi::ColorOf(pattern.Row(y)[3]), gdi::GetPixel(dc, 3, y)) << y;
   }
@@ -165,4 +165,4 @@ TEST_F(WdBackgrdTest, GradientBrushIsSharedWithTransparentControls) {
 }
 
 }  // namespace
-}  // namespace render
+}  // namespace controlpaint

@@ -307,6 +307,101 @@ TEST_F(Damaged, ATagTheEngineCannotKeepIsDroppedOnceAndToldAtOpen) {
   }
 }
 
+TEST_F(Damaged, AStartsOpenLeavesTheCheckToItsFirstUseOfTheIndex) {
+  // A start opens without reading the index and makes its tag anew at once; what the open's
+  // check would have found is told by the first use, whichever comes first.
+  std::string stale_table = good_table;
+  stale_table[32 + 2 * 32 + 2 + 1] = '0';  // record 1 reads "0", its key is still "C"
+  std::vector<std::pair<std::string, uint32_t>> plain;
+  for (auto [key, recno] : KeysOfLength(50)) plain.push_back({std::string(1, char(key[0] + 32)) + key.substr(1), recno});
+  auto swapped = plain;
+  std::swap(swapped[0].second, swapped[1].second);
+  std::string out_of_order = good_index;
+  out_of_order[0xA00 + 511] = char(0xFF);
+  struct Case {
+    const char* what;
+    std::string table, cdx;
+    Code told;
+    std::string order;  // of PROJECT afterwards
+  };
+  const Case cases[] = {
+      {"a sound index", good_table, good_index, Code::kOk, "231"},
+      {"a stale key", stale_table, good_index, Code::kIndexRebuilt, "123"},
+      {"keys out of order", good_table, out_of_order, Code::kIndexRebuilt, "231"},
+      {"a sound second tag", good_table, WithTag(good_index, "PLAIN", "CPROJECT", plain), Code::kOk, "231"},
+      {"a stale second tag", good_table, WithTag(good_index, "PLAIN", "CPROJECT", swapped), Code::kIndexRebuilt,
+       "231"},
+      {"a tag the engine cannot keep", good_table,
+       WithTag(good_index, "LEFTP", "LEFT(CPROJECT,10)", KeysOfLength(10)), Code::kIndexTagDropped, "231"},
+  };
+  struct Use {
+    const char* what;
+    std::function<Status(Engine&)> first;
+    std::string before;  // the records it adds, first in every order
+  };
+  const Use uses[] = {
+      {"the start's rebuild", [](Engine& e) { return e.IndexOn("PROJECT", "UPPER(CPROJECT)"); }, ""},
+      {"a walk of the order", [](Engine& e) {
+         const Status ordered = e.SetOrder("PROJECT");
+         return ordered.code() == Code::kOk ? e.GoTop() : ordered;
+       }, ""},
+      {"an append", [](Engine& e) { return e.Append(); }, "4"},
+  };
+  for (const Case& c : cases) {
+    for (const Use& u : uses) {
+      SCOPED_TRACE(std::string(c.what) + ", " + u.what);
+      WriteFile(table, c.table);
+      WriteFile(index, c.cdx);
+      Engine e;
+      ASSERT_EQ(e.Use(table, "SET", Share::kShared, dbf::Access::kReadWrite, dbf::IndexCheck::kInIndexOn).code(),
+                Code::kOk);
+      EXPECT_EQ(ReadFile(index), c.cdx) << "the open neither reads nor writes the index";
+      const Status r = u.first(e);
+      EXPECT_EQ(r.code(), c.told) << r.message();
+      ASSERT_TRUE(e.SetOrder("PROJECT"));
+      EXPECT_EQ(Order(e), u.before + c.order);
+      for (const std::string& tag : e.TagNames()) {
+        if (tag == "PROJECT") continue;
+        ASSERT_TRUE(e.SetOrder(tag));
+        EXPECT_EQ(Order(e), u.before + "231") << tag;
+      }
+      // Told once: the file matches the table now.
+      e.CloseAll();
+      EXPECT_EQ(e.Use(table, "SET", Share::kShared).code(), Code::kOk);
+    }
+  }
+}
+
+TEST_F(Damaged, ATagMadeAgainOnAnotherExpressionWithTheSameKeysIsWrittenWithIt) {
+  // The file's PROJECT is on CPROJECT; the names are upper case, so UPPER(CPROJECT) makes the
+  // very same keys, which are taken over, and the file takes the new expression.
+  Engine maker;
+  ASSERT_TRUE(maker.Use(table, "SET", Share::kShared));
+  for (uint32_t r = 1; r <= 3; ++r) {
+    ASSERT_TRUE(maker.Goto(r));
+    ASSERT_TRUE(maker.RLock());
+    ASSERT_TRUE(maker.FieldPut("CPROJECT", dbf::UPPER(maker.FieldGet("CPROJECT").text())));
+    ASSERT_TRUE(maker.Unlock());
+  }
+  ASSERT_TRUE(maker.IndexOn("PROJECT", "CPROJECT"));
+  maker.CloseAll();
+  for (dbf::IndexCheck check : {dbf::IndexCheck::kAtOpen, dbf::IndexCheck::kInIndexOn}) {
+    SCOPED_TRACE(check == dbf::IndexCheck::kAtOpen ? "checked at the open" : "checked in the rebuild");
+    Engine e;
+    ASSERT_TRUE(e.Use(table, "SET", Share::kShared, dbf::Access::kReadWrite, check));
+    const Status r = e.IndexOn("PROJECT", "UPPER(CPROJECT)");
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_EQ(Order(e), "231");
+    e.CloseAll();
+    dbf::IndexImage image;
+    ASSERT_TRUE(dbf::ParseIndex(ReadFile(index), &image));
+    ASSERT_EQ(image.tags.size(), 1u);
+    EXPECT_EQ(image.tags[0].expression, "UPPER(CPROJECT)");
+    ASSERT_TRUE(e.Use(table, "SET", Share::kShared));
+    ASSERT_TRUE(e.IndexOn("PROJECT", "CPROJECT"));  // back, for the next round
+  }
+}
+
 TEST_F(Damaged, ATagAnotherProgramAddsWhileOpenIsLeftOutByTheNextWrite) {
   Engine e;
   ASSERT_TRUE(e.Use(table, "SET", Share::kShared));

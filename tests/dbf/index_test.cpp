@@ -121,6 +121,31 @@ TEST(Index, KeysUpperCaseOnlyTheLettersAToZ) {
   }
 }
 
+TEST(Index, AKeyIsHashedInTheRecordAsTheKeyItMakes) {
+  // The start sums every record's key where it lies; the sums must be those of the keys.
+  for (int length : {1, 7, 8, 9, 15, 16, 17, 50}) {
+    const dbf::Structure s = dbf::Structure::FromFields({{"NAME", 'C', length, 0}});
+    for (const char* text : {"NAME", "UPPER(NAME)"}) {
+      SCOPED_TRACE(std::to_string(length) + " " + text);
+      const auto key = dbf::KeyExpression::Compile(text, s);
+      ASSERT_TRUE(key);
+      const bool upper = std::string(text) != "NAME";
+      for (int b = 0; b < 256; ++b) {
+        std::string field(size_t(length), ' ');
+        for (size_t i = 0; i < field.size(); ++i) field[i] = char((b + int(i) * 37) % 256);
+        const std::string record = "*" + field;
+        const std::string made = upper ? dbf::UPPER(field) : field;
+        EXPECT_EQ(key->KeyHash(record, uint32_t(b + 1)), dbf::EntryHash(made, uint32_t(b + 1))) << "byte " << b;
+        // A record cut short holds blanks past its end.
+        const std::string cut = record.substr(0, record.size() / 2);
+        std::string blanked = field.substr(0, cut.size() - 1) + std::string(field.size() - (cut.size() - 1), ' ');
+        if (upper) blanked = dbf::UPPER(blanked);
+        EXPECT_EQ(key->KeyHash(cut, 7), dbf::EntryHash(blanked, 7)) << "cut short, byte " << b;
+      }
+    }
+  }
+}
+
 TEST(Index, ReadsTheTagFoxProWrote) {
   std::string folder = TINTARA_FIXTURES_DIR "/foxpro";
   if (!std::filesystem::exists(folder + "/setup.cdx"))
@@ -188,6 +213,51 @@ TEST(Index, CopiesSeeEachOthersChanges) {
   ASSERT_TRUE(b.IndexOn("PROJECT", "UPPER(CPROJECT)"));
   EXPECT_EQ(Counter(cdx), before + 4);
   EXPECT_EQ(ReadFile(dir / "PROJECT.DBF")[28], 1);
+}
+
+TEST(Index, ARebuildThatChangesNothingMovesOnlyTheCounters) {
+  // Every start makes its tag anew. Over a tag that holds the keys it makes, the file keeps its
+  // pages (here a spare one another writer left at the end) and the counter moves on in every
+  // header, so each copy reads again and finds what a write of the whole file would give.
+  dbf_test::TempFolder dir;
+  const std::string table = dir / "PROJECT.DBF", cdx = dir / "PROJECT.CDX";
+  Engine a, b;
+  ASSERT_TRUE(a.Create(table, kFields));
+  ASSERT_TRUE(a.Use(table, "SET", Share::kShared));
+  AddProjects(a, {"m", "c", "x"});
+  ASSERT_TRUE(a.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+  a.CloseAll();
+  std::string bytes = ReadFile(cdx) + std::string(512, '\0');
+  dbf_test::WriteFile(cdx, bytes);
+  ASSERT_TRUE(b.Use(table, "SET", Share::kShared));
+  ASSERT_TRUE(b.SetOrder("PROJECT"));
+  const std::string order = "C 2\nM 1\nX 3\n";
+  ASSERT_EQ(KeysInOrder(b), order);
+  auto put32 = [](std::string& s, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s[at + size_t(i)] = char(v >> (8 * i));
+  };
+  for (dbf::IndexCheck check : {dbf::IndexCheck::kAtOpen, dbf::IndexCheck::kInIndexOn}) {
+    SCOPED_TRACE(check == dbf::IndexCheck::kAtOpen ? "checked at the open" : "checked in the rebuild");
+    ASSERT_EQ(a.Use(table, "SET", Share::kShared, dbf::Access::kReadWrite, check).code(), Code::kOk);
+    ASSERT_EQ(a.IndexOn("PROJECT", "UPPER(CPROJECT)").code(), Code::kOk);
+    const uint32_t counter = dbf::IndexCounter(bytes) + 1;
+    put32(bytes, dbf::kCdxCounterOffset, counter);          // the bag's header
+    put32(bytes, 0x600 + dbf::kCdxCounterOffset, counter);  // the tag's, after the bag's page
+    EXPECT_EQ(ReadFile(cdx), bytes);
+    EXPECT_EQ(KeysInOrder(a), order);
+    EXPECT_EQ(KeysInOrder(b), order);
+    a.CloseAll();
+  }
+  // A save writes the file whole again, and the copy whose keys were left in the file reads it.
+  ASSERT_TRUE(a.Use(table, "SET", Share::kShared, dbf::Access::kReadWrite, dbf::IndexCheck::kInIndexOn));
+  ASSERT_TRUE(a.IndexOn("PROJECT", "UPPER(CPROJECT)"));
+  ASSERT_TRUE(b.Goto(3));
+  ASSERT_TRUE(b.RLock());
+  ASSERT_TRUE(b.FieldPut("CPROJECT", "a"));
+  ASSERT_TRUE(b.Unlock());
+  EXPECT_EQ(KeysInOrder(a), "A 3\nC 2\nM 1\n");
+  EXPECT_EQ(dbf::IndexCounter(ReadFile(cdx)), dbf::IndexCounter(bytes) + 2) << "the start's, then the save's";
+  EXPECT_LT(ReadFile(cdx).size(), bytes.size()) << "written whole, in this engine's layout";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using tableaccess_test::Describe;
 
 class Store : public StoreTest {
  protected:
-  void Load(bool wrap = false) { fv::LOAD_DBF(db_, pages_, window_, wrap); }
+  void Load(bool wrap = false) { folderstore::LOAD_DBF(db_, pages_, window_, wrap); }
   void Step(int direction) {
     db_.Select("SET");
     (void)db_.Skip(direction);
@@ -26,7 +26,7 @@ class Store : public StoreTest {
 };
 
 TEST_F(Store, MissingTableIsReportedAndNothingIsCreated) {
-  EXPECT_EQ(fv::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
+  EXPECT_EQ(folderstore::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
   EXPECT_EQ(Describe(boxes().Shown()),
             std::vector<std::string>{"alert PROJECT.DBF doesn't exist | Attention"});
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
@@ -37,7 +37,7 @@ TEST_F(Store, AFolderTheUserCannotReadIsNamedAndNothingIsCreated) {
   const std::string closed = (dir_ / "closed").string() + "/";
   std::filesystem::create_directory(closed);
   chmod(closed.c_str(), 0);
-  const std::string got = BoxesInChild(tableaccess_test::BecomeNobody, [&] { return fv::GO_START(db_, closed); });
+  const std::string got = BoxesInChild(tableaccess_test::BecomeNobody, [&] { return folderstore::GO_START(db_, closed); });
   chmod(closed.c_str(), 0755);
   if (got.rfind("skip: ", 0) == 0) GTEST_SKIP() << got;
   EXPECT_EQ(got, tableaccess_test::Lines({"alert PROJECT.DBF doesn't exist\r\nThe folder " + closed +
@@ -48,7 +48,7 @@ TEST_F(Store, AFolderTheUserCannotReadIsNamedAndNothingIsCreated) {
 
 TEST_F(Store, AFolderOfThatNameIsNotATableNorMissing) {
   std::filesystem::create_directory(file_);
-  EXPECT_EQ(fv::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
+  EXPECT_EQ(folderstore::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
   EXPECT_EQ(Describe(boxes().Shown()),
             std::vector<std::string>{"alert " + file_ + " is not a table: it is a folder | Attention !"});
   EXPECT_FALSE(db_.Select("SET"));
@@ -58,7 +58,7 @@ TEST_F(Store, OpenGivenUpEndsWithEveryTableClosed) {
   MakeRows({{"one", true}});
   ASSERT_TRUE(other_.Use(file_, "SET", dbf::Share::kExclusive).ok());
   boxes().Answer(false);
-  EXPECT_EQ(fv::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
+  EXPECT_EQ(folderstore::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
   const std::vector<std::string> shown = Describe(boxes().Shown());
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].rfind("ask Open SHARED  of ", 0), 0u) << shown[0];
@@ -69,7 +69,7 @@ TEST_F(Store, OpenGivenUpEndsWithEveryTableClosed) {
 TEST_F(Store, AnIndexThatCannotBeMadeEndsWithEveryTableClosed) {
   MakeRows({{"one", true}});
   std::filesystem::create_directory(dir_ / "PROJECT.CDX");  // no index file can be written there
-  EXPECT_EQ(fv::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
+  EXPECT_EQ(folderstore::GO_START(db_, app_).code(), rt::Code::kProgramEnd);
   ASSERT_EQ(boxes().Shown().size(), 1u);
   EXPECT_EQ(boxes().Shown()[0].kind, tk::BoxKind::Alert);
   EXPECT_FALSE(db_.Select("SET"));
@@ -81,7 +81,7 @@ TEST_F(Store, StartsOnTheMarkedProjectWithItsPagesOnly) {
              {{"N1_GRADC1", 65280}, {"N3_GRAD", 3}, {"N3_CIRCLET", -20}, {"N5_DIAGPOS", rt::Num(0.5, 2)},
               {"L2_GRADDIR", true}, {"NGRADCOL1", 12345}}},
             {"alpha", true}});
-  EXPECT_TRUE(fv::GO_START(db_, app_));
+  EXPECT_TRUE(folderstore::GO_START(db_, app_));
   Load();
   EXPECT_EQ(window_.title, kTitle + "alpha");
   Step(1);
@@ -98,7 +98,7 @@ TEST_F(Store, StartsOnTheMarkedProjectWithItsPagesOnly) {
 
 TEST_F(Store, NoStartMarkLoadsTheBlankRecordThenWrapsBothWays) {
   MakeRows({{"Beta"}, {"alpha"}, {"Gamma"}});
-  EXPECT_TRUE(fv::GO_START(db_, app_));
+  EXPECT_TRUE(folderstore::GO_START(db_, app_));
   Load(false);
   EXPECT_EQ(window_.title, kTitle);
   for (const project::PageDesign& page : pages_) {
@@ -118,7 +118,7 @@ TEST_F(Store, NoStartMarkLoadsTheBlankRecordThenWrapsBothWays) {
 
 TEST_F(Store, StepsWrapAroundInTagOrder) {
   MakeRows({{"Gamma"}, {"alpha", true}, {"Beta"}});
-  EXPECT_TRUE(fv::GO_START(db_, app_));
+  EXPECT_TRUE(folderstore::GO_START(db_, app_));
   Load();
   const struct {
     int direction;
@@ -132,7 +132,7 @@ TEST_F(Store, StepsWrapAroundInTagOrder) {
 
 TEST_F(Store, AnEmptyTableStaysOnTheBlankRecord) {
   MakeRows({});
-  EXPECT_TRUE(fv::GO_START(db_, app_));
+  EXPECT_TRUE(folderstore::GO_START(db_, app_));
   Load();
   for (int direction : {1, -1, 1}) {
     Step(direction);
@@ -146,14 +146,14 @@ TEST_F(Store, AFullNameShowsWhole) {
   const std::string name = "A project whose name fills all fifty characters..Z";
   ASSERT_EQ(name.size(), 50u);
   MakeRows({{name, true}});
-  EXPECT_TRUE(fv::GO_START(db_, app_));
+  EXPECT_TRUE(folderstore::GO_START(db_, app_));
   Load();
   EXPECT_EQ(window_.title, kTitle + name);
 }
 
 TEST_F(Store, AnotherProgramsSaveShowsOnlyWhenTheRecordIsLoadedAgain) {
   MakeRows({{"one", true}, {"two"}});
-  EXPECT_TRUE(fv::GO_START(db_, app_));
+  EXPECT_TRUE(folderstore::GO_START(db_, app_));
   Load();
   const project::PageDesigns before = pages_;
   WriteElsewhere(1, "N2_GRADC2", 4210752);

@@ -161,13 +161,13 @@ TEST_F(BackgroundsTest, FiftyDesignClicksLeaveAsManyGdiObjectsAsOne) {
   Open();
   // The same modes on the same pages before and after the fifty clicks.
   const auto same_designs = [this] {
-    for (int m = 1; m <= 4; ++m) ft::DesignClick(*f_, m, m);
-    ft::DesignClick(*f_, 2, 5);
+    for (int m = 1; m <= 4; ++m) wb::DesignClick(*f_, m, m);
+    wb::DesignClick(*f_, 2, 5);
     QApplication::processEvents();
   };
   same_designs();
   const std::size_t live = gdi::LiveObjectCount();
-  for (int n = 0; n < 50; ++n) ft::DesignClick(*f_, 1 + n % 4, 1 + n % 5);
+  for (int n = 0; n < 50; ++n) wb::DesignClick(*f_, 1 + n % 4, 1 + n % 5);
   same_designs();
   EXPECT_EQ(gdi::LiveObjectCount(), live);
 }

@@ -90,11 +90,11 @@ class FolderTest : public ProgramFolderTest {
     MakeRows(rows);
     state_.cSysPath = sys_;
     Start();
-    f_ = ft::BuildFolderTest(nullptr, Args());
-    ft::RunFolderTest(*f_, false);
+    f_ = wb::BuildFolderTest(nullptr, Args());
+    wb::RunFolderTest(*f_, false);
     QApplication::processEvents();
   }
-  ft::FolderTestArgs Args() {
+  wb::FolderTestArgs Args() {
     return {.db = db_,
             .s = state_,
             .fonts = {&font10_, &font12_, &font14_, &font16_},
@@ -112,7 +112,7 @@ class FolderTest : public ProgramFolderTest {
   }
 
   tk::TFont font10_{"ARIAL", 0, -10}, font12_{"ARIAL", 0, -12}, font14_{"ARIAL", 0, -14}, font16_{"ARIAL", 0, -16, true};
-  std::unique_ptr<ft::FolderTest> f_;
+  std::unique_ptr<wb::FolderTest> f_;
 };
 
 }  // namespace ft_test

@@ -37,7 +37,7 @@ TEST_F(FolderTest, OpensOnPageOneWithOneBlankBeforeTheArrowAndEachPagesSnippet) 
   EXPECT_EQ(f_->oFld->nOption(), 1);
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), ft::PageSnippet(state_.pages[k - 1], k).value_or(""));
+    EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), snippets::PageSnippet(state_.pages[k - 1], k).value_or(""));
     EXPECT_EQ(On<tk::TMultiGet>(k)->cText(), state_.cPageGradArr[k - 1]);
   }
   EXPECT_EQ(f_->oSay, On<tk::TSay>(5));
@@ -270,7 +270,7 @@ TEST_F(FolderTest, MissingItemButtonAndTabPicturesAreLeftOutSilently) {
   struct Bare {
     tk::TBtnBmp* button;
     tk::TDialog& on;
-    render::ButtonLayout made_as;
+    controlpaint::ButtonLayout made_as;
   };
   const Bare buttons[] = {
       {f_->design[0][0], *f_->oDlg,
@@ -492,8 +492,8 @@ TEST_F(FolderTest, ClosingWithoutSavingLeavesTheChangesInTheWorkingStateOnly) {
   EXPECT_EQ(state_.pages[1].nGrad, 3);
   EXPECT_EQ(FileBytes(), bytes);
 
-  f_ = ft::BuildFolderTest(nullptr, Args());
-  ft::RunFolderTest(*f_, false);
+  f_ = wb::BuildFolderTest(nullptr, Args());
+  wb::RunFolderTest(*f_, false);
   QApplication::processEvents();
   ASSERT_TRUE(f_->oDlg->isVisible());
   EXPECT_EQ(On<tk::TMultiGet>(2)->cText(), "oBrush:hBrush = CircleGradient( 0, aRect , 65280, 255, 0, 0, 1 )");
@@ -552,8 +552,8 @@ TEST_F(FolderTest, TheWindowIsTiledWithMarbleAndAMissingMarbleIsTold) {
 
   std::filesystem::remove(dir_ / "SYSTEM" / "Marble.bmp");
   FreshBoxes();
-  f_ = ft::BuildFolderTest(nullptr, Args());
-  ft::RunFolderTest(*f_, false);
+  f_ = wb::BuildFolderTest(nullptr, Args());
+  wb::RunFolderTest(*f_, false);
   QApplication::processEvents();
   ASSERT_EQ(boxes().Shown().size(), 1u);
   EXPECT_EQ(boxes().Shown()[0].kind, tk::BoxKind::Alert);

@@ -179,7 +179,7 @@ TEST_F(ChooserTest, RightClickLeavesOneStartMarkThatTheNextStartOfEitherProgramO
   fv::ShutDown(v_);
 
   dbf::Engine preview, workbench;
-  EXPECT_TRUE(fv::GO_START(preview, app_));
+  EXPECT_TRUE(folderstore::GO_START(preview, app_));
   EXPECT_EQ(project::ProjectName(preview), "Gamma");
   EXPECT_TRUE(project::GO_START(workbench, app_));
   EXPECT_EQ(project::ProjectName(workbench), "Gamma");

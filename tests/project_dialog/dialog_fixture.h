@@ -38,8 +38,8 @@ class DialogTest : public wb_test::WorkbenchTest {
   }
   void OpenAgain() {
     FreshBoxes();
-    g_ = project_dialog::BuildGradProj(p_);
-    project_dialog::RunGradProj(p_, *g_, false);
+    g_ = wb::BuildGradProj(p_);
+    wb::RunGradProj(p_, *g_, false);
     QApplication::processEvents();
     Data()->setFocus();
   }
@@ -90,10 +90,8 @@ class DialogTest : public wb_test::WorkbenchTest {
   tk::TFont font10_{"ARIAL", 0, -10};
   tk::TFont font12_{"ARIAL", 0, -12};
   int get_array_ = 0;
-  project_dialog::Program p_{db_,     state_,   window_,
-                             nullptr, &font10_, &font12_,
-                             [this] { ++get_array_; }};
-  std::unique_ptr<project_dialog::GradProj> g_;
+  wb::Program p_{db_, state_, window_, nullptr, &font10_, &font12_, [this] { ++get_array_; }};
+  std::unique_ptr<wb::GradProj> g_;
 };
 
 }  // namespace pd_test

@@ -61,7 +61,7 @@ TEST(PageSnippet, EachModeGivesItsStatementInTheDecimalsTheValuesCarry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(ft::PageSnippet(c.design, c.page).value_or("<none>"), c.expected);
+    EXPECT_EQ(snippets::PageSnippet(c.design, c.page).value_or("<none>"), c.expected);
   }
 }
 
@@ -70,8 +70,8 @@ TEST(PageSnippet, GetArrayLeavesAPageOfAnotherModeAsItWas) {
   pages[0] = Design(1);
   pages[1] = Design(5);
   pages[2] = Design(0);
-  ft::Snippets snippets{"a", "b", "c", "d", "e"};
-  ft::GET_ARRAY(pages, snippets);
+  snippets::Snippets snippets{"a", "b", "c", "d", "e"};
+  snippets::GET_ARRAY(pages, snippets);
   EXPECT_EQ(snippets[0], "DEFINE BRUSH oBrush COLOR 255");
   EXPECT_EQ(snippets[1], "b");
   EXPECT_EQ(snippets[2], "c");
@@ -82,25 +82,25 @@ TEST(ShowRgbText, EachModeOpensItsTemplateUnderItsTitleWithItsLines) {
   struct Case {
     int mode;
     const char* title;
-    ft::ShowTemplate tmpl;
+    snippets::ShowTemplate tmpl;
     std::size_t lines;
   };
   const Case cases[] = {
-      {1, "Color-function", ft::ShowTemplate::kSmall, 17},
-      {2, "Gradient-function", ft::ShowTemplate::kLarge, 26},
-      {3, "CIRCLE-Gradient-function", ft::ShowTemplate::kLarge, 28},
-      {4, "DIAGONAL-Gradient-function", ft::ShowTemplate::kSmall, 17},
+      {1, "Color-function", snippets::ShowTemplate::kSmall, 17},
+      {2, "Gradient-function", snippets::ShowTemplate::kLarge, 26},
+      {3, "CIRCLE-Gradient-function", snippets::ShowTemplate::kLarge, 28},
+      {4, "DIAGONAL-Gradient-function", snippets::ShowTemplate::kSmall, 17},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    const auto text = ft::ShowRgbText(Design(c.mode));
+    const auto text = snippets::ShowRgbText(Design(c.mode));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->title, c.title);
     EXPECT_EQ(text->tmpl, c.tmpl);
     EXPECT_EQ(Split(text->text).size(), c.lines);
     EXPECT_NE(text->text.substr(text->text.size() - 2), "\r\n");
   }
-  for (int mode : {0, 5, -1}) EXPECT_FALSE(ft::ShowRgbText(Design(mode))) << mode;
+  for (int mode : {0, 5, -1}) EXPECT_FALSE(snippets::ShowRgbText(Design(mode))) << mode;
 }
 
 TEST(ShowRgbText, TheLinesThatCarryValuesAndTheOddOnesStayAsTheyAre) {
@@ -137,7 +137,7 @@ TEST(ShowRgbText, TheLinesThatCarryValuesAndTheOddOnesStayAsTheyAre) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mode) + ":" + std::to_string(c.line));
     p.nGrad = c.mode;
-    const std::vector<std::string> lines = Split(ft::ShowRgbText(p)->text);
+    const std::vector<std::string> lines = Split(snippets::ShowRgbText(p)->text);
     ASSERT_GE(lines.size(), c.line);
     EXPECT_EQ(lines[c.line - 1], c.expected);
   }
@@ -249,7 +249,7 @@ TEST(ShowRgbText, TheFourLongTextsAreTheTemplatesWordForWord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     p.nGrad = c.mode;
-    EXPECT_EQ(ft::ShowRgbText(p)->text, Joined(c.lines));
+    EXPECT_EQ(snippets::ShowRgbText(p)->text, Joined(c.lines));
   }
 }
 

@@ -65,19 +65,19 @@ TEST_F(WorkbenchTest, PreviousAndNextWrapAround) {
 
 TEST_F(WorkbenchTest, ChartClickMakesThePixelCurrentAndSaveStoresIt) {
   Start();
-  const std::optional<int> expected = wb::ChartPixel(sys_, 40, 30);
+  const std::optional<int> expected = colours::ChartPixel(sys_, 40, 30);
   ASSERT_TRUE(expected) << "the build draws Colors.bmp";
   ClickAt(w_.oChart, 40, 30);
   EXPECT_EQ(state_.nValRGB, *expected);
-  EXPECT_EQ(state_.nBrightRGB, wb::Brightness(*expected));
-  EXPECT_EQ(w_.oBrightRGB->cText(), std::to_string(wb::Brightness(*expected)));
+  EXPECT_EQ(state_.nBrightRGB, colours::Brightness(*expected));
+  EXPECT_EQ(w_.oBrightRGB->cText(), std::to_string(colours::Brightness(*expected)));
   EXPECT_EQ(state_.cWordRGB, "");
   // What the fields show, an edit included, is what "&Save " stores.
   w_.oWordRGB->setFocus();
   QTest::keyClicks(w_.oWordRGB, "typed");
   Press(60);
   db_.Select("SET");
-  EXPECT_EQ(db_.FieldGet("NBRIGHTRGB").num().value(), wb::Brightness(*expected));
+  EXPECT_EQ(db_.FieldGet("NBRIGHTRGB").num().value(), colours::Brightness(*expected));
   EXPECT_EQ(db_.FieldGet("NVALRGB").num().value(), *expected);
   EXPECT_EQ(db_.FieldGet("CWORDRGB").text().substr(0, 5), "typed");
 }
@@ -164,7 +164,7 @@ TEST_F(WorkbenchTest, SwatchesAndListsSetColourAndName) {
   EXPECT_FALSE(swatch->l2007());
   const render::Grad hover = swatch->bClrGrad(true);
   EXPECT_EQ(hover[0].from, wb::kHoverColour);
-  EXPECT_EQ(hover[0].to, wb::kWhite);
+  EXPECT_EQ(hover[0].to, colours::kWhite);
 }
 
 TEST_F(WorkbenchTest, ProjectButtonOpensTheProjectDialogThenUpdatesTheWindow) {
@@ -330,7 +330,7 @@ TEST_F(WorkbenchTest, MissingChartIsReportedOnceAfterThePaint) {
 // A "Colors.bmp" that is there but no picture (a folder, a pipe, a damaged or huge file) is
 // told once, as a missing one is, in its words; the window works on and a click on the chart
 // picks nothing.
-class UnreadableChart : public WorkbenchTest, public ::testing::WithParamInterface<render_test::BadPicture> {};
+class UnreadableChart : public WorkbenchTest, public ::testing::WithParamInterface<controlpaint_test::BadPicture> {};
 
 TEST_P(UnreadableChart, IsReportedOnceForWhatItIsAndTheWindowWorksOn) {
   const std::filesystem::path chart = dir_ / "SYSTEM" / "Colors.bmp";
@@ -355,8 +355,8 @@ TEST_P(UnreadableChart, IsReportedOnceForWhatItIsAndTheWindowWorksOn) {
   EXPECT_EQ(w_.oDlg->cTitle(), std::string(kTitle) + "Test");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableChart, ::testing::ValuesIn(render_test::BadPictures()),
-                         [](const auto& info) { return render_test::TestName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableChart, ::testing::ValuesIn(controlpaint_test::BadPictures()),
+                         [](const auto& info) { return controlpaint_test::TestName(info.param); });
 
 }  // namespace
 
