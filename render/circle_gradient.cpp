@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 #include "platform/gdi/pixel_runs.h"
 #include "render/exact_steps.h"
 #include "render/read_args.h"
+#include "render/square_roots.h"
 
 namespace render {
 namespace {
@@ -70,13 +69,13 @@ struct CircleRule {
   }
 };
 
-// The colour of every squared distance 0 .. limit. Each channel is monotonic in the distance,
-// so equal colours lie in runs; the run ends are found with a few exact evaluations each. The
-// table holds 16-bit numbers of the runs' colours (at most 3 x 255 + 1 runs): half the memory
-// of the colours themselves, which keeps it in the cache beside the pixels being written.
-struct ColorTable {
+// The colour of every squared distance: run i holds the distances from starts[i] on (starts[0]
+// is 0) in palette[i], and the last run, of the end colour, goes on without end. Each channel is
+// monotonic in the distance, so there are at most 3 x 255 + 2 runs, whatever the radius; their
+// ends are found with a few exact evaluations each.
+struct ColorRuns {
   std::vector<uint32_t> palette;
-  std::unique_ptr<uint16_t[]> run;  // every entry is written, so it is not cleared first
+  std::vector<int64_t> starts;
 };
 
 // The first squared distance after s whose colour is not `color` (limit + 1 when none is up to
@@ -110,14 +109,14 @@ int64_t RunEnd(const CircleRule& rule, int64_t s, uint32_t color, int64_t limit,
   return std::min(hi, limit + 1);
 }
 
-ColorTable MakeColorTable(const CircleRule& rule, int64_t limit) {
-  ColorTable table;
-  table.run.reset(new uint16_t[static_cast<size_t>(limit) + 1]);
+// The runs up to `limit`, a squared distance past the radius.
+ColorRuns MakeColorRuns(const CircleRule& rule, int64_t limit) {
+  ColorRuns runs;
   int64_t s = 0;
   uint32_t color = rule(0);
   while (s <= limit) {
     // The guess is nearly always the run's end: the two distances either side of it are worked
-    // out together (neither waits for the other), and the colour after the end comes with them.
+    // out together (neither waits for the other), and the colour after it comes with them.
     const int64_t guess = std::min(rule.NextChangeGuess(s, color), limit + 1);
     const uint32_t before = rule(guess - 1), at = rule(std::min(guess, limit));
     int64_t end = guess;
@@ -126,69 +125,55 @@ ColorTable MakeColorTable(const CircleRule& rule, int64_t limit) {
       end = RunEnd(rule, s, color, limit, guess);
       next = end <= limit ? rule(end) : 0;
     }
-    assert(table.palette.size() < 0xFFFF);  // each run moves a channel one level at least
-    gdi::Fill16(table.run.get() + s, static_cast<size_t>(end - s),
-                static_cast<uint16_t>(table.palette.size()));
-    table.palette.push_back(color);
+    runs.palette.push_back(color);
+    runs.starts.push_back(s);
     s = end;
     color = next;
   }
-  return table;
+  assert(runs.palette.back() == rule.end_pixel && "the limit lies past the radius");
+  return runs;
 }
 
-// The largest r with r * r <= n, for 0 <= n < 2^52.
-int64_t FloorSqrt(int64_t n) {
-  int64_t r = static_cast<int64_t>(std::sqrt(static_cast<double>(n)));
-  while (r * r > n) --r;
-  while ((r + 1) * (r + 1) <= n) ++r;
-  return r;
-}
+// The colours along one side of a row: at whole distances k = k0 .. k1 - 1 from the centre
+// column, at squared distance dy2 from the centre row. The squared distance k * k + dy2 rises
+// with k, so the row holds the runs from the one k0 lies in to the one k1 - 1 lies in, each
+// beginning at the least k whose square reaches its start: one root per run, and a run of a
+// pixel costs a store. Int holds the runs' starts (int32_t: all below 2^24).
+template <typename Int>
+class RowRuns {
+ public:
+  explicit RowRuns(const ColorRuns& runs)
+      : runs_(runs), starts_(runs.starts.begin(), runs.starts.end()), ends_(runs.starts.size()) {}
 
-// Paints the circle into `out` (W x H pixels of the area).
-void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, int64_t oy) {
-  const int W = out.width, H = out.height;
-  // Beyond 1.001 R^2 every pixel is past the radius (u > 100.04): the table stops there.
-  const int64_t limit = static_cast<int64_t>(rule.radius * rule.radius * 1.001) + 2;
-  // The table grows with the square of the radius, not with the area: a long thin strip would
-  // need gigabytes of it for few pixels. There, each pixel is worked out by itself.
-  constexpr int64_t kTableEntriesAlways = int64_t{1} << 22;
-  if (limit > kTableEntriesAlways && limit > 4 * int64_t{W} * H) {
-    for (int y = 0; y < H; ++y) {
-      const int64_t dy = y - oy;
-      uint32_t* row = out.Row(y);
-      for (int x = 0; x < W; ++x) {
-        // Past 2e9 pixels away a pixel is past any radius, and two squares still fit 64 bits.
-        constexpr int64_t kFar = 2'000'000'000;
-        const int64_t dx = x - ox;
-        const bool far = dx < -kFar || dx > kFar || dy < -kFar || dy > kFar;
-        const int64_t sum = far ? limit + 1 : dx * dx + dy * dy;
-        row[x] = sum > limit ? rule.end_pixel : rule(sum);
-      }
-    }
-    return;
+  void Write(int64_t dy2, int64_t k0, int64_t k1, uint32_t* out) {
+    const std::vector<int64_t>& starts = runs_.starts;
+    const auto run_of = [&](int64_t k, size_t from) {
+      const auto after = std::upper_bound(starts.begin() + static_cast<ptrdiff_t>(from),
+                                          starts.end(), k * k + dy2);
+      return static_cast<size_t>(after - starts.begin()) - 1;
+    };
+    const size_t first = run_of(k0, 0), last = run_of(k1 - 1, first);
+    const size_t n = last - first;
+    internal::CeilSqrts(starts_.data() + first + 1, static_cast<Int>(dy2), static_cast<Int>(k0),
+                        ends_.data(), n);
+    ends_[n] = static_cast<int32_t>(k1 - k0);
+    gdi::WriteRuns(out, ends_.data(), runs_.palette.data() + first, n + 1);
   }
-  const ColorTable table = MakeColorTable(rule, limit);
-  const uint32_t* palette = table.palette.data();
-  const uint16_t* runs = table.run.get();
-  // Columns [from, to) of one row at squared row distance dy2 (at most the limit). Columns
-  // farther from the centre than the table reaches are past the radius: one run of the end
-  // colour. Along a row the squared distance grows by 2 dx + 1 per column.
-  auto run = [&](uint32_t* row, int64_t from, int64_t to, int64_t dy2) {
-    if (from >= to) return;
-    const int64_t reach = FloorSqrt(limit - dy2);
-    const int64_t lo = std::clamp(ox - reach, from, to), hi = std::clamp(ox + reach + 1, lo, to);
-    gdi::FillPixels(row + from, static_cast<size_t>(lo - from), rule.end_pixel);
-    gdi::FillPixels(row + hi, static_cast<size_t>(to - hi), rule.end_pixel);
-    const int64_t dx = lo - ox;
-    int64_t sum = dx * dx + dy2, step = 2 * dx + 1;
-    for (int64_t x = lo; x < hi; ++x) {
-      row[x] = palette[runs[sum]];
-      sum += step;
-      step += 2;
-    }
-  };
+
+ private:
+  const ColorRuns& runs_;
+  std::vector<Int> starts_;
+  std::vector<int32_t> ends_;
+};
+
+// Paints the circle into `out` (W x H pixels of the area) from its runs.
+template <typename Int>
+void PaintRows(const gdi::PixelView& out, const CircleRule& rule, const ColorRuns& runs,
+               int64_t limit, int64_t ox, int64_t oy) {
+  const int W = out.width, H = out.height;
+  RowRuns<Int> row_runs(runs);
+  std::vector<uint32_t> far_left(static_cast<size_t>(W));
   constexpr int64_t kFarRow = 3'000'000'000;
-  const int64_t split = std::clamp<int64_t>(ox, 0, W);
   for (int y = 0; y < H; ++y) {
     const int64_t dy = y - oy;
     uint32_t* row = out.Row(y);
@@ -197,7 +182,8 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
     if (dy > 0 && oy - dy >= 0) continue;
     const int64_t below = oy - dy;
     const auto copy_below = [&] {
-      if (dy < 0 && below < H) std::memcpy(out.Row(static_cast<int>(below)), row, size_t(W) * 4);
+      if (dy < 0 && below < H)
+        gdi::CopyPixels(out.Row(static_cast<int>(below)), row, static_cast<size_t>(W));
     };
     const int64_t dy2 = dy < -kFarRow || dy > kFarRow ? limit + 1 : dy * dy;
     if (dy2 > limit) {
@@ -205,16 +191,34 @@ void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, 
       copy_below();
       continue;
     }
-    run(row, split, W, dy2);
-    // Left of the centre mirrors the right where the right reaches that far.
-    if (split > 0 && split < W) {
-      const int64_t a = std::max<int64_t>(0, 2 * ox - (W - 1));
-      if (a < ox) gdi::CopyReversed(row + a, row + ox + 1, static_cast<size_t>(ox - a));
-      run(row, 0, std::min(a, ox), dy2);
-    } else {
-      run(row, 0, split, dy2);
+    // Columns [r0, r1) right of the centre column (k = x - ox) and [l0, l1) left of it
+    // (k = ox - x), as far as the runs reach; beyond, every pixel is past the radius.
+    const int64_t reach = internal::FloorSqrt(limit - dy2);
+    const int64_t r0 = std::clamp<int64_t>(ox, 0, W);
+    const int64_t r1 = std::clamp(ox + reach + 1, r0, int64_t{W});
+    const int64_t l1 = r0, l0 = std::clamp(ox - reach, int64_t{0}, l1);
+    if (r1 > r0) row_runs.Write(dy2, r0 - ox, r1 - ox, row + r0);
+    gdi::FillPixels(row + r1, static_cast<size_t>(W - r1), rule.end_pixel);
+    // The left mirrors the right as far as the right goes; farther left, its own runs.
+    const int64_t m0 = std::clamp(2 * ox - r1 + 1, l0, l1);
+    if (l1 > m0) gdi::CopyReversed(row + m0, row + ox + 1, static_cast<size_t>(l1 - m0));
+    if (m0 > l0) {
+      row_runs.Write(dy2, ox - m0 + 1, ox - l0 + 1, far_left.data());
+      gdi::CopyReversed(row + l0, far_left.data(), static_cast<size_t>(m0 - l0));
     }
+    gdi::FillPixels(row, static_cast<size_t>(l0), rule.end_pixel);
     copy_below();
+  }
+}
+
+void PaintCircle(const gdi::PixelView& out, const CircleRule& rule, int64_t ox, int64_t oy) {
+  // Beyond 1.001 R^2 every pixel is past the radius (u > 100.04): the runs stop there.
+  const int64_t limit = static_cast<int64_t>(rule.radius * rule.radius * 1.001) + 2;
+  const ColorRuns runs = MakeColorRuns(rule, limit);
+  if (limit < (int64_t{1} << 24)) {
+    PaintRows<int32_t>(out, rule, runs, limit, ox, oy);
+  } else {
+    PaintRows<int64_t>(out, rule, runs, limit, ox, oy);
   }
 }
 

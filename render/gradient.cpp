@@ -63,7 +63,10 @@ void PerLine(gdi::HDC hDC, const gdi::RECT& rect, const Ramp& ramp, bool vertica
 void InPlace(const gdi::PixelView& v, const gdi::RECT& rect, const Ramp& ramp, bool vertical,
              int32_t first, int32_t last, uint16_t n) {
   const int32_t lines = vertical ? v.height : v.width, across = vertical ? v.width : v.height;
-  const int32_t lo = std::max(first, 0), hi = std::min(last, lines - 1);
+  // A band from before line 0 to line 0 itself paints none of it: its last step's lines wrap
+  // to 65535 .. 0, an empty fill.
+  const int32_t lo = std::max(first, 0);
+  const int32_t hi = first < 0 && last == 0 ? -1 : std::min(last, lines - 1);
   const int32_t from = std::max(vertical ? rect.left : rect.top, 0);
   const int32_t to = std::min(vertical ? rect.right : rect.bottom, across);
   if (lo > hi || from >= to) return;

@@ -39,7 +39,14 @@ class Page {
     gdi::DeleteDC(dc_);
   }
   gdi::HDC dc() const { return dc_; }
-  uint8_t* bits() const { return gdi::GetDCPixels(dc_).bits; }
+  // Read only: handing the pixels out to be written would lose what the raster knows of them.
+  uint8_t* bits() const { return gdi::GetDCColourPixels(dc_, nullptr).bits; }
+  // Fourth bytes written by hand, which every painter must then keep.
+  void MarkFourthBytes() {
+    const gdi::PixelView v = gdi::GetDCPixels(dc_);
+    for (int y = 0; y < v.height; ++y)
+      for (int x = 0; x < v.width; ++x) v.Row(y)[x] |= 0x80000000u;
+  }
 
  private:
   gdi::HDC dc_;
@@ -53,8 +60,10 @@ void Pixels(benchmark::State& state) {
 
 // Paints the page with paint(dc) at every iteration.
 template <typename Paint>
-void OnPage(benchmark::State& state, Paint paint, gdi::POINT brush_org = {}) {
+void OnPage(benchmark::State& state, Paint paint, gdi::POINT brush_org = {},
+            bool marked = false) {
   Page page;
+  if (marked) page.MarkFourthBytes();
   gdi::SetBrushOrgEx(page.dc(), brush_org.x, brush_org.y, nullptr);
   for (auto _ : state) {
     paint(page.dc());
@@ -92,6 +101,14 @@ void BM_DiagonalPage(benchmark::State& state) {
   OnPage(state, [&](gdi::HDC dc) { render::DGRADFILL(dc, 0, 0, kHeight, kWidth, grad, true); });
 }
 BENCHMARK(BM_DiagonalPage);
+
+// A page whose fourth bytes were written by hand: each pixel is read to keep its own.
+void BM_DiagonalPageMarked(benchmark::State& state) {
+  const render::Grad grad = render::DiagonalLook(kColor1, kColor2, 0.35);
+  OnPage(state, [&](gdi::HDC dc) { render::DGRADFILL(dc, 0, 0, kHeight, kWidth, grad, true); },
+         {}, true);
+}
+BENCHMARK(BM_DiagonalPageMarked);
 
 // The road through the copy and the pattern brush, taken when the pattern does not start at
 // the origin (no caller does so).
@@ -203,6 +220,7 @@ int main(int argc, char** argv) {
       {"BM_CirclePageOffCentre", plain, "circle page off-centre / plain fill"},
       {"BM_CircleBrush", plain, "circle page brush / plain fill"},
       {"BM_DiagonalPage", plain, "diagonal page / plain fill"},
+      {"BM_DiagonalPageMarked", plain, "diagonal page, fourth bytes written by hand / plain fill"},
       {"BM_RasterSolidFill", plain, "the raster's solid fill / plain fill"},
   });
 }

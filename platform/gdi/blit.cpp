@@ -45,6 +45,7 @@ bool FillWithRop(HDC dst, int x, int y, int cx, int cy, uint32_t rop) {
     solid.pixel = rop == WHITENESS ? 0x00FFFFFF : 0;
   }
   FillClipped(v, r, *b, d->brush_org);
+  Wrote(dst, !b->pattern || b->zero_byte3);
   return true;
 }
 
@@ -160,6 +161,7 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, uint
   w = std::min({w, dv.width - dx, sv0.width - sx});
   h = std::min({h, dv.height - dy, sv0.height - sy});
   if (w <= 0 || h <= 0) return 1;
+  Wrote(dst, ZeroByte3(src));
   SourceCopy copy;
   PixelView sv = copy.Take(sv0, dv);
   for (int64_t r = 0; r < h; ++r)
@@ -183,6 +185,7 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int xs, int ys, in
   bool smooth = d->stretch_mode == HALFTONE;
   Axis ax = MakeAxis(dx, dw, dv.width, sx, sw, sv0.width, fx, smooth);
   Axis ay = MakeAxis(dy, dh, dv.height, sy, sh, sv0.height, fy, smooth);
+  Wrote(dst, ZeroByte3(src));  // an average of zeros is zero
   SourceCopy copy;
   PixelView sv = copy.Take(sv0, dv);
   for (size_t r = 0; r < ay.taps.size(); ++r) {
@@ -208,6 +211,7 @@ BOOL AlphaBlend(HDC dst, int x, int y, int w, int h, HDC src, int xs, int ys, in
   if (!dv.bits) return 1;
   Axis ax = MakeAxis(x, w, dv.width, xs, ws, sv0.width, false, false);
   Axis ay = MakeAxis(y, h, dv.height, ys, hs, sv0.height, false, false);
+  Wrote(dst, ZeroByte3(src));  // a blend of zeros is zero, whatever the alpha
   SourceCopy copy;
   PixelView sv = copy.Take(sv0, dv);
   const uint32_t sca = blend.SourceConstantAlpha;

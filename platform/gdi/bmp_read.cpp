@@ -319,7 +319,9 @@ rt::StatusOr<HBITMAP> ReadBmp(std::span<const uint8_t> file) {
   HBITMAP hb = NewBitmap(static_cast<int>(h.width), static_cast<int>(h.height));
   // The size is in range: only memory refuses it.
   if (!hb) return rt::Status::NoMemory("a bitmap of " + std::to_string(h.width) + " x " + std::to_string(h.height));
-  PixelView v = FindBitmap(hb)->View();
+  BitmapObj* b = FindBitmap(hb);
+  b->zero_byte3 = false;  // a 32-bit picture brings its own
+  PixelView v = b->View();
   rt::Status e = rt::Status::Ok();
   if (h.compression == BI_RLE8 || h.compression == BI_RLE4)
     e = DecodeRle(f, h, v);

@@ -57,6 +57,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   if (!d || !b || !rect) return 0;
   PixelView v = SurfaceOf(*d);
   if (v.bits) FillClipped(v, *rect, *b, d->brush_org);
+  Wrote(dc, !b->pattern || b->zero_byte3);
   return 1;
 }
 

@@ -189,6 +189,11 @@ struct PixelView {
 // new view (or any drawing call) sees to.
 PixelView GetBitmapPixels(HBITMAP bitmap);
 PixelView GetDCPixels(HDC dc);
+// The same view, for a painter that writes colours only: each pixel it writes gets 0 in its
+// fourth byte or keeps the one it had. *zero_byte3 (unless null) tells whether the fourth byte
+// of every pixel is 0, as it is in a bitmap made cleared and drawn on only by the raster's
+// calls and such painters: there a painter that keeps fourth bytes may write 0 into them.
+PixelView GetDCColourPixels(HDC dc, bool* zero_byte3);
 // The pattern of a pattern brush (read only); an empty view for other brushes.
 PixelView GetBrushPattern(HBRUSH brush);
 // A solid brush's colour, CLR_INVALID for others.

@@ -58,6 +58,7 @@ HBITMAP NewBitmap(int w, int h, bool bottom_up_dib, bool clear) {
     b.store = std::make_shared<Pixels>();
     if (clear) {
       b.store->assign(static_cast<size_t>(w) * h, 0u);
+      b.zero_byte3 = true;
     } else {
       b.store->resize(static_cast<size_t>(w) * h);
     }
@@ -83,6 +84,17 @@ PixelView BitmapObj::View() {
     }
   }
   return ReadView();
+}
+
+void Wrote(HDC dc, bool zero_byte3) {
+  const DcObj* d = FindDc(dc);
+  if (BitmapObj* b = d ? FindBitmap(d->bitmap) : nullptr; b && !zero_byte3) b->zero_byte3 = false;
+}
+
+bool ZeroByte3(HDC dc) {
+  const DcObj* d = FindDc(dc);
+  const BitmapObj* b = d ? FindBitmap(d->bitmap) : nullptr;
+  return b && b->zero_byte3;
 }
 
 PixelView Surface(HDC dc) {
@@ -117,6 +129,7 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   brush.pattern = true;
   brush.width = b->width;
   brush.height = b->height;
+  brush.zero_byte3 = b->zero_byte3;
   if (!b->dib) {
     // The pattern is the bitmap's own pixels until the bitmap is drawn on again.
     brush.pat = b->store;
@@ -148,6 +161,7 @@ HBRUSH CreatePatternBrushAndDelete(HBITMAP bitmap) {
   brush.pattern = true;
   brush.width = b->width;
   brush.height = b->height;
+  brush.zero_byte3 = b->zero_byte3;
   brush.pat = std::move(b->store);
   Remove(bitmap);
   return AddBrush(std::move(brush));
@@ -200,6 +214,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFOHEADER* info, uint32_t usage, v
   if (!hb) return 0;
   BitmapObj* b = FindBitmap(hb);
   b->dib = true;
+  b->zero_byte3 = false;  // written through the pointer, unseen
   if (bits) *bits = b->store->data();
   return hb;
 }
@@ -325,12 +340,19 @@ int SetStretchBltMode(HDC dc, int mode) {
 
 PixelView GetBitmapPixels(HBITMAP bitmap) {
   BitmapObj* b = FindBitmap(bitmap);
-  return b && !b->stock ? b->View() : PixelView{};
+  if (!b || b->stock) return PixelView{};
+  b->zero_byte3 = false;  // whatever the caller writes
+  return b->View();
 }
 
 PixelView GetDCPixels(HDC dc) {
   DcObj* d = FindDc(dc);
   return d ? GetBitmapPixels(d->bitmap) : PixelView{};
+}
+
+PixelView GetDCColourPixels(HDC dc, bool* zero_byte3) {
+  if (zero_byte3) *zero_byte3 = ZeroByte3(dc);
+  return Surface(dc);
 }
 
 PixelView GetBrushPattern(HBRUSH brush) {

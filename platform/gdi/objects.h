@@ -53,6 +53,10 @@ struct BitmapObj {
   HDC selected_in = 0;
   bool dib = false;
   bool stock = false;
+  // Whether the fourth byte of every pixel is known to be 0: so for a bitmap made cleared, kept
+  // by each drawing call that writes 0 there or copies from pixels known to hold 0 there, and
+  // lost for good once the pixels are handed out to be written or come from given bytes.
+  bool zero_byte3 = false;
   // The pixels to draw on: a store a brush shares is copied first, so the brush keeps the
   // pattern it was made with. Empty when that copy cannot be made.
   PixelView View();
@@ -69,6 +73,7 @@ struct BrushObj {
   int width = 0;
   int height = 0;
   std::shared_ptr<const Pixels> pat;  // width * height, rows from the top
+  bool zero_byte3 = true;  // what a fill with it writes into the fourth bytes: 0, if known
 };
 
 struct DcObj {
@@ -122,6 +127,11 @@ HBITMAP NewBitmap(int w, int h, bool bottom_up_dib = false, bool clear = true);
 
 // Fills the part of rect inside v with brush b, a pattern laid from org.
 void FillClipped(const PixelView& v, RECT rect, const BrushObj& b, POINT org);
+
+// After a drawing call on dc: the fourth bytes it wrote are 0 (zero) or not known to be.
+void Wrote(HDC dc, bool zero_byte3);
+// Whether the bitmap selected into dc holds 0 in every fourth byte.
+bool ZeroByte3(HDC dc);
 
 // The surface a DC draws on: an empty view when it has none.
 PixelView Surface(HDC dc);

@@ -13,6 +13,10 @@ constexpr size_t kKeptFrom = size_t{1} << 18;
 constexpr size_t kKeptAtMost = size_t{64} << 20;
 constexpr size_t kKeptBlocks = 8;
 
+// Rows start on a cache line when a bitmap's width is a multiple of 16: a row's vector stores
+// then never straddle two lines.
+constexpr std::align_val_t kAlignment{64};
+
 struct Kept {
   void* block;
   size_t bytes;
@@ -47,18 +51,18 @@ void* TakePixelMemory(size_t bytes) {
       }
     }
   }
-  return ::operator new(bytes);
+  return ::operator new(bytes, kAlignment);
 }
 
 void GivePixelMemory(void* block, size_t bytes) noexcept {
   if (!block) return;
   if (bytes < kKeptFrom || bytes > kKeptAtMost) {
-    ::operator delete(block);
+    ::operator delete(block, kAlignment);
     return;
   }
   Store& s = TheStore();
   while (!s.kept.empty() && (s.kept.size() == kKeptBlocks || s.bytes + bytes > kKeptAtMost)) {
-    ::operator delete(s.kept.front().block);
+    ::operator delete(s.kept.front().block, kAlignment);
     s.bytes -= s.kept.front().bytes;
     s.kept.erase(s.kept.begin());
   }

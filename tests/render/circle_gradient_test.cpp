@@ -80,9 +80,38 @@ TEST(CircleGradientTest, EveryPixelFollowsTheRule) {
   }
 }
 
+TEST(CircleGradientTest, EverySizeColourPairAndOffsetFollowsTheRule) {
+  // The painter works out the distances where the colour changes and writes each row as runs
+  // between them, the left half and the rows below the centre copied where they mirror.
+  const std::pair<int, int> sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 2}, {3, 2},  {60, 45},
+                                       {45, 60}, {61, 40}, {200, 3}, {3, 200}, {33, 33}};
+  const std::pair<gdi::COLORREF, gdi::COLORREF> colours[] = {
+      {0x808080, 0x808080},                      // equal
+      {0xFEDCBA, 0xFEDCBB},                      // close
+      {0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000},  // far apart, rising and falling
+      {0x00FF80, 0xFF0080}, {0x8000FF, 0x80FF00},  // one channel rising, one falling
+      {16761992, 3145727}};
+  for (const auto& [w, h] : sizes) {
+    const std::pair<int, int> offsets[] = {{0, 0},          {w / 3, 0},     {-w / 3, 0},
+                                           {0, h / 3},      {0, -h / 3},    {w / 4, -h / 5},
+                                           {w, 0},          {-w - 5, 0},    {0, h + 5},
+                                           {0, -h},         {w + 9, h + 9}, {-w, -h}};
+    for (const auto& [start, end] : colours) {
+      for (const auto& [ox, oy] : offsets) {
+        const auto px = Circle(w, h, start, end, ox, oy);
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x)
+            ASSERT_EQ(px[y * w + x], Plain(w, h, start, end, ox, oy, x, y))
+                << w << "x" << h << " " << std::hex << start << "->" << end << std::dec
+                << " offset " << ox << "," << oy << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(CircleGradientTest, ALongThinStripFollowsTheRuleWithoutATableOfItsRadius) {
   // A strip's radius squared is far larger than its area (65536 x 1 would want gigabytes of
-  // distance table); it is painted pixel by pixel, to the same rule.
+  // a table by squared distance); its rows are painted from the runs of colour, to the same rule.
   struct Case {
     int w, h, ox, oy;
   };

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "render/diagonal_gradient.h"
 #include "tests/render/canvas.h"
 
@@ -75,6 +80,181 @@ TEST(DiagonalGradientTest, EveryStepFollowsTheRule) {
         want |= static_cast<gdi::COLORREF>(static_cast<int>(v)) << (8 * ch);
       }
       ASSERT_EQ(c.At(k, 0), want) << "band " << band << " step " << k;
+    }
+  }
+}
+
+// Band [start, end) from c1 to c2 over the W x H area at the origin of a bitmap of bw x bh
+// pixel words, pixel by pixel as the rule has it: byte 3 of every pixel keeps what it held.
+void PlainBand(std::vector<uint32_t>& px, int bw, int bh, int W, int H, gdi::COLORREF c1,
+               gdi::COLORREF c2, bool direction, int start, int end) {
+  const int steps = end - start;
+  for (int r = 0; r < std::min(H, bh); ++r) {
+    for (int col = 0; col < std::min(W, bw); ++col) {
+      const int d = direction ? r + col : r + (W - 1 - col);
+      if (d < start || d >= end) continue;
+      const int k = d - start;
+      const float pct = static_cast<float>(static_cast<long double>(steps - k) / steps * 100);
+      uint32_t word = px[static_cast<size_t>(r) * bw + col] & 0xFF000000u;
+      for (int ch = 0; ch < 3; ++ch) {
+        const int x1 = (c1 >> (8 * ch)) & 0xFF, x2 = (c2 >> (8 * ch)) & 0xFF;
+        const long double v = static_cast<long double>(pct) * static_cast<long double>(0.01) *
+                                  (x1 - x2) + x2;
+        word |= static_cast<uint32_t>(static_cast<int>(v)) << (8 * (2 - ch));  // B, G, R
+      }
+      px[static_cast<size_t>(r) * bw + col] = word;
+    }
+  }
+}
+
+// A green bitmap at the origin of a DC of its own. Its fourth bytes are known to the raster to
+// be 0, or were written through the pixel view (`known` false), which the painter must keep.
+class Sheet {
+ public:
+  Sheet(int w, int h, bool known) : w_(w), h_(h) {
+    dc_ = gdi::CreateCompatibleDC(0);
+    bmp_ = gdi::CreateCompatibleBitmap(dc_, w, h);
+    old_ = gdi::SelectObject(dc_, bmp_);
+    const gdi::RECT all{0, 0, w, h};
+    const gdi::HBRUSH green = gdi::CreateSolidBrush(kGreen);
+    gdi::FillRect(dc_, &all, green);
+    gdi::DeleteObject(green);
+    if (!known) {
+      const gdi::PixelView v = gdi::GetDCPixels(dc_);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) v.Row(y)[x] |= static_cast<uint32_t>(7 * x + y) << 24;
+    }
+  }
+  ~Sheet() {
+    gdi::SelectObject(dc_, old_);
+    gdi::DeleteObject(bmp_);
+    gdi::DeleteDC(dc_);
+  }
+  Sheet(const Sheet&) = delete;
+  Sheet& operator=(const Sheet&) = delete;
+
+  gdi::HDC dc() const { return dc_; }
+  // Every pixel word, rows from the top, read without losing what the raster knows.
+  std::vector<uint32_t> Words() const {
+    std::vector<uint32_t> out;
+    const gdi::PixelView v = gdi::GetDCColourPixels(dc_, nullptr);
+    for (int y = 0; y < h_; ++y) out.insert(out.end(), v.Row(y), v.Row(y) + w_);
+    return out;
+  }
+  bool Known() const {
+    bool zero = false;
+    gdi::GetDCColourPixels(dc_, &zero);
+    return zero;
+  }
+
+ private:
+  int w_, h_;
+  gdi::HDC dc_;
+  gdi::HBITMAP bmp_;
+  gdi::HGDIOBJ old_;
+};
+
+// Areas inside, across and past the edges of their bitmaps.
+struct Size {
+  int w, h, bw, bh;  // area, bitmap
+};
+constexpr Size kSizes[] = {{1, 1, 1, 1},     {1, 9, 1, 9},     {9, 1, 9, 1},   {17, 5, 17, 5},
+                           {40, 30, 25, 12}, {20, 10, 50, 40}, {3, 30, 30, 3}};
+
+// Colour pairs: equal, close, far apart with every channel rising, red and blue falling with
+// green rising, each channel its own way.
+constexpr std::pair<gdi::COLORREF, gdi::COLORREF> kColours[] = {
+    {0x336699, 0x336699}, {0x808080, 0x818081}, {0x000000, 0xFFFFFF},
+    {0xFF00FF, 0x00FF00}, {0x10E070, 0xE01090}};
+
+// Compares a sheet with the words the rule gives, saying where they part.
+void ExpectWords(const Sheet& sheet, const std::vector<uint32_t>& want, const Size& z,
+                 const std::string& what) {
+  const std::vector<uint32_t> got = sheet.Words();
+  for (int y = 0; y < z.bh; ++y)
+    for (int x = 0; x < z.bw; ++x)
+      ASSERT_EQ(got[static_cast<size_t>(y) * z.bw + x], want[static_cast<size_t>(y) * z.bw + x])
+          << z.w << "x" << z.h << " on " << z.bw << "x" << z.bh << " " << what << " at " << x
+          << "," << y;
+}
+
+TEST(DiagonalGradientTest, EveryPixelFollowsTheRuleWhateverTheFourthBytes) {
+  // On a bitmap whose fourth bytes the raster knows to be 0 the band writes whole pixels; on one
+  // whose fourth bytes were written through the pixel view it keeps each of them. Both give the
+  // pixels of the rule.
+  struct Range {
+    int start, end;  // diagonals, against S = w + h
+    bool from_span;  // start and end counted back from S
+  };
+  const Range ranges[] = {{0, 0, true},  {-5, 7, false}, {2, 5, false},
+                          {3, 60, false}, {-1, 2, true},  {1, 9, true}};
+  for (const Size& z : kSizes) {
+    const int span = z.w + z.h;
+    for (const auto& [c1, c2] : kColours) {
+      for (const Range& g : ranges) {
+        const int start = g.from_span ? span + g.start : g.start;
+        const int end = g.from_span ? span + g.end : g.end;
+        for (bool direction : {true, false}) {
+          for (bool known : {true, false}) {
+            Sheet sheet(z.bw, z.bh, known);
+            std::vector<uint32_t> want = sheet.Words();
+            // Two bands, the second over the first, as the bands of an array lie.
+            DIAGONALGRADIENT(sheet.dc(), Values{0, 0, z.h, z.w}, c1, c2, direction, start, end);
+            DIAGONALGRADIENT(sheet.dc(), Values{0, 0, z.h, z.w}, c2, c1, direction, end / 2, end);
+            PlainBand(want, z.bw, z.bh, z.w, z.h, c1, c2, direction, start, end);
+            PlainBand(want, z.bw, z.bh, z.w, z.h, c2, c1, direction, end / 2, end);
+            EXPECT_EQ(sheet.Known(), known);
+            ExpectWords(sheet, want, z,
+                        "colours " + std::to_string(c1) + ", " + std::to_string(c2) + " band " +
+                            std::to_string(start) + ".." + std::to_string(end) + " direction " +
+                            std::to_string(direction) + (known ? " known" : " unknown"));
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(DiagonalGradientTest, ArraysPaintEveryPixelAsTheirBandsOneByOne) {
+  // DGRADFILL paints its bands into one row and gives each row of the area its run of it; the
+  // pixels are those of the bands laid one by one by the rule.
+  for (const Size& z : kSizes) {
+    const double span = z.w + z.h;
+    for (const auto& [c1, c2] : kColours) {
+      const std::vector<Grad> grads = {
+          DiagonalLook(c1, c2, 0.1), DiagonalLook(c1, c2, 0.35), DiagonalLook(c1, c2, 0.5),
+          DiagonalLook(c1, c2, 0.9), Grad{{1, static_cast<double>(c1), static_cast<double>(c2)}},
+          Grad{{0.25, static_cast<double>(c1), static_cast<double>(c2)},
+               {0.25, static_cast<double>(c2), 0x123456}},  // half the diagonals keep theirs
+          Grad{{0.4, static_cast<double>(c1), static_cast<double>(c2)},
+               {-0.3, 0, 0},  // back over the first band
+               {0.5, static_cast<double>(c2), 0x0000FF}},
+          Grad{{-0.5, static_cast<double>(c1), static_cast<double>(c2)},
+               {0.2, static_cast<double>(c2), 0}},  // no diagonal reached
+          Grad{{0, static_cast<double>(c1), static_cast<double>(c2)}}};
+      for (size_t g = 0; g < grads.size(); ++g) {
+        for (bool direction : {true, false}) {
+          for (bool known : {true, false}) {
+            Sheet sheet(z.bw, z.bh, known);
+            std::vector<uint32_t> want = sheet.Words();
+            double e = 0;
+            for (const Band& band : grads[g]) {
+              const double s = e;
+              e = e + span * band.fraction;
+              const int start = static_cast<int>(s), end = static_cast<int>(e);  // toward zero
+              if (end > start)
+                PlainBand(want, z.bw, z.bh, z.w, z.h, static_cast<gdi::COLORREF>(band.from),
+                          static_cast<gdi::COLORREF>(band.to), direction, start, end);
+            }
+            DGRADFILL(sheet.dc(), 0, 0, z.h, z.w, grads[g], direction);
+            EXPECT_EQ(sheet.Known(), known);
+            ExpectWords(sheet, want, z,
+                        "colours " + std::to_string(c1) + ", " + std::to_string(c2) +
+                            " array " + std::to_string(g) + " direction " +
+                            std::to_string(direction) + (known ? " known" : " unknown"));
+          }
+        }
+      }
     }
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "render/gradient_fill.h"
 #include "tests/render/canvas.h"
@@ -111,6 +112,8 @@ TEST(GradientTest, EveryPixelFollowsTheRule) {
       {7, 9, {-2, -3, 10, 12}},                              // cut at every edge
       {7, 9, {-2, 0, 3, 4}},      {7, 9, {4, 5, 10, 12}},    // cut at the left and top, right and bottom
       {7, 9, {0, -5, 7, 3}},      {7, 9, {-5, 0, 3, 9}},     // starting before the bitmap
+      {7, 9, {0, -5, 7, 0}},      {7, 9, {-5, 0, 0, 9}},     // ... and ending on line 0
+      {7, 9, {0, -1, 7, 1}},      {7, 9, {-1, 0, 1, 9}},     // ... or on line 1
       {7, 9, {0, 20, 7, 30}},     {7, 9, {-30, -30, -20, -20}},  // wholly outside
       {7, 9, {5, 0, 2, 8}},       {7, 9, {0, 6, 7, 2}},      // nothing across, or backwards
       {7, 9, {0, 3, 7, 4}},       {7, 9, {3, 0, 4, 9}},      // two lines: both the start colour
@@ -142,6 +145,135 @@ TEST(GradientTest, EveryPixelFollowsTheRule) {
                 << k.w << "x" << k.h << " {" << k.rect.left << "," << k.rect.top << ","
                 << k.rect.right << "," << k.rect.bottom << "} " << std::hex << c1 << "->" << c2
                 << " vertical " << vertical << " at " << std::dec << x << "," << y;
+      }
+    }
+  }
+}
+
+// The bands' rectangles as GRADIENTFILL lays them, written out: S counts both bounds, a band
+// ends at the smaller of the far bound and its start + S * fraction - 1 (the last band at the
+// far bound), the next starts one after, and painting stops past the far bound; GRADIENT reads
+// each rectangle truncated toward zero.
+struct LaidBand {
+  gdi::RECT rect;
+  gdi::COLORREF from, to;
+};
+std::vector<LaidBand> PlainLayout(double top, double left, double bottom, double right,
+                                  const Grad& grad, bool vertical) {
+  std::vector<LaidBand> out;
+  double& first = vertical ? top : left;
+  const double last = vertical ? bottom : right;
+  const double extent = last - first + 1;
+  for (size_t i = 0; i < grad.size(); ++i) {
+    const double end =
+        i + 1 == grad.size() ? last : std::min(last, first + extent * grad[i].fraction - 1);
+    auto cut = [](double v) { return static_cast<int32_t>(std::trunc(v)); };
+    out.push_back({vertical ? gdi::RECT{cut(left), cut(top), cut(right), cut(end)}
+                            : gdi::RECT{cut(left), cut(top), cut(end), cut(bottom)},
+                   static_cast<gdi::COLORREF>(grad[i].from),
+                   static_cast<gdi::COLORREF>(grad[i].to)});
+    first = end + 1;
+    if (first > last) break;
+  }
+  return out;
+}
+
+// The words GRADIENTFILL leaves: each laid band painted by the rule of PlainBand, in order.
+std::vector<uint32_t> PlainFill(std::vector<uint32_t> words, int w, int h, double top,
+                                double left, double bottom, double right, const Grad& grad,
+                                bool vertical) {
+  for (const LaidBand& b : PlainLayout(top, left, bottom, right, grad, vertical))
+    words = PlainBand(std::move(words), w, h, b.rect, b.from, b.to, vertical);
+  return words;
+}
+
+TEST(GradientFillTest, EveryPixelFollowsTheRuleBandByBand) {
+  // A horizontal fill paints its bands into one row and copies that row into every row it
+  // covers; the columns no band paints (a band of one column, bounds past the bitmap) keep what
+  // each row held, and a later band lies over an earlier one.
+  const gdi::COLORREF far1 = 0x000000, far2 = 0xFFFFFF, mid = 0xFEDCBA, near = 0xFEDCBB;
+  struct Case {
+    const char* name;
+    int w, h;
+    double top, left, bottom, right;
+    Grad grad;
+  };
+  const Case cases[] = {
+      {"page, two steps", 40, 30, 0, 0, 30, 40, TwoStep(0.5, 16761992, 3145727)},
+      {"each channel rising and falling", 33, 9, 0, 0, 9, 33,
+       Grad{{0.3, 0x00FF80, 0xFF0080}, {0.3, 0x80FF00, 0x8000FF}, {1, far2, far1}}},
+      {"equal and close colours", 21, 5, 0, 0, 5, 21, Grad{{0.5, mid, mid}, {0.5, mid, near}}},
+      {"off the left and top", 20, 12, -3.5, -7.5, 8, 15, TwoStep(0.4, far1, far2)},
+      {"past the right and bottom", 20, 12, 4, 3, 40, 70, TwoStep(0.3, far2, mid)},
+      {"inside, decimals", 30, 20, 2.7, 3.2, 15.9, 26.6, TwoStep(0.35, mid, far1)},
+      {"position 0.1: column 0 keeps its pixels", 16, 6, 0, 0, 6, 15, TwoStep(0.1, far1, far2)},
+      {"a band of one column between two", 24, 4, 0, 0, 4, 23,
+       Grad{{0.5, far1, far2}, {1.0 / 24, mid, mid}, {1, far2, far1}}},
+      {"fractions over 1", 20, 5, 0, 0, 5, 19,
+       Grad{{0.8, far1, far2}, {0.8, mid, near}, {0.5, far2, far2}}},
+      {"a negative fraction: a later band over an earlier", 20, 5, 0, 0, 5, 19,
+       Grad{{0.6, far1, far2}, {-0.3, mid, mid}, {0.2, far2, far1}, {1, near, mid}}},
+      {"wholly outside", 10, 5, 0, 20, 5, 40, TwoStep(0.5, far1, far2)},
+      {"bottom above top", 10, 5, 4, 0, 2, 9, TwoStep(0.5, far1, far2)},
+      {"two rows", 12, 2, 0, 0, 2, 11, TwoStep(0.5, far1, far2)},
+      {"one row", 12, 1, 0, 0, 1, 11, TwoStep(0.5, far1, far2)},
+      {"one column", 1, 9, 0, 0, 9, 1, TwoStep(0.5, far1, far2)},
+      {"one pixel", 1, 1, 0, 0, 1, 1, Grad{{1, mid, far1}}},
+      {"rows below the bitmap only", 10, 5, 6, 0, 9, 9, TwoStep(0.5, far1, far2)},
+  };
+  for (const Case& k : cases) {
+    for (bool vertical : {false, true}) {
+      Canvas c(k.w, k.h, kBack);
+      gdi::PixelView v = gdi::GetDCPixels(c.dc());
+      for (int y = 0; y < k.h; ++y)
+        for (int x = 0; x < k.w; ++x) v.Row(y)[x] |= static_cast<uint32_t>(x * 7 + y + 1) << 24;
+      const std::vector<uint32_t> want =
+          PlainFill(std::vector<uint32_t>(v.Row(0), v.Row(0) + k.w * k.h), k.w, k.h, k.top,
+                    k.left, k.bottom, k.right, k.grad, vertical);
+      GRADIENTFILL(c.dc(), k.top, k.left, k.bottom, k.right, k.grad, vertical);
+      for (int y = 0; y < k.h; ++y)
+        for (int x = 0; x < k.w; ++x)
+          ASSERT_EQ(c.Word(x, y), want[static_cast<size_t>(y) * k.w + x])
+              << k.name << (vertical ? ", vertical" : ", horizontal") << " at " << x << "," << y;
+    }
+  }
+}
+
+TEST(GradientFillTest, AHorizontalFillWithFewHandlesLeftPaintsAsBandByBand) {
+  // The row a horizontal fill paints first takes handles of its own; with few left, the fill
+  // paints what its bands give painted one by one into the target with as few handles. A band
+  // past the 16-bit positions holds two brushes at once.
+  struct Case {
+    const char* name;
+    double left, right;
+  };
+  const Case cases[] = {{"within the positions", 0, 29}, {"past 65535", 65530, 65559}};
+  const Grad grad = TwoStep(0.5, 16761992, 3145727);
+  // Runs paint(dc) with only `spare` handles left in the table.
+  auto with_spare = [](size_t spare, const auto& paint) {
+    std::vector<gdi::HBRUSH> filler;
+    while (const gdi::HBRUSH b = gdi::CreateSolidBrush(0)) filler.push_back(b);
+    for (size_t i = 0; i < spare && !filler.empty(); ++i) {
+      gdi::DeleteObject(filler.back());
+      filler.pop_back();
+    }
+    paint();
+    for (const gdi::HBRUSH b : filler) gdi::DeleteObject(b);
+  };
+  for (const Case& k : cases) {
+    for (size_t spare = 0; spare <= 6; ++spare) {
+      Canvas want(30, 8, kBack), got(30, 8, kBack);
+      with_spare(spare, [&] {
+        for (const LaidBand& b : PlainLayout(0, k.left, 8, k.right, grad, false))
+          GradientBandFill(want.dc(), b.rect, b.from, b.to, false);
+      });
+      with_spare(spare, [&] { GRADIENTFILL(got.dc(), 0, k.left, 8, k.right, grad, false); });
+      EXPECT_EQ(got.All(), want.All()) << k.name << ", " << spare << " handles to spare";
+      if (spare == 0) {
+        EXPECT_EQ(got.All(), std::vector<gdi::COLORREF>(240, kBack)) << k.name;
+      }
+      if (spare == 6) {
+        EXPECT_NE(got.At(0, 0), kBack) << k.name;
       }
     }
   }
