@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "bench/ratio.h"
-#include "platform/toolkit/qt/brush.h"
+#include "platform/pictures/brush.h"
 #include "platform/toolkit/qt/dialog.h"
 #include "platform/toolkit/qt/get.h"
 
