@@ -266,9 +266,7 @@ uint32_t CirclePixelFill(gdi::HDC hDC, const gdi::RECT& rect, gdi::COLORREF star
     // Filling from a pattern laid at the origin over an area at the origin puts each pixel
     // where it was computed: paint in place when the surface holds the whole area.
     gdi::PixelView surface = gdi::GetDCPixels(hDC);
-    gdi::POINT org;
-    if (rect.left == 0 && rect.top == 0 && gdi::GetBrushOrgEx(hDC, &org) && org.x == 0 &&
-        org.y == 0 && surface.width >= W && surface.height >= H) {
+    if (internal::PaintsInPlace(hDC, rect) && surface.width >= W && surface.height >= H) {
       surface.width = W;
       surface.height = H;
       PaintCircle(surface, rule, ox, oy);

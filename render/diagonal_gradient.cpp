@@ -111,12 +111,6 @@ void PaintBand(const gdi::PixelView& out, bool zero_byte3, int64_t W, int64_t H,
 
 namespace internal {
 
-bool PaintsInPlace(gdi::HDC hDC, const gdi::RECT& rect) {
-  gdi::POINT org;
-  return rect.left == 0 && rect.top == 0 && gdi::GetBrushOrgEx(hDC, &org) && org.x == 0 &&
-         org.y == 0;
-}
-
 void WriteDiagonals(const gdi::PixelView& out, bool zero_byte3, int64_t W, int64_t H,
                     bool direction, int64_t dlo, int64_t dhi, const uint32_t* colours,
                     int64_t origin) {

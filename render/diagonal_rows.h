@@ -7,11 +7,6 @@
 
 namespace render::internal {
 
-// Copying the area out, painting the copy and laying it back with a pattern brush changes
-// only the band's pixels when the area and the pattern both start at the origin (every
-// caller): then a band is painted in place, cut to the bitmap as the fill would be.
-bool PaintsInPlace(gdi::HDC hDC, const gdi::RECT& rect);
-
 // Gives each pixel of `out` in the W x H area at its origin whose diagonal d (by direction) lies
 // in dlo .. dhi the colours of colours[direction ? d - origin : origin - d]: along a row those
 // are one run of the array. Byte 3 of each pixel keeps what it held; where it is known to hold

@@ -1,6 +1,7 @@
 #pragma once
 // How the painters read their arguments: numbers as 32-bit integers truncated toward zero,
-// a missing or nil element as 0. For the painters' own files only.
+// a missing or nil element as 0; and where they may paint in place. For the painters' own
+// files only.
 #include <cstddef>
 #include <cstdint>
 
@@ -20,5 +21,14 @@ inline gdi::RECT ReadRect(const Values& a) {
 }
 
 inline gdi::COLORREF ReadColor(double c) { return static_cast<uint32_t>(rt::ToInt32(c)); }
+
+// Copying the area out, painting the copy and laying it back with a pattern brush changes
+// only the painted pixels when the area and the pattern both start at the origin (every
+// caller): then a painter paints in place, cut to the bitmap as the fill would be.
+inline bool PaintsInPlace(gdi::HDC hDC, const gdi::RECT& rect) {
+  gdi::POINT org;
+  return rect.left == 0 && rect.top == 0 && gdi::GetBrushOrgEx(hDC, &org) && org.x == 0 &&
+         org.y == 0;
+}
 
 }  // namespace render::internal
