@@ -1,54 +1,18 @@
 #include "platform/toolkit/qt/say.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace tk {
-namespace {
-
-// The text as a screen reader says it: "&" marks no letter there ("&&" is one "&"), and the
-// lines run on as one.
-QString Spoken(const std::string& text) {
-  QString spoken;
-  const QString shown = QString::fromStdString(text);
-  for (qsizetype i = 0; i < shown.size(); ++i) {
-    if (shown[i] == '&' && i + 1 < shown.size()) ++i;
-    spoken += shown[i];
-  }
-  return spoken.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
-}
-
-// A label reads as a static text named by its text: the seek label says the search text.
-class SayAccessible : public QAccessibleWidget {
- public:
-  explicit SayAccessible(TSay* say) : QAccessibleWidget(say, QAccessible::StaticText), say_(say) {}
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? Spoken(say_->cText()) : QAccessibleWidget::text(t);
-  }
-
- private:
-  TSay* say_;
-};
-
-QAccessibleInterface* SayInterface(const QString&, QObject* object) {
-  auto* say = dynamic_cast<TSay*>(object);
-  return say ? new SayAccessible(say) : nullptr;
-}
-
-}  // namespace
 
 TSay::TSay(TDialog& oWnd, const Placement& where, const std::string& cText)
     : TRasterControl(oWnd, where), text_(cText) {
-  static const bool installed = (QAccessible::installFactory(SayInterface), true);
-  (void)installed;
   setFocusPolicy(Qt::NoFocus);
   lTransparent = true;
 }
 
 void TSay::SetText(const std::string& cText) {
   text_ = cText;
-  QAccessibleEvent changed(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
+  NameChanged();
   Refresh();
 }
 
