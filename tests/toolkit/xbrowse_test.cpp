@@ -174,7 +174,7 @@ TEST_F(XBrowseTest, TheKeyboardsRightClickIsOnTheCurrentCellOncePerKey) {
 
 // The dotted current cell shows no focus by itself: a Tab to the grid frames the whole row too,
 // inverting what it lies on; a focus given otherwise (a click, the program) leaves the look as
-// it was.
+// it was, also once the keyboard has moved the focus in the window.
 TEST_F(XBrowseTest, TheKeyboardsFocusFramesTheCurrentRow) {
   grid_test::Activate(dlg_.get());
   auto inverted = [this] {
@@ -196,6 +196,11 @@ TEST_F(XBrowseTest, TheKeyboardsFocusFramesTheCurrentRow) {
   ASSERT_TRUE(grid_->hasFocus());
   EXPECT_GT(inverted(), 20);
   grid_->clearFocus();
+  EXPECT_EQ(inverted(), 0);
+  // A click after the Tab: the window has seen the keyboard move the focus, this focus did not.
+  const int row1 = grid_->RowRect(1)->top - grid_->HeaderHeight() + 5;  // in the viewport
+  QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, QPoint(60, row1));
+  ASSERT_TRUE(grid_->hasFocus());
   EXPECT_EQ(inverted(), 0);
 }
 

@@ -139,23 +139,10 @@ std::string RasterFace::cAccName() const { return bAccName ? bAccName() : TContr
 
 QAccessibleInterface* RasterFace::NewAccessible() { return new RasterAccessible(widget()); }
 
-bool RasterFace::lFocusMark() const { return keyboard_focus_ && widget()->hasFocus(); }
+bool RasterFace::lFocusMark() const { return keyboard_focus_.lFromKeyboard() && widget()->hasFocus(); }
 
 void RasterFace::FocusCame(Qt::FocusReason reason) {
-  switch (reason) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-      keyboard_focus_ = InputFromKeyboard();
-      break;
-    // The focus comes back to where it was when its window is active again: so does the mark.
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-      break;
-    default:
-      keyboard_focus_ = false;
-      break;
-  }
+  keyboard_focus_.Came(reason);
   widget()->update();
 }
 

@@ -15,6 +15,7 @@
 #include <QResizeEvent>
 #include <QWidget>
 
+#include "platform/toolkit/qt/focus_mark.h"
 #include "platform/toolkit/qt/tooltip.h"
 #include "platform/toolkit/qt/window.h"
 
@@ -148,7 +149,7 @@ class RasterFace : public TControl {
   void FocusWent();
 
  private:
-  bool keyboard_focus_ = false;
+  KeyboardFocus keyboard_focus_;
 };
 
 // The widget a control stands in: the control it is part of, else its window.

@@ -66,4 +66,21 @@ bool InputFromKeyboard() {
   return watch->keyboard();
 }
 
+void KeyboardFocus::Came(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      from_keyboard_ = InputFromKeyboard();
+      break;
+    // The focus comes back to where it was when its window is active again: so does the mark.
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      break;
+    default:
+      from_keyboard_ = false;
+      break;
+  }
+}
+
 }  // namespace tk

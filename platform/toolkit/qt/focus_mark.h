@@ -3,6 +3,7 @@
 // focus, and whether the focus came from the keyboard at all.
 #include <QImage>
 #include <QRect>
+#include <Qt>
 
 namespace tk {
 
@@ -17,5 +18,17 @@ QRect FocusMarkAround(const QRect& text);
 // with a Tab after a click (a window opened by the mouse) shows no mark. The watch starts at
 // the first call.
 bool InputFromKeyboard();
+
+// Whether a control's focus came from the keyboard, told as each focus arrives: a Tab, Shift+Tab
+// or mnemonic after a key says yes, the focus coming back with its window keeps what it was, any
+// other way (a click, the program) says no.
+class KeyboardFocus {
+ public:
+  void Came(Qt::FocusReason reason);
+  bool lFromKeyboard() const { return from_keyboard_; }
+
+ private:
+  bool from_keyboard_ = false;
+};
 
 }  // namespace tk

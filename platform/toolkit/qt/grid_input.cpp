@@ -145,6 +145,7 @@ void TXBrowse::ContextMenuOnCurrent() {
 void TXBrowse::focusInEvent(QFocusEvent* event) {
   // Not the item view's: it would make a first cell current by itself.
   QAbstractScrollArea::focusInEvent(event);
+  keyboard_focus_.Came(event->reason());
   Repaint();
 }
 

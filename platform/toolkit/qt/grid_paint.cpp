@@ -46,7 +46,7 @@ void TXBrowse::paintEvent(QPaintEvent* event) {
   QTableView::paintEvent(event);
   // The dotted cell looks the same with the focus and without it: once the keyboard brought the
   // focus (Tab), the whole current row is framed too, as a list's focus rectangle is.
-  if (nMarqueeStyle == 1 && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+  if (nMarqueeStyle == 1 && hasFocus() && keyboard_focus_.lFromKeyboard())
     if (const std::optional<Rect> row = RowRect(key_)) {
       QPainter p(viewport());
       PaintFocusFrame(p, 0, row->top - HeaderHeight(), row->Width(), row->Height());

@@ -228,6 +228,8 @@ class TXBrowse : public QTableView, public TControl {
   bool mirroring_ = false;
   // The context-menu key arrives as a context-menu event and then as a key: one mark.
   bool menu_key_taken_ = false;
+  // Whether the focus came from the keyboard: then the current row is framed.
+  KeyboardFocus keyboard_focus_;
 
   bool edit_open_ = false;
   int edit_col_ = 0;
